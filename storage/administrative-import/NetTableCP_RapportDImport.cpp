@@ -4,6 +4,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/communication/TableCP_FichierExterne.h"
 
+MK_COPIES_STOCKEES(TypeNetRapportDImport, TypeRapportDImport);
+
 MK_DEFINIR_CLASSE(TNetRapportDImport, TNetXiCommunProduits, nullptr)
 
 TNetRapportDImport::TNetRapportDImport(TNetBase* ANetBase, TOpenArray<uint8_t> ANumerosVersion, const Chaine& ANom,
@@ -16,23 +18,15 @@ TNetRapportDImport::TNetRapportDImport(TNetBase* ANetBase, TOpenArray<uint8_t> A
 void TNetRapportDImport::ConvertirDepuisNet(const TypeNetRapportDImport& ANet, TypeRapportDImport& AArticle,
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Date = ANet.Date;
-  AArticle.Createur = ANet.Createur;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroFichierExterne =
       IdentVersNumero(FTableFichiersExternes, ANet.IdentFichierExterne, true, 0, false, AErreur, GetXi());
-  AArticle.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
 }
 
 void TNetRapportDImport::ConvertirVersNet(const TypeRapportDImport& AArticle, TypeNetRapportDImport& ANet,
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Date = AArticle.Date;
-  ANet.Createur = AArticle.Createur;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentFichierExterne =
       NumeroVersIdent(FTableFichiersExternes, AArticle.NumeroFichierExterne, true, 0, false, AErreur, GetXi());
-  ANet.ProduitsUtilisateurs = AArticle.ProduitsUtilisateurs;
 }

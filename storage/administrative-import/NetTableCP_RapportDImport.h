@@ -7,27 +7,21 @@
 #include <cstdint>
 
 #include "datacore/NetXiCommunProduits.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/administrative-import/TableCP_RapportDImport.h"
 
 class TXiFichierExterne;
 
 // 25 bytes as stored (the text counts 4).
-struct TypeNetRapportDImport {
-  uint32_t Ident;
-  Chaine Libelle;
-  TDateTime Date;
-  uint32_t Createur;
-  uint32_t IdentFichierExterne;
-  TypeProduitsMessage ProduitsUtilisateurs;
-};
-MK_TYPEINFO_RECORD(TypeNetRapportDImport, MK_CHAMP(TypeNetRapportDImport, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRapportDImport, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRapportDImport, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRapportDImport, Createur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRapportDImport, IdentFichierExterne, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRapportDImport, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRapportDImport) == 25);
+#define MK_CHAMPS_TypeNetRapportDImport(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)              \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)             \
+  CHAMP(uint32_t, Createur, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint32_t, IdentFichierExterne, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeProduitsMessage, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRapportDImport, 25);
 
 // The outside file is required both ways (a missing one is reported and
 // stored as 0); the other fields are copied.

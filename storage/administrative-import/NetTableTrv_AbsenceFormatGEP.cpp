@@ -11,6 +11,8 @@
 #include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
 #include "tables/school-life/TableTrv_MotifRetard.h"
 
+MK_COPIES_STOCKEES(TypeNetAbsenceFormatGEP, TypeAbsenceFormatGEP);
+
 MK_DEFINIR_CLASSE(TNetAbsenceFormatGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAbsenceFormatGEPVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAbsenceFormatGEPVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -59,25 +61,20 @@ void TNetAbsenceFormatGEP::ConvertirDepuisNet(const TypeNetAbsenceFormatGEP& ANe
   AErreur.reset();
   NetTableTrvAbsenceFormatGEPDepuisNet(this, ANet.Ident, ANet.IdentEleve, ANet.IdentMotif, ANet.DateHeureDebut,
                                        ANet.DateHeureFin, ANet.Genre, AArticle, AErreur);
-  AArticle.DjAjustees = ANet.DjAjustees;
-  AArticle.NbRetards = ANet.NbRetards;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetAbsenceFormatGEP::ConvertirVersNet(const TypeAbsenceFormatGEP& AArticle, TypeNetAbsenceFormatGEP& ANet,
                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = AArticle.NumeroEleve == 0
                         ? 0
                         : NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
   ANet.IdentMotif = NumeroVersIdent(NetTableTrvAbsenceFormatGEPMotifs(this, AArticle.Genre), AArticle.NumeroMotif,
                                     false, 0, false, AErreur, GetXi());
-  ANet.DateHeureDebut = AArticle.DateHeureDebut;
-  ANet.DateHeureFin = AArticle.DateHeureFin;
   ANet.Genre = static_cast<uint8_t>(AArticle.Genre);
-  ANet.DjAjustees = AArticle.DjAjustees;
-  ANet.NbRetards = AArticle.NbRetards;
 }
 
 void TNetAbsenceFormatGEPVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetAbsenceFormatGEPVLMAvant12_0_0& ANet,

@@ -9,81 +9,45 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/administrative-import/TableTrv_AbsenceFormatGEP.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 37 bytes.
-struct TypeNetAbsenceFormatGEP {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentMotif;
-  TDateTime DateHeureDebut;
-  TDateTime DateHeureFin;
-  uint8_t Genre;
-  float DjAjustees;
-  uint32_t NbRetards;
-};
+#define MK_CHAMPS_TypeNetAbsenceFormatGEP(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)            \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentMotif, &TypeInfo_Cardinal, Main)           \
+  CHAMP(TDateTime, DateHeureDebut, &TypeInfo_TDateTime, Ecriture) \
+  CHAMP(TDateTime, DateHeureFin, &TypeInfo_TDateTime, Ecriture)   \
+  CHAMP(uint8_t, Genre, &TypeInfo_Byte, Main)                     \
+  CHAMP(float, DjAjustees, &TypeInfo_Single, Copie)               \
+  CHAMP(uint32_t, NbRetards, &TypeInfo_Cardinal, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAbsenceFormatGEP, 37);
 // Grades product from 11 to below 12, 33 bytes.
-struct TypeNetAbsenceFormatGEPVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentMotif;
-  TDateTime DateHeureDebut;
-  TDateTime DateHeureFin;
-  uint8_t Genre;
-  uint32_t Cellule;  // the half-days' Single for an absence, the count for a late
-};
+#define MK_CHAMPS_TypeNetAbsenceFormatGEPVLMAvant12_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentMotif, &TypeInfo_Cardinal, Main)        \
+  CHAMP(TDateTime, DateHeureDebut, &TypeInfo_TDateTime, Main)  \
+  CHAMP(TDateTime, DateHeureFin, &TypeInfo_TDateTime, Main)    \
+  CHAMP(uint8_t, Genre, &TypeInfo_Byte, Main)                  \
+  CHAMP(uint32_t, Cellule, &TypeInfo_Cardinal, Main) /* the half-days' Single for an absence, the count for a late */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAbsenceFormatGEPVLMAvant12_0_0, 33);
 // Grades product below 11, aligned, 40 bytes.
-struct TypeNetAbsenceFormatGEPVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentMotif;
-  uint8_t Remplissage1[4];
-  TDateTime DateHeureDebut;
-  TDateTime DateHeureFin;
-  uint8_t Genre;
-  uint8_t Remplissage2[3];
-  uint32_t Cellule;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetAbsenceFormatGEP) == 37 && offsetof(TypeNetAbsenceFormatGEP, DateHeureDebut) == 12 &&
-              offsetof(TypeNetAbsenceFormatGEP, Genre) == 28 && offsetof(TypeNetAbsenceFormatGEP, DjAjustees) == 29 &&
-              offsetof(TypeNetAbsenceFormatGEP, NbRetards) == 33);
-static_assert(sizeof(TypeNetAbsenceFormatGEPVLMAvant12_0_0) == 33 &&
-              offsetof(TypeNetAbsenceFormatGEPVLMAvant12_0_0, Cellule) == 29);
-static_assert(sizeof(TypeNetAbsenceFormatGEPVLMAvant11_0_0) == 40 &&
-              offsetof(TypeNetAbsenceFormatGEPVLMAvant11_0_0, DateHeureDebut) == 16 &&
-              offsetof(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Genre) == 32 &&
-              offsetof(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Cellule) == 36);
-MK_TYPEINFO_RECORD(TypeNetAbsenceFormatGEP, MK_CHAMP(TypeNetAbsenceFormatGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceFormatGEP, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceFormatGEP, IdentMotif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceFormatGEP, DateHeureDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetAbsenceFormatGEP, DateHeureFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetAbsenceFormatGEP, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetAbsenceFormatGEP, DjAjustees, &TypeInfo_Single),
-                   MK_CHAMP(TypeNetAbsenceFormatGEP, NbRetards, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetAbsenceFormatGEPVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant12_0_0, IdentMotif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant12_0_0, DateHeureDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant12_0_0, DateHeureFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant12_0_0, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant12_0_0, Cellule, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetAbsenceFormatGEPVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, IdentMotif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, DateHeureDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, DateHeureFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetAbsenceFormatGEPVLMAvant11_0_0, Cellule, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetAbsenceFormatGEPVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentMotif, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint8_t[4], Remplissage1, &TypeInfo_Octets4, Main)     \
+  CHAMP(TDateTime, DateHeureDebut, &TypeInfo_TDateTime, Main)  \
+  CHAMP(TDateTime, DateHeureFin, &TypeInfo_TDateTime, Main)    \
+  CHAMP(uint8_t, Genre, &TypeInfo_Byte, Main)                  \
+  CHAMP(uint8_t[3], Remplissage2, &TypeInfo_Octets3, Main)     \
+  CHAMP(uint32_t, Cellule, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAbsenceFormatGEPVLMAvant11_0_0, 40);
 
 // The reason is one of the pupils' absence reasons for an absence, of the
 // lateness reasons for a late (optional); the pupil is required, except that

@@ -4,55 +4,13 @@
 #include "platform/ErreursClasses.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetAlternanceGEP, TypeAlternanceGEP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAlternanceGEPTrvAvant2000, TypeAlternanceGEP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAlternanceGEPQELAvant1600, TypeAlternanceGEP);
+
 MK_DEFINIR_CLASSE(TNetAlternanceGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAlternanceGEPTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAlternanceGEPQELAvant1600, TNetXiTrv, nullptr)
-
-void TNetAlternanceGEP::ConvertirDepuisNet(const TypeNetAlternanceGEP& ANet, TypeAlternanceGEP& AArticle,
-                                           IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code;
-  AArticle.Numerateur = ANet.Numerateur;
-  AArticle.CodeOfficiel = ANet.CodeOfficiel;
-  AArticle.LibelleCourt = ANet.LibelleCourt;
-  AArticle.LibelleLong = ANet.LibelleLong;
-}
-
-void TNetAlternanceGEP::ConvertirVersNet(const TypeAlternanceGEP& AArticle, TypeNetAlternanceGEP& ANet,
-                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Code = AArticle.Code;
-  ANet.Numerateur = AArticle.Numerateur;
-  ANet.CodeOfficiel = AArticle.CodeOfficiel;
-  ANet.LibelleCourt = AArticle.LibelleCourt;
-  ANet.LibelleLong = AArticle.LibelleLong;
-}
-
-void TNetAlternanceGEPTrvAvant2000::ConvertirDepuisNet(const TypeNetAlternanceGEPTrvAvant2000& ANet,
-                                                       TypeAlternanceGEP& AArticle, IPtr<IResultat>& AErreur,
-                                                       uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code.EnChaine();
-  AArticle.Numerateur = ANet.Numerateur;
-  AArticle.CodeOfficiel = ANet.CodeOfficiel.EnChaine();
-  AArticle.LibelleCourt = ANet.LibelleCourt.EnChaine();
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-}
-
-void TNetAlternanceGEPQELAvant1600::ConvertirDepuisNet(const TypeNetAlternanceGEPQELAvant1600& ANet,
-                                                       TypeAlternanceGEP& AArticle, IPtr<IResultat>& AErreur,
-                                                       uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code.EnChaine();
-  AArticle.Numerateur = ANet.Numerateur;
-  AArticle.CodeOfficiel = ANet.CodeOfficiel.EnChaine();
-  AArticle.LibelleCourt = ANet.LibelleCourt.EnChaine();
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-}
 
 TNetXi* TInstanciateurAlternanceGEP::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;

@@ -7,37 +7,25 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/administrative-import/TableTrv_ConstanteGEP.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 216 bytes.
-struct TypeNetConstanteGEP {
-  uint32_t Ident;
-  uint32_t NombreSemainesAnnuelles;
-  uint32_t DebutSequenceRepas;
-  uint32_t DureeSequenceRepas;
-  TypeSequencesEtDurees SequenceEtDuree;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetConstanteGEP) == 216 && offsetof(TypeNetConstanteGEP, SequenceEtDuree) == 16);
-MK_TYPEINFO_RECORD(TypeNetConstanteGEP, MK_CHAMP(TypeNetConstanteGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConstanteGEP, NombreSemainesAnnuelles, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConstanteGEP, DebutSequenceRepas, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConstanteGEP, DureeSequenceRepas, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConstanteGEP, SequenceEtDuree, &TypeInfo_TypeSequencesEtDurees));
+#define MK_CHAMPS_TypeNetConstanteGEP(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                   \
+  CHAMP(uint32_t, NombreSemainesAnnuelles, &TypeInfo_Cardinal, Copie) \
+  CHAMP(uint32_t, DebutSequenceRepas, &TypeInfo_Cardinal, Copie)      \
+  CHAMP(uint32_t, DureeSequenceRepas, &TypeInfo_Cardinal, Copie)      \
+  CHAMP(TypeSequencesEtDurees, SequenceEtDuree, &TypeInfo_TypeSequencesEtDurees, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetConstanteGEP, 216);
 
-class TNetConstanteGEP
-    : public TNetXiTrvType<TypeConstanteGEP, TypeNetConstanteGEP, &TypeInfo_TypeNetConstanteGEP> {
+class TNetConstanteGEP : public TNetXiTrvCopie<TypeConstanteGEP, TypeNetConstanteGEP, &TypeInfo_TypeNetConstanteGEP> {
   MK_CLASSE(TNetConstanteGEP);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetConstanteGEP& ANet, TypeConstanteGEP& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeConstanteGEP& AArticle, TypeNetConstanteGEP& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TInstanciateurConstanteGEP {

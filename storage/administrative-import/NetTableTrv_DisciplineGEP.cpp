@@ -4,6 +4,8 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetDisciplineGEP, TypeDisciplineGEP);
+
 MK_DEFINIR_CLASSE(TNetDisciplineGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDisciplineGEPTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDisciplineGEPQELAvant1600, TNetXiTrv, nullptr)
@@ -19,22 +21,6 @@ void LireAncien(const uint8_t* AStocke, TypeDisciplineGEP& AArticle) {
 }
 
 }  // namespace NetTableTrv_DisciplineGEP
-
-void TNetDisciplineGEP::ConvertirDepuisNet(const TypeNetDisciplineGEP& ANet, TypeDisciplineGEP& AArticle,
-                                           IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetDisciplineGEP::ConvertirVersNet(const TypeDisciplineGEP& AArticle, TypeNetDisciplineGEP& ANet,
-                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Libelle = AArticle.Libelle;
-}
 
 void TNetDisciplineGEPTrvAvant2000::ConvertirDepuisNet(const TypeNetDisciplineGEPTrvAvant2000& ANet,
                                                        TypeDisciplineGEP& AArticle, IPtr<IResultat>& AErreur, uint8_t) {

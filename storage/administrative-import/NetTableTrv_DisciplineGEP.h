@@ -10,62 +10,39 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/administrative-import/TableTrv_DisciplineGEP.h"
 
 class TNetBase;
 
 // Current record, 12 bytes as stored (each text counts 4).
-struct TypeNetDisciplineGEP {
-  uint32_t Ident;
-  Chaine Nom;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetDisciplineGEP, MK_CHAMP(TypeNetDisciplineGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisciplineGEP, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetDisciplineGEP, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDisciplineGEP) == 12);
+#define MK_CHAMPS_TypeNetDisciplineGEP(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)       \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetDisciplineGEP, 12);
 
-#pragma pack(push, 1)
 // Every product below 20, 38 bytes.
-struct TypeNetDisciplineGEPTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte5 Nom;
-  TypeChaineCourte10 Libelle;
-};
+#define MK_CHAMPS_TypeNetDisciplineGEPTrvAvant2000(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(TypeChaineCourte5, Nom, &TypeInfo_TypeChaineCourte5, Main) \
+  CHAMP(TypeChaineCourte10, Libelle, &TypeInfo_TypeChaineCourte10, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDisciplineGEPTrvAvant2000, 38);
 // Timetable product below 16, 39 bytes.
-struct TypeNetDisciplineGEPQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte5 Nom;
-  TypeChaineCourte10 Libelle;
-  Boolean Traite;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDisciplineGEPTrvAvant2000) == 38 && offsetof(TypeNetDisciplineGEPTrvAvant2000, Nom) == 4 &&
-              offsetof(TypeNetDisciplineGEPTrvAvant2000, Libelle) == 16);
-static_assert(sizeof(TypeNetDisciplineGEPQELAvant1600) == 39 &&
-              offsetof(TypeNetDisciplineGEPQELAvant1600, Libelle) == 16 &&
-              offsetof(TypeNetDisciplineGEPQELAvant1600, Traite) == 38);
-MK_TYPEINFO_RECORD(TypeNetDisciplineGEPTrvAvant2000,
-                   MK_CHAMP(TypeNetDisciplineGEPTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisciplineGEPTrvAvant2000, Nom, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetDisciplineGEPTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte10));
-MK_TYPEINFO_RECORD(TypeNetDisciplineGEPQELAvant1600,
-                   MK_CHAMP(TypeNetDisciplineGEPQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisciplineGEPQELAvant1600, Nom, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetDisciplineGEPQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetDisciplineGEPQELAvant1600, Traite, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetDisciplineGEPQELAvant1600(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TypeChaineCourte5, Nom, &TypeInfo_TypeChaineCourte5, Main)       \
+  CHAMP(TypeChaineCourte10, Libelle, &TypeInfo_TypeChaineCourte10, Main) \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDisciplineGEPQELAvant1600, 39);
 
 class TNetDisciplineGEP
-    : public TNetXiTrvType<TypeDisciplineGEP, TypeNetDisciplineGEP, &TypeInfo_TypeNetDisciplineGEP> {
+    : public TNetXiTrvCopie<TypeDisciplineGEP, TypeNetDisciplineGEP, &TypeInfo_TypeNetDisciplineGEP> {
   MK_CLASSE(TNetDisciplineGEP);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetDisciplineGEP& ANet, TypeDisciplineGEP& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeDisciplineGEP& AArticle, TypeNetDisciplineGEP& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetDisciplineGEPTrvAvant2000 : public TNetXiTrvTypeAncien<TypeDisciplineGEP, TypeNetDisciplineGEPTrvAvant2000,

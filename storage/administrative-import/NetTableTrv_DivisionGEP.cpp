@@ -10,6 +10,8 @@
 #include "tables/structure/TableTrv_EtablissementBase.h"
 #include "tables/administrative-import/TableTrv_ProfesseurGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetDivisionGEP, TypeDivisionGEP);
+
 MK_DEFINIR_CLASSE(TNetDivisionGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDivisionGEPTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDivisionGEPQELAvant1600, TNetXiTrv, nullptr)
@@ -57,14 +59,9 @@ void TNetDivisionGEP::ConvertirDepuisNet(const TypeNetDivisionGEP& ANet, TypeDiv
                                          IPtr<IResultat>& AErreur, uint8_t) {
   using namespace NetTableTrv_DivisionGEP;
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.Effectif = ANet.Effectif;
-  AArticle.Partie = ANet.Partie;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroProfPrincipal =
       IdentVersNumero(ProfesseursGEP(this), ANet.IdentProfPrincipal, false, 0, false, AErreur, GetXi());
-  AArticle.Traite = ANet.Traite;
-  AArticle.ANFF = ANet.ANFF;
   AArticle.NumeroEtablissementBase =
       IdentVersNumero(Etablissements(this), ANet.IdentEtablissementBase, true, 0, false, AErreur, GetXi());
   // A division read without its contract is accepted; it is reported when
@@ -76,14 +73,9 @@ void TNetDivisionGEP::ConvertirVersNet(const TypeDivisionGEP& AArticle, TypeNetD
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   using namespace NetTableTrv_DivisionGEP;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Effectif = AArticle.Effectif;
-  ANet.Partie = AArticle.Partie;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfPrincipal =
       NumeroVersIdent(ProfesseursGEP(this), AArticle.NumeroProfPrincipal, false, 0, false, AErreur, GetXi());
-  ANet.Traite = AArticle.Traite;
-  ANet.ANFF = AArticle.ANFF;
   ANet.IdentEtablissementBase =
       NumeroVersIdent(Etablissements(this), AArticle.NumeroEtablissementBase, true, 0, false, AErreur, GetXi());
   ANet.IdentContrat = NumeroVersIdent(Contrats(this), AArticle.NumeroContrat, true, 0, false, AErreur, GetXi());

@@ -15,90 +15,50 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/administrative-import/TableTrv_DivisionGEP.h"
 
 class TNetBase;
 
 // Current record, 30 bytes as stored (each text counts 4).
-struct TypeNetDivisionGEP {
-  uint32_t Ident;
-  Chaine Nom;
-  uint32_t Effectif;
-  Boolean Partie;
-  uint32_t IdentProfPrincipal;
-  Boolean Traite;
-  Chaine ANFF;
-  uint32_t IdentEtablissementBase;
-  uint32_t IdentContrat;
-};
-MK_TYPEINFO_RECORD(TypeNetDivisionGEP, MK_CHAMP(TypeNetDivisionGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDivisionGEP, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetDivisionGEP, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDivisionGEP, Partie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDivisionGEP, IdentProfPrincipal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDivisionGEP, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDivisionGEP, ANFF, &TypeInfo_String),
-                   MK_CHAMP(TypeNetDivisionGEP, IdentEtablissementBase, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDivisionGEP, IdentContrat, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDivisionGEP) == 30);
+#define MK_CHAMPS_TypeNetDivisionGEP(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                 \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                       \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Copie)              \
+  CHAMP(Boolean, Partie, &TypeInfo_Boolean, Copie)                  \
+  CHAMP(uint32_t, IdentProfPrincipal, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Copie)                  \
+  CHAMP(Chaine, ANFF, &TypeInfo_String, Copie)                      \
+  CHAMP(uint32_t, IdentEtablissementBase, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentContrat, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetDivisionGEP, 30);
 
-#pragma pack(push, 1)
 // Every product below 20, 66 bytes.
-struct TypeNetDivisionGEPTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte16 Nom;
-  uint32_t Effectif;
-  Boolean Partie;
-  uint32_t IdentProfPrincipal;
-  Boolean Traite;
-  TypeChaineCourte4 ANFF;
-  uint32_t IdentEtablissementBase;
-  uint32_t IdentContrat;
-};
+#define MK_CHAMPS_TypeNetDivisionGEPTrvAvant2000(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main) \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Main)                \
+  CHAMP(Boolean, Partie, &TypeInfo_Boolean, Main)                    \
+  CHAMP(uint32_t, IdentProfPrincipal, &TypeInfo_Cardinal, Main)      \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Main)                    \
+  CHAMP(TypeChaineCourte4, ANFF, &TypeInfo_TypeChaineCourte4, Main)  \
+  CHAMP(uint32_t, IdentEtablissementBase, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentContrat, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDivisionGEPTrvAvant2000, 66);
 // Timetable product below 16: the same layout, the establishment ident
 // named IdentEtablissement.
-struct TypeNetDivisionGEPQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte16 Nom;
-  uint32_t Effectif;
-  Boolean Partie;
-  uint32_t IdentProfPrincipal;
-  Boolean Traite;
-  TypeChaineCourte4 ANFF;
-  uint32_t IdentEtablissement;
-  uint32_t IdentContrat;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDivisionGEPTrvAvant2000) == 66 &&
-              offsetof(TypeNetDivisionGEPTrvAvant2000, Effectif) == 38 &&
-              offsetof(TypeNetDivisionGEPTrvAvant2000, Partie) == 42 &&
-              offsetof(TypeNetDivisionGEPTrvAvant2000, IdentProfPrincipal) == 43 &&
-              offsetof(TypeNetDivisionGEPTrvAvant2000, Traite) == 47 &&
-              offsetof(TypeNetDivisionGEPTrvAvant2000, ANFF) == 48 &&
-              offsetof(TypeNetDivisionGEPTrvAvant2000, IdentEtablissementBase) == 58 &&
-              offsetof(TypeNetDivisionGEPTrvAvant2000, IdentContrat) == 62);
-static_assert(sizeof(TypeNetDivisionGEPQELAvant1600) == 66 &&
-              offsetof(TypeNetDivisionGEPQELAvant1600, IdentEtablissement) == 58 &&
-              offsetof(TypeNetDivisionGEPQELAvant1600, IdentContrat) == 62);
-MK_TYPEINFO_RECORD(TypeNetDivisionGEPTrvAvant2000, MK_CHAMP(TypeNetDivisionGEPTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDivisionGEPTrvAvant2000, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetDivisionGEPTrvAvant2000, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDivisionGEPTrvAvant2000, Partie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDivisionGEPTrvAvant2000, IdentProfPrincipal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDivisionGEPTrvAvant2000, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDivisionGEPTrvAvant2000, ANFF, &TypeInfo_TypeChaineCourte4),
-                   MK_CHAMP(TypeNetDivisionGEPTrvAvant2000, IdentEtablissementBase, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDivisionGEPTrvAvant2000, IdentContrat, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetDivisionGEPQELAvant1600, MK_CHAMP(TypeNetDivisionGEPQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDivisionGEPQELAvant1600, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetDivisionGEPQELAvant1600, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDivisionGEPQELAvant1600, Partie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDivisionGEPQELAvant1600, IdentProfPrincipal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDivisionGEPQELAvant1600, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDivisionGEPQELAvant1600, ANFF, &TypeInfo_TypeChaineCourte4),
-                   MK_CHAMP(TypeNetDivisionGEPQELAvant1600, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDivisionGEPQELAvant1600, IdentContrat, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetDivisionGEPQELAvant1600(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main) \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Main)                \
+  CHAMP(Boolean, Partie, &TypeInfo_Boolean, Main)                    \
+  CHAMP(uint32_t, IdentProfPrincipal, &TypeInfo_Cardinal, Main)      \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Main)                    \
+  CHAMP(TypeChaineCourte4, ANFF, &TypeInfo_TypeChaineCourte4, Main)  \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentContrat, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDivisionGEPQELAvant1600, 66);
 
 class TNetDivisionGEP : public TNetXiTrvType<TypeDivisionGEP, TypeNetDivisionGEP, &TypeInfo_TypeNetDivisionGEP> {
   MK_CLASSE(TNetDivisionGEP);

@@ -18,6 +18,8 @@
 #include "tables/people/TableTrv_StatutEleve.h"
 #include "tables/structure/TableTrv_Ville.h"
 
+MK_COPIES_STOCKEES(TypeNetEleveGEP, TypeEleveGEP);
+
 MK_DEFINIR_CLASSE(TNetEleveGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEleveGEPQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEleveGEPQELAvant1600, TNetXiTrv, nullptr)
@@ -115,13 +117,7 @@ void TNetEleveGEP::ConvertirDepuisNet(const TypeNetEleveGEP& ANet, TypeEleveGEP&
     return IdentVersNumero(ATable, AIdent, AObligatoire, 0, false, AErreur, GetXi());
   };
   TXiClientServeur_* mefs = NetTableTrv_EleveGEPTable(base->XiMEFGEP());
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.Prenom = ANet.Prenom;
-  AArticle.Prenom2 = ANet.Prenom2;
-  AArticle.Prenom3 = ANet.Prenom3;
-  AArticle.NumeroDansEtablissement = ANet.NumeroDansEtablissement;
-  AArticle.NumeroNational = ANet.NumeroNational;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_EleveGEPNaissance(this, ANet.InfoNaissance, AArticle.InfoNaissance, AErreur);
   const TypeNetInfoAnneeEnCoursGEP enCours = ANet.InfoAnneeEnCours;
   AArticle.InfoAnneeEnCours.NumeroMEFGEP = lire(mefs, enCours.IdentMEFGEP, false);
@@ -142,12 +138,8 @@ void TNetEleveGEP::ConvertirDepuisNet(const TypeNetEleveGEP& ANet, TypeEleveGEP&
   AArticle.NumeroProvenance = lire(NetTableTrv_EleveGEPTable(base->XiProvenance()), ANet.IdentProvenance, false);
   AArticle.NumeroMotifDeSortie =
       lire(NetTableTrv_EleveGEPTable(base->XiMotifDeSortie()), ANet.IdentMotifDeSortie, false);
-  AArticle.DateSortieEtablissement = ANet.DateSortieEtablissement;
-  AArticle.AdhesionTransport = ANet.AdhesionTransport;
-  AArticle.IdPrv = ANet.IdPrv;
   AArticle.NumeroEtablissementBase =
       lire(NetTableTrv_EleveGEPTable(base->XiEtablissementBase()), ANet.IdentEtablissementBase, true);
-  AArticle.DateModifSconet = ANet.DateModifSconet;
 }
 
 void TNetEleveGEP::ConvertirVersNet(const TypeEleveGEP& AArticle, TypeNetEleveGEP& ANet, IPtr<IResultat>& AErreur,
@@ -159,13 +151,7 @@ void TNetEleveGEP::ConvertirVersNet(const TypeEleveGEP& AArticle, TypeNetEleveGE
   };
   TXiClientServeur_* mefs = NetTableTrv_EleveGEPTable(base->XiMEFGEP());
   TXiClientServeur_* pays = NetTableTrv_EleveGEPTable(base->XiPays());
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Prenom = AArticle.Prenom;
-  ANet.Prenom2 = AArticle.Prenom2;
-  ANet.Prenom3 = AArticle.Prenom3;
-  ANet.NumeroDansEtablissement = AArticle.NumeroDansEtablissement;
-  ANet.NumeroNational = AArticle.NumeroNational;
+  CopierChampsVersNet(AArticle, ANet);
   TypeNetInfoNaissance naissance{};
   naissance.Date = AArticle.InfoNaissance.Date;
   naissance.Sexe = AArticle.InfoNaissance.Sexe;
@@ -194,12 +180,8 @@ void TNetEleveGEP::ConvertirVersNet(const TypeEleveGEP& AArticle, TypeNetEleveGE
   ANet.IdentProvenance = ecrire(NetTableTrv_EleveGEPTable(base->XiProvenance()), AArticle.NumeroProvenance, false);
   ANet.IdentMotifDeSortie =
       ecrire(NetTableTrv_EleveGEPTable(base->XiMotifDeSortie()), AArticle.NumeroMotifDeSortie, false);
-  ANet.DateSortieEtablissement = AArticle.DateSortieEtablissement;
-  ANet.AdhesionTransport = AArticle.AdhesionTransport;
-  ANet.IdPrv = AArticle.IdPrv;
   ANet.IdentEtablissementBase =
       ecrire(NetTableTrv_EleveGEPTable(base->XiEtablissementBase()), AArticle.NumeroEtablissementBase, true);
-  ANet.DateModifSconet = AArticle.DateModifSconet;
 }
 
 void TNetEleveGEPQELAvantTarvik::ConvertirDepuisNet(const TypeNetEleveGEPQELAvantTarvik& ANet, TypeEleveGEP& AArticle,

@@ -9,6 +9,8 @@
 #include "tables/structure/TableTrv_Contrat.h"
 #include "tables/structure/TableTrv_EtablissementBase.h"
 
+MK_COPIES_STOCKEES(TypeNetGroupeGEP, TypeGroupeGEP);
+
 MK_DEFINIR_CLASSE(TNetGroupeGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGroupeGEPTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGroupeGEPQELAvant1600, TNetXiTrv, nullptr)
@@ -47,11 +49,7 @@ void NetTableTrv_GroupeGEPDepuisCourtes(TNetXiTrv* ANetXi, const TNet& ANet, uin
 void TNetGroupeGEP::ConvertirDepuisNet(const TypeNetGroupeGEP& ANet, TypeGroupeGEP& AArticle,
                                        IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.Effectif = ANet.Effectif;
-  AArticle.Traite = ANet.Traite;
-  AArticle.ANFF = ANet.ANFF;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEtablissementBase = IdentVersNumero(NetTableTrv_GroupeGEPEtablissements(this),
                                                      ANet.IdentEtablissementBase, true, 0, false, AErreur, GetXi());
   AArticle.NumeroContrat =
@@ -61,11 +59,7 @@ void TNetGroupeGEP::ConvertirDepuisNet(const TypeNetGroupeGEP& ANet, TypeGroupeG
 void TNetGroupeGEP::ConvertirVersNet(const TypeGroupeGEP& AArticle, TypeNetGroupeGEP& ANet,
                                      IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Effectif = AArticle.Effectif;
-  ANet.Traite = AArticle.Traite;
-  ANet.ANFF = AArticle.ANFF;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEtablissementBase = NumeroVersIdent(NetTableTrv_GroupeGEPEtablissements(this),
                                                 AArticle.NumeroEtablissementBase, true, 0, false, AErreur, GetXi());
   ANet.IdentContrat =

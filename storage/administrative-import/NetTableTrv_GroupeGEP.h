@@ -12,72 +12,43 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/administrative-import/TableTrv_GroupeGEP.h"
 
 class TNetBase;
 
 // Current record, 25 bytes as stored (each text counts 4).
-struct TypeNetGroupeGEP {
-  uint32_t Ident;
-  Chaine Nom;
-  uint32_t Effectif;
-  Boolean Traite;
-  Chaine ANFF;
-  uint32_t IdentEtablissementBase;
-  uint32_t IdentContrat;
-};
-MK_TYPEINFO_RECORD(TypeNetGroupeGEP, MK_CHAMP(TypeNetGroupeGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeGEP, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetGroupeGEP, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeGEP, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetGroupeGEP, ANFF, &TypeInfo_String),
-                   MK_CHAMP(TypeNetGroupeGEP, IdentEtablissementBase, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeGEP, IdentContrat, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetGroupeGEP) == 25);
+#define MK_CHAMPS_TypeNetGroupeGEP(CHAMP)                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                 \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                       \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Copie)              \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Copie)                  \
+  CHAMP(Chaine, ANFF, &TypeInfo_String, Copie)                      \
+  CHAMP(uint32_t, IdentEtablissementBase, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentContrat, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetGroupeGEP, 25);
 
-#pragma pack(push, 1)
 // Every product below 20 (the timetable product from 16), 61 bytes.
-struct TypeNetGroupeGEPTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte16 Nom;
-  uint32_t Effectif;
-  Boolean Traite;
-  TypeChaineCourte4 ANFF;
-  uint32_t IdentEtablissementBase;
-  uint32_t IdentContrat;
-};
+#define MK_CHAMPS_TypeNetGroupeGEPTrvAvant2000(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main) \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Main)                \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Main)                    \
+  CHAMP(TypeChaineCourte4, ANFF, &TypeInfo_TypeChaineCourte4, Main)  \
+  CHAMP(uint32_t, IdentEtablissementBase, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentContrat, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetGroupeGEPTrvAvant2000, 61);
 // Timetable product below 16, 61 bytes: the establishment is an old one.
-struct TypeNetGroupeGEPQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte16 Nom;
-  uint32_t Effectif;
-  Boolean Traite;
-  TypeChaineCourte4 ANFF;
-  uint32_t IdentEtablissement;
-  uint32_t IdentContrat;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetGroupeGEPTrvAvant2000) == 61 && offsetof(TypeNetGroupeGEPTrvAvant2000, Traite) == 42 &&
-              offsetof(TypeNetGroupeGEPTrvAvant2000, ANFF) == 43 &&
-              offsetof(TypeNetGroupeGEPTrvAvant2000, IdentEtablissementBase) == 53 &&
-              offsetof(TypeNetGroupeGEPTrvAvant2000, IdentContrat) == 57);
-static_assert(sizeof(TypeNetGroupeGEPQELAvant1600) == 61 &&
-              offsetof(TypeNetGroupeGEPQELAvant1600, IdentEtablissement) == 53);
-MK_TYPEINFO_RECORD(TypeNetGroupeGEPTrvAvant2000, MK_CHAMP(TypeNetGroupeGEPTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeGEPTrvAvant2000, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetGroupeGEPTrvAvant2000, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeGEPTrvAvant2000, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetGroupeGEPTrvAvant2000, ANFF, &TypeInfo_TypeChaineCourte4),
-                   MK_CHAMP(TypeNetGroupeGEPTrvAvant2000, IdentEtablissementBase, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeGEPTrvAvant2000, IdentContrat, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetGroupeGEPQELAvant1600, MK_CHAMP(TypeNetGroupeGEPQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeGEPQELAvant1600, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetGroupeGEPQELAvant1600, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeGEPQELAvant1600, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetGroupeGEPQELAvant1600, ANFF, &TypeInfo_TypeChaineCourte4),
-                   MK_CHAMP(TypeNetGroupeGEPQELAvant1600, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeGEPQELAvant1600, IdentContrat, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetGroupeGEPQELAvant1600(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main) \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Main)                \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Main)                    \
+  CHAMP(TypeChaineCourte4, ANFF, &TypeInfo_TypeChaineCourte4, Main)  \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentContrat, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetGroupeGEPQELAvant1600, 61);
 
 // Base establishment and contract are required references both ways.
 class TNetGroupeGEP : public TNetXiTrvType<TypeGroupeGEP, TypeNetGroupeGEP, &TypeInfo_TypeNetGroupeGEP> {

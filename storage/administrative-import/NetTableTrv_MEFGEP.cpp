@@ -8,6 +8,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/administrative-import/TableTrv_MEFStat4GEP.h"
 
+MK_COPIES_STOCKEES(TypeNetMEFGEP, TypeMEFGEP);
+
 MK_DEFINIR_CLASSE(TNetMEFGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMEFGEPTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMEFGEPQELAvant1600, TNetXiTrv, nullptr)
@@ -41,13 +43,7 @@ void NetTableTrv_MEFGEPAncien(const S& ANet, TypeMEFGEP& AArticle) {
 void TNetMEFGEP::ConvertirDepuisNet(const TypeNetMEFGEP& ANet, TypeMEFGEP& AArticle, IPtr<IResultat>& AErreur,
                                     uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Matricule = ANet.Matricule;
-  AArticle.Code = ANet.Code;
-  AArticle.Code2 = ANet.Code2;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.Effectif = ANet.Effectif;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroMEFStat4 =
       IdentVersNumero(NetTableTrv_MEFGEPStat4(this), ANet.IdentMEFStat4, false, 0, false, AErreur, GetXi());
 }
@@ -55,13 +51,7 @@ void TNetMEFGEP::ConvertirDepuisNet(const TypeNetMEFGEP& ANet, TypeMEFGEP& AArti
 void TNetMEFGEP::ConvertirVersNet(const TypeMEFGEP& AArticle, TypeNetMEFGEP& ANet, IPtr<IResultat>& AErreur,
                                   uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Matricule = AArticle.Matricule;
-  ANet.Code = AArticle.Code;
-  ANet.Code2 = AArticle.Code2;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.Effectif = AArticle.Effectif;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMEFStat4 =
       NumeroVersIdent(NetTableTrv_MEFGEPStat4(this), AArticle.NumeroMEFStat4, false, 0, false, AErreur, GetXi());
 }

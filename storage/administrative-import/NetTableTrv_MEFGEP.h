@@ -11,74 +11,46 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/administrative-import/TableTrv_MEFGEP.h"
 
 class TNetBase;
 
 // Current record, 32 bytes as stored (each text counts 4).
-struct TypeNetMEFGEP {
-  uint32_t Ident;
-  Chaine Matricule;
-  Chaine Code;
-  Chaine Code2;
-  Chaine Libelle;
-  Chaine LibelleLong;
-  uint32_t Effectif;
-  uint32_t IdentMEFStat4;
-};
-MK_TYPEINFO_RECORD(TypeNetMEFGEP, MK_CHAMP(TypeNetMEFGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFGEP, Matricule, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMEFGEP, Code, &TypeInfo_String), MK_CHAMP(TypeNetMEFGEP, Code2, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMEFGEP, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMEFGEP, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMEFGEP, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFGEP, IdentMEFStat4, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMEFGEP) == 32);
+#define MK_CHAMPS_TypeNetMEFGEP(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)    \
+  CHAMP(Chaine, Matricule, &TypeInfo_String, Copie)    \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)         \
+  CHAMP(Chaine, Code2, &TypeInfo_String, Copie)        \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)      \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie)  \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Copie) \
+  CHAMP(uint32_t, IdentMEFStat4, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetMEFGEP, 32);
 
-#pragma pack(push, 1)
 // Every product below 20 (but the timetable one below 16), 158 bytes.
-struct TypeNetMEFGEPTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte11 Matricule;
-  TypeChaineCourte6 Code;
-  TypeChaineCourte5 Code2;
-  TypeChaineCourte6 Libelle;
-  TypeChaineCourte40 LibelleLong;
-  uint32_t Effectif;
-  uint32_t IdentMEFStat4;
-};
+#define MK_CHAMPS_TypeNetMEFGEPTrvAvant2000(CHAMP)                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(TypeChaineCourte11, Matricule, &TypeInfo_TypeChaineCourte11, Main)   \
+  CHAMP(TypeChaineCourte6, Code, &TypeInfo_TypeChaineCourte6, Main)          \
+  CHAMP(TypeChaineCourte5, Code2, &TypeInfo_TypeChaineCourte5, Main)         \
+  CHAMP(TypeChaineCourte6, Libelle, &TypeInfo_TypeChaineCourte6, Main)       \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Main) \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentMEFStat4, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMEFGEPTrvAvant2000, 158);
 // Timetable product below 16, 164 bytes: the statistical module's code.
-struct TypeNetMEFGEPAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte11 Matricule;
-  TypeChaineCourte6 Code;
-  TypeChaineCourte5 Code2;
-  TypeChaineCourte6 Libelle;
-  TypeChaineCourte40 LibelleLong;
-  uint32_t Effectif;
-  TypeChaineCourte4 CodeMEFStat4;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetMEFGEPTrvAvant2000) == 158 && offsetof(TypeNetMEFGEPTrvAvant2000, Effectif) == 150 &&
-              offsetof(TypeNetMEFGEPTrvAvant2000, IdentMEFStat4) == 154);
-static_assert(sizeof(TypeNetMEFGEPAvant1600) == 164 && offsetof(TypeNetMEFGEPAvant1600, CodeMEFStat4) == 154);
-MK_TYPEINFO_RECORD(TypeNetMEFGEPTrvAvant2000, MK_CHAMP(TypeNetMEFGEPTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFGEPTrvAvant2000, Matricule, &TypeInfo_TypeChaineCourte11),
-                   MK_CHAMP(TypeNetMEFGEPTrvAvant2000, Code, &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetMEFGEPTrvAvant2000, Code2, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetMEFGEPTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetMEFGEPTrvAvant2000, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetMEFGEPTrvAvant2000, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFGEPTrvAvant2000, IdentMEFStat4, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetMEFGEPAvant1600, MK_CHAMP(TypeNetMEFGEPAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFGEPAvant1600, Matricule, &TypeInfo_TypeChaineCourte11),
-                   MK_CHAMP(TypeNetMEFGEPAvant1600, Code, &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetMEFGEPAvant1600, Code2, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetMEFGEPAvant1600, Libelle, &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetMEFGEPAvant1600, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetMEFGEPAvant1600, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFGEPAvant1600, CodeMEFStat4, &TypeInfo_TypeChaineCourte4));
+#define MK_CHAMPS_TypeNetMEFGEPAvant1600(CHAMP)                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(TypeChaineCourte11, Matricule, &TypeInfo_TypeChaineCourte11, Main)   \
+  CHAMP(TypeChaineCourte6, Code, &TypeInfo_TypeChaineCourte6, Main)          \
+  CHAMP(TypeChaineCourte5, Code2, &TypeInfo_TypeChaineCourte5, Main)         \
+  CHAMP(TypeChaineCourte6, Libelle, &TypeInfo_TypeChaineCourte6, Main)       \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Main) \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(TypeChaineCourte4, CodeMEFStat4, &TypeInfo_TypeChaineCourte4, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMEFGEPAvant1600, 164);
 
 // The statistical module is an optional reference by ident (0 for none; an
 // unknown ident is a conversion error and reads 0).

@@ -4,33 +4,19 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetMEFStat4GEP, TypeMEFStat4GEP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMEFStat4GEPTrvAvant2000, TypeMEFStat4GEP);
+
 MK_DEFINIR_CLASSE(TNetMEFStat4GEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMEFStat4GEPTrvAvant2000, TNetXiTrv, nullptr)
-
-void TNetMEFStat4GEP::ConvertirDepuisNet(const TypeNetMEFStat4GEP& ANet, TypeMEFStat4GEP& AArticle,
-                                         IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code;
-  AArticle.IndemnitePP = ANet.IndemnitePP;
-}
-
-void TNetMEFStat4GEP::ConvertirVersNet(const TypeMEFStat4GEP& AArticle, TypeNetMEFStat4GEP& ANet,
-                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Code = AArticle.Code;
-  ANet.IndemnitePP = AArticle.IndemnitePP;
-}
 
 void TNetMEFStat4GEPTrvAvant2000::ConvertirDepuisNet(const TypeNetMEFStat4GEPTrvAvant2000& ANet,
                                                      TypeMEFStat4GEP& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = LireNonAligne<TypeChaineCourte4>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                    offsetof(TypeNetMEFStat4GEPTrvAvant2000, Code))
                       .EnChaine();
-  AArticle.IndemnitePP = ANet.IndemnitePP;
 }
 
 TNetXi* TInstanciateurMEFStat4GEP::Instancier(TNetBase* ANetBase) {

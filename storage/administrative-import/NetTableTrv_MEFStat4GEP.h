@@ -9,46 +9,31 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/administrative-import/TableTrv_MEFStat4GEP.h"
 
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetMEFStat4GEP {
-  uint32_t Ident;
-  Chaine Code;
-  Boolean IndemnitePP;
-};
-MK_TYPEINFO_RECORD(TypeNetMEFStat4GEP, MK_CHAMP(TypeNetMEFStat4GEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFStat4GEP, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMEFStat4GEP, IndemnitePP, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMEFStat4GEP) == 9);
+#define MK_CHAMPS_TypeNetMEFStat4GEP(CHAMP)         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)      \
+  CHAMP(Boolean, IndemnitePP, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetMEFStat4GEP, 9);
 
-#pragma pack(push, 1)
 // Every product below 20, 15 bytes.
-struct TypeNetMEFStat4GEPTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte4 Code;
-  Boolean IndemnitePP;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetMEFStat4GEPTrvAvant2000) == 15 &&
-              offsetof(TypeNetMEFStat4GEPTrvAvant2000, IndemnitePP) == 14);
-MK_TYPEINFO_RECORD(TypeNetMEFStat4GEPTrvAvant2000,
-                   MK_CHAMP(TypeNetMEFStat4GEPTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFStat4GEPTrvAvant2000, Code, &TypeInfo_TypeChaineCourte4),
-                   MK_CHAMP(TypeNetMEFStat4GEPTrvAvant2000, IndemnitePP, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetMEFStat4GEPTrvAvant2000(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                 \
+  CHAMP(TypeChaineCourte4, Code, &TypeInfo_TypeChaineCourte4, Main) \
+  CHAMP(Boolean, IndemnitePP, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMEFStat4GEPTrvAvant2000, 15);
 
-class TNetMEFStat4GEP : public TNetXiTrvType<TypeMEFStat4GEP, TypeNetMEFStat4GEP, &TypeInfo_TypeNetMEFStat4GEP> {
+class TNetMEFStat4GEP : public TNetXiTrvCopie<TypeMEFStat4GEP, TypeNetMEFStat4GEP, &TypeInfo_TypeNetMEFStat4GEP> {
   MK_CLASSE(TNetMEFStat4GEP);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetMEFStat4GEP& ANet, TypeMEFStat4GEP& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeMEFStat4GEP& AArticle, TypeNetMEFStat4GEP& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetMEFStat4GEPTrvAvant2000 : public TNetXiTrvTypeAncien<TypeMEFStat4GEP, TypeNetMEFStat4GEPTrvAvant2000,

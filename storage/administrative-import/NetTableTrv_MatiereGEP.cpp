@@ -8,6 +8,9 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/structure/TableTrv_EtablissementBase.h"
 
+MK_COPIES_STOCKEES(TypeNetMatiereGEP, TypeMatiereGEP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereGEPTrvAvant20_0_0, TypeMatiereGEP);
+
 MK_DEFINIR_CLASSE(TNetMatiereGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMatiereGEPTrvAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMatiereGEPQELAvant1600, TNetMatiereGEPTrvAvant20_0_0, nullptr)
@@ -29,13 +32,7 @@ Chaine NetTableTrv_MatiereGEPTexte(const TypeNetMatiereGEPTrvAvant20_0_0& ANet, 
 void TNetMatiereGEP::ConvertirDepuisNet(const TypeNetMatiereGEP& ANet, TypeMatiereGEP& AArticle,
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Matricule = ANet.Matricule;
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.ETP = ANet.ETP;
-  AArticle.Traite = ANet.Traite;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEtablissementBase = IdentVersNumero(NetTableTrv_MatiereGEPEtablissements(this),
                                                      ANet.IdentEtablissement, true, 0, false, AErreur, GetXi());
 }
@@ -43,13 +40,7 @@ void TNetMatiereGEP::ConvertirDepuisNet(const TypeNetMatiereGEP& ANet, TypeMatie
 void TNetMatiereGEP::ConvertirVersNet(const TypeMatiereGEP& AArticle, TypeNetMatiereGEP& ANet,
                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Matricule = AArticle.Matricule;
-  ANet.Code = AArticle.Code;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.ETP = AArticle.ETP;
-  ANet.Traite = AArticle.Traite;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEtablissement = NumeroVersIdent(NetTableTrv_MatiereGEPEtablissements(this),
                                             AArticle.NumeroEtablissementBase, true, 0, false, AErreur, GetXi());
 }
@@ -57,7 +48,7 @@ void TNetMatiereGEP::ConvertirVersNet(const TypeMatiereGEP& AArticle, TypeNetMat
 void TNetMatiereGEPTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetMatiereGEPTrvAvant20_0_0& ANet,
                                                       TypeMatiereGEP& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Matricule =
       NetTableTrv_MatiereGEPTexte<TypeChaineCourte6>(ANet, offsetof(TypeNetMatiereGEPTrvAvant20_0_0, Matricule));
   AArticle.Code = NetTableTrv_MatiereGEPTexte<TypeChaineCourte6>(ANet, offsetof(TypeNetMatiereGEPTrvAvant20_0_0, Code));
@@ -65,8 +56,6 @@ void TNetMatiereGEPTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetMatiereGEPTrv
       NetTableTrv_MatiereGEPTexte<TypeChaineCourte25>(ANet, offsetof(TypeNetMatiereGEPTrvAvant20_0_0, Libelle));
   AArticle.LibelleLong =
       NetTableTrv_MatiereGEPTexte<TypeChaineCourte40>(ANet, offsetof(TypeNetMatiereGEPTrvAvant20_0_0, LibelleLong));
-  AArticle.ETP = ANet.ETP;
-  AArticle.Traite = ANet.Traite;
   AArticle.NumeroEtablissementBase =
       IdentVersNumero(NetTableTrv_MatiereGEPEtablissements(this), IdentEtablissementActuel(ANet.IdentEtablissement),
                       true, 0, false, AErreur, GetXi());

@@ -11,62 +11,37 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/administrative-import/TableTrv_MatiereGEP.h"
 
 class TNetBase;
 
 // Current record, 26 bytes as stored (each text counts 4).
-struct TypeNetMatiereGEP {
-  uint32_t Ident;
-  Chaine Matricule;
-  Chaine Code;
-  Chaine Libelle;
-  Chaine LibelleLong;
-  Boolean ETP;
-  Boolean Traite;
-  uint32_t IdentEtablissement;
-};
-MK_TYPEINFO_RECORD(TypeNetMatiereGEP, MK_CHAMP(TypeNetMatiereGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereGEP, Matricule, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMatiereGEP, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMatiereGEP, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMatiereGEP, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMatiereGEP, ETP, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMatiereGEP, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMatiereGEP, IdentEtablissement, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMatiereGEP) == 26);
+#define MK_CHAMPS_TypeNetMatiereGEP(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)   \
+  CHAMP(Chaine, Matricule, &TypeInfo_String, Copie)   \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)        \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)     \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie) \
+  CHAMP(Boolean, ETP, &TypeInfo_Boolean, Copie)       \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Copie)    \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetMatiereGEP, 26);
 
-#pragma pack(push, 1)
 // Every product below 20, 172 bytes.
-struct TypeNetMatiereGEPTrvAvant20_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte6 Matricule;
-  TypeChaineCourte6 Code;
-  TypeChaineCourte25 Libelle;
-  TypeChaineCourte40 LibelleLong;
-  Boolean ETP;
-  Boolean Traite;
-  uint32_t IdentEtablissement;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetMatiereGEPTrvAvant20_0_0(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                          \
+  CHAMP(TypeChaineCourte6, Matricule, &TypeInfo_TypeChaineCourte6, Main)     \
+  CHAMP(TypeChaineCourte6, Code, &TypeInfo_TypeChaineCourte6, Main)          \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)     \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Main) \
+  CHAMP(Boolean, ETP, &TypeInfo_Boolean, Copie)                              \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Copie)                           \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMatiereGEPTrvAvant20_0_0, 172);
 // The timetable product below 16 kept the same layout.
 using TypeNetMatiereGEPQELAvant1600 = TypeNetMatiereGEPTrvAvant20_0_0;
-static_assert(sizeof(TypeNetMatiereGEPTrvAvant20_0_0) == 172 &&
-              offsetof(TypeNetMatiereGEPTrvAvant20_0_0, Code) == 18 &&
-              offsetof(TypeNetMatiereGEPTrvAvant20_0_0, Libelle) == 32 &&
-              offsetof(TypeNetMatiereGEPTrvAvant20_0_0, LibelleLong) == 84 &&
-              offsetof(TypeNetMatiereGEPTrvAvant20_0_0, ETP) == 166 &&
-              offsetof(TypeNetMatiereGEPTrvAvant20_0_0, IdentEtablissement) == 168);
-MK_TYPEINFO_RECORD(TypeNetMatiereGEPTrvAvant20_0_0,
-                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, Matricule, &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, Code, &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, Libelle, &TypeInfo_TypeChaineCourte25),
-                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, ETP, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMatiereGEPTrvAvant20_0_0, IdentEtablissement, &TypeInfo_Cardinal));
 
 // The base establishment is required both ways.
 class TNetMatiereGEP : public TNetXiTrvType<TypeMatiereGEP, TypeNetMatiereGEP, &TypeInfo_TypeNetMatiereGEP> {

@@ -9,50 +9,33 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/administrative-import/TableTrv_ModaliteGEP.h"
 
 class TNetBase;
 
 // Current record, 10 bytes as stored (the text counts 4).
-struct TypeNetModaliteGEP {
-  uint32_t Ident;
-  Chaine Code;
-  Boolean Traite;
-  Boolean CoEns;
-};
-MK_TYPEINFO_RECORD(TypeNetModaliteGEP, MK_CHAMP(TypeNetModaliteGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModaliteGEP, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetModaliteGEP, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetModaliteGEP, CoEns, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetModaliteGEP) == 10);
+#define MK_CHAMPS_TypeNetModaliteGEP(CHAMP)         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)      \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Copie)  \
+  CHAMP(Boolean, CoEns, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetModaliteGEP, 10);
 
-#pragma pack(push, 1)
 // Every product below 20, 12 bytes.
-struct TypeNetModaliteGEPTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte2 Code;
-  Boolean Traite;
-  Boolean CoEns;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetModaliteGEPTrvAvant2000) == 12 && offsetof(TypeNetModaliteGEPTrvAvant2000, Traite) == 10 &&
-              offsetof(TypeNetModaliteGEPTrvAvant2000, CoEns) == 11);
-MK_TYPEINFO_RECORD(TypeNetModaliteGEPTrvAvant2000,
-                   MK_CHAMP(TypeNetModaliteGEPTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModaliteGEPTrvAvant2000, Code, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetModaliteGEPTrvAvant2000, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetModaliteGEPTrvAvant2000, CoEns, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetModaliteGEPTrvAvant2000(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                 \
+  CHAMP(TypeChaineCourte2, Code, &TypeInfo_TypeChaineCourte2, Main) \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Copie)                  \
+  CHAMP(Boolean, CoEns, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetModaliteGEPTrvAvant2000, 12);
 
-class TNetModaliteGEP : public TNetXiTrvType<TypeModaliteGEP, TypeNetModaliteGEP, &TypeInfo_TypeNetModaliteGEP> {
+class TNetModaliteGEP : public TNetXiTrvCopie<TypeModaliteGEP, TypeNetModaliteGEP, &TypeInfo_TypeNetModaliteGEP> {
   MK_CLASSE(TNetModaliteGEP);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetModaliteGEP& ANet, TypeModaliteGEP& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeModaliteGEP& AArticle, TypeNetModaliteGEP& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetModaliteGEPTrvAvant2000 : public TNetXiTrvTypeAncien<TypeModaliteGEP, TypeNetModaliteGEPTrvAvant2000,

@@ -10,6 +10,8 @@
 #include "tables/administrative-import/TableTrv_DisciplineGEP.h"
 #include "tables/structure/TableTrv_EtablissementBase.h"
 
+MK_COPIES_STOCKEES(TypeNetProfesseurGEP, TypeProfesseurGEP);
+
 MK_DEFINIR_CLASSE(TNetProfesseurGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfesseurGEPTRVAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfesseurGEPQELAvant1600, TNetXiTrv, nullptr)
@@ -61,16 +63,9 @@ void NetTableTrv_ProfesseurGEPDepuisCourtes(TNetXiTrv* ANetXi, const TNet& ANet,
 void TNetProfesseurGEP::ConvertirDepuisNet(const TypeNetProfesseurGEP& ANet, TypeProfesseurGEP& AArticle,
                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.NumeroIndividu = ANet.NumeroIndividu;
-  AArticle.Nom = ANet.Nom;
-  AArticle.Prenom = ANet.Prenom;
-  AArticle.Abreviation = ANet.Abreviation;
-  AArticle.Sexe = ANet.Sexe;
-  AArticle.Traite = ANet.Traite;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.TypeRessourceProf =
       NetTableTrv_ProfesseurGEPRessource(this, AErreur, static_cast<uint8_t>(ANet.TypeRessourceProf));
-  AArticle.Fonction = ANet.Fonction;
   AArticle.NumeroDiscipline = IdentVersNumero(NetTableTrv_ProfesseurGEPDisciplines(this), ANet.IdentDiscipline, false,
                                               0, false, AErreur, GetXi());
   AArticle.NumeroEtablissementBase = IdentVersNumero(NetTableTrv_ProfesseurGEPEtablissements(this),
@@ -80,15 +75,7 @@ void TNetProfesseurGEP::ConvertirDepuisNet(const TypeNetProfesseurGEP& ANet, Typ
 void TNetProfesseurGEP::ConvertirVersNet(const TypeProfesseurGEP& AArticle, TypeNetProfesseurGEP& ANet,
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.NumeroIndividu = AArticle.NumeroIndividu;
-  ANet.Nom = AArticle.Nom;
-  ANet.Prenom = AArticle.Prenom;
-  ANet.Abreviation = AArticle.Abreviation;
-  ANet.Sexe = AArticle.Sexe;
-  ANet.Traite = AArticle.Traite;
-  ANet.TypeRessourceProf = AArticle.TypeRessourceProf;
-  ANet.Fonction = AArticle.Fonction;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDiscipline = NumeroVersIdent(NetTableTrv_ProfesseurGEPDisciplines(this), AArticle.NumeroDiscipline, false,
                                          0, false, AErreur, GetXi());
   ANet.IdentEtablissement = NumeroVersIdent(NetTableTrv_ProfesseurGEPEtablissements(this),

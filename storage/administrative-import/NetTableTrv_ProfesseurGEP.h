@@ -12,107 +12,56 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/administrative-import/TableTrv_ProfesseurGEP.h"
 
 class TNetBase;
 
 // Current record, 38 bytes as stored (each text counts 4).
-struct TypeNetProfesseurGEP {
-  uint32_t Ident;
-  Chaine NumeroIndividu;
-  uint32_t IdentDiscipline;
-  Chaine Nom;
-  Chaine Prenom;
-  Chaine Abreviation;
-  uint32_t Sexe;
-  Boolean Traite;
-  uint32_t IdentEtablissement;
-  TypeRessourceProfesseur TypeRessourceProf;
-  Chaine Fonction;
-};
-MK_TYPEINFO_RECORD(TypeNetProfesseurGEP, MK_CHAMP(TypeNetProfesseurGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurGEP, NumeroIndividu, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseurGEP, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurGEP, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseurGEP, Prenom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseurGEP, Abreviation, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseurGEP, Sexe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurGEP, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetProfesseurGEP, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurGEP, TypeRessourceProf, &TypeInfo_TypeRessourceProfesseur),
-                   MK_CHAMP(TypeNetProfesseurGEP, Fonction, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetProfesseurGEP) == 38);
+#define MK_CHAMPS_TypeNetProfesseurGEP(CHAMP)                                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                              \
+  CHAMP(Chaine, NumeroIndividu, &TypeInfo_String, Copie)                                         \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                                                    \
+  CHAMP(Chaine, Prenom, &TypeInfo_String, Copie)                                                 \
+  CHAMP(Chaine, Abreviation, &TypeInfo_String, Copie)                                            \
+  CHAMP(uint32_t, Sexe, &TypeInfo_Cardinal, Copie)                                               \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Copie)                                               \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)                                  \
+  CHAMP(TypeRessourceProfesseur, TypeRessourceProf, &TypeInfo_TypeRessourceProfesseur, Ecriture) \
+  CHAMP(Chaine, Fonction, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetProfesseurGEP, 38);
 
-#pragma pack(push, 1)
 // Every product below 20, 250 bytes.
-struct TypeNetProfesseurGEPTRVAvant20_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte10 NumeroIndividu;
-  uint32_t IdentDiscipline;
-  TypeChaineCourte30 Nom;
-  TypeChaineCourte16 Prenom;
-  TypeChaineCourte5 Abreviation;
-  uint32_t Sexe;
-  Boolean Traite;
-  uint32_t IdentEtablissement;
-  TypeRessourceProfesseur TypeRessourceProf;
-  TypeChaineCourte50 Fonction;
-};
+#define MK_CHAMPS_TypeNetProfesseurGEPTRVAvant20_0_0(CHAMP)                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(TypeChaineCourte10, NumeroIndividu, &TypeInfo_TypeChaineCourte10, Main)              \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main)                         \
+  CHAMP(TypeChaineCourte16, Prenom, &TypeInfo_TypeChaineCourte16, Main)                      \
+  CHAMP(TypeChaineCourte5, Abreviation, &TypeInfo_TypeChaineCourte5, Main)                   \
+  CHAMP(uint32_t, Sexe, &TypeInfo_Cardinal, Main)                                            \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Main)                                            \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(TypeRessourceProfesseur, TypeRessourceProf, &TypeInfo_TypeRessourceProfesseur, Main) \
+  CHAMP(TypeChaineCourte50, Fonction, &TypeInfo_TypeChaineCourte50, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetProfesseurGEPTRVAvant20_0_0, 250);
 // Timetable product below 16: the same layout, the establishment being one
 // of the timetable product's.
-struct TypeNetProfesseurGEPQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte10 NumeroIndividu;
-  uint32_t IdentDiscipline;
-  TypeChaineCourte30 Nom;
-  TypeChaineCourte16 Prenom;
-  TypeChaineCourte5 Abreviation;
-  uint32_t Sexe;
-  Boolean Traite;
-  uint32_t IdentEtablissement;
-  TypeRessourceProfesseur TypeRessourceProf;
-  TypeChaineCourte50 Fonction;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetProfesseurGEPTRVAvant20_0_0) == 250 &&
-              offsetof(TypeNetProfesseurGEPTRVAvant20_0_0, IdentDiscipline) == 26 &&
-              offsetof(TypeNetProfesseurGEPTRVAvant20_0_0, Nom) == 30 &&
-              offsetof(TypeNetProfesseurGEPTRVAvant20_0_0, Prenom) == 92 &&
-              offsetof(TypeNetProfesseurGEPTRVAvant20_0_0, Abreviation) == 126 &&
-              offsetof(TypeNetProfesseurGEPTRVAvant20_0_0, Sexe) == 138 &&
-              offsetof(TypeNetProfesseurGEPTRVAvant20_0_0, Traite) == 142 &&
-              offsetof(TypeNetProfesseurGEPTRVAvant20_0_0, IdentEtablissement) == 143 &&
-              offsetof(TypeNetProfesseurGEPTRVAvant20_0_0, TypeRessourceProf) == 147 &&
-              offsetof(TypeNetProfesseurGEPTRVAvant20_0_0, Fonction) == 148);
-static_assert(sizeof(TypeNetProfesseurGEPQELAvant1600) == 250 &&
-              offsetof(TypeNetProfesseurGEPQELAvant1600, IdentEtablissement) == 143 &&
-              offsetof(TypeNetProfesseurGEPQELAvant1600, Fonction) == 148);
-MK_TYPEINFO_RECORD(TypeNetProfesseurGEPTRVAvant20_0_0,
-                   MK_CHAMP(TypeNetProfesseurGEPTRVAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurGEPTRVAvant20_0_0, NumeroIndividu, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetProfesseurGEPTRVAvant20_0_0, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurGEPTRVAvant20_0_0, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetProfesseurGEPTRVAvant20_0_0, Prenom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetProfesseurGEPTRVAvant20_0_0, Abreviation, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetProfesseurGEPTRVAvant20_0_0, Sexe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurGEPTRVAvant20_0_0, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetProfesseurGEPTRVAvant20_0_0, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurGEPTRVAvant20_0_0, TypeRessourceProf,
-                            &TypeInfo_TypeRessourceProfesseur),
-                   MK_CHAMP(TypeNetProfesseurGEPTRVAvant20_0_0, Fonction, &TypeInfo_TypeChaineCourte50));
-MK_TYPEINFO_RECORD(TypeNetProfesseurGEPQELAvant1600,
-                   MK_CHAMP(TypeNetProfesseurGEPQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurGEPQELAvant1600, NumeroIndividu, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetProfesseurGEPQELAvant1600, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurGEPQELAvant1600, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetProfesseurGEPQELAvant1600, Prenom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetProfesseurGEPQELAvant1600, Abreviation, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetProfesseurGEPQELAvant1600, Sexe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurGEPQELAvant1600, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetProfesseurGEPQELAvant1600, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurGEPQELAvant1600, TypeRessourceProf, &TypeInfo_TypeRessourceProfesseur),
-                   MK_CHAMP(TypeNetProfesseurGEPQELAvant1600, Fonction, &TypeInfo_TypeChaineCourte50));
+#define MK_CHAMPS_TypeNetProfesseurGEPQELAvant1600(CHAMP)                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(TypeChaineCourte10, NumeroIndividu, &TypeInfo_TypeChaineCourte10, Main)              \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main)                         \
+  CHAMP(TypeChaineCourte16, Prenom, &TypeInfo_TypeChaineCourte16, Main)                      \
+  CHAMP(TypeChaineCourte5, Abreviation, &TypeInfo_TypeChaineCourte5, Main)                   \
+  CHAMP(uint32_t, Sexe, &TypeInfo_Cardinal, Main)                                            \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Main)                                            \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(TypeRessourceProfesseur, TypeRessourceProf, &TypeInfo_TypeRessourceProfesseur, Main) \
+  CHAMP(TypeChaineCourte50, Fonction, &TypeInfo_TypeChaineCourte50, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetProfesseurGEPQELAvant1600, 250);
 
 // References: the discipline (optional) and the base establishment
 // (required; a missing one is reported and leaves 0).

@@ -7,6 +7,8 @@
 #include "tables/administrative-import/TableTrv_DivisionGEP.h"
 #include "tables/administrative-import/TableTrv_MEFGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDivisionMEFGEP, TypeRelationDivisionMEFGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationDivisionMEFGEP, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationDivisionMEFGEP {
@@ -46,7 +48,7 @@ void TNetRelationDivisionMEFGEP::ConvertirVersNet(const TypeRelationDivisionMEFG
                                                   uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationDivisionMEFGEP;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDivision = NumeroVersIdent(RelationDivisionMEFGEPTableDivisionGEP(this), AArticle.NumeroDivision, true, 0,
                                        false, AErreur, GetXi());
   ANet.IdentMEF =

@@ -6,23 +6,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/administrative-import/TableTrv_RelationDivisionMEFGEP.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationDivisionMEFGEP {
-  uint32_t Ident;
-  uint32_t IdentDivision;
-  uint32_t IdentMEF;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationDivisionMEFGEP) == 12 &&
-              offsetof(TypeNetRelationDivisionMEFGEP, IdentDivision) == 4 &&
-              offsetof(TypeNetRelationDivisionMEFGEP, IdentMEF) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationDivisionMEFGEP, MK_CHAMP(TypeNetRelationDivisionMEFGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDivisionMEFGEP, IdentDivision, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDivisionMEFGEP, IdentMEF, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationDivisionMEFGEP(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)     \
+  CHAMP(uint32_t, IdentDivision, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentMEF, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationDivisionMEFGEP, 12);
 
 class TNetRelationDivisionMEFGEP : public TNetXiTrvType<TypeRelationDivisionMEFGEP, TypeNetRelationDivisionMEFGEP,
                                                         &TypeInfo_TypeNetRelationDivisionMEFGEP> {

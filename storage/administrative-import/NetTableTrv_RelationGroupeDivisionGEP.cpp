@@ -9,6 +9,8 @@
 #include "tables/administrative-import/TableTrv_DivisionGEP.h"
 #include "tables/administrative-import/TableTrv_GroupeGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationGroupeDivisionGEP, TypeRelationGroupeDivisionGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationGroupeDivisionGEP, TNetXiTrv, nullptr)
 
 namespace {
@@ -33,7 +35,7 @@ void TNetRelationGroupeDivisionGEP::ConvertirDepuisNet(const TypeNetRelationGrou
                                                        TypeRelationGroupeDivisionGEP& AArticle,
                                                        IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   // The byte as stored: a damaged record may hold any value.
   const uint8_t octet = LireNonAligne<uint8_t>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                offsetof(TypeNetRelationGroupeDivisionGEP, GenreRelationRessourceGEP));
@@ -50,8 +52,7 @@ void TNetRelationGroupeDivisionGEP::ConvertirVersNet(const TypeRelationGroupeDiv
                                                      TypeNetRelationGroupeDivisionGEP& ANet, IPtr<IResultat>& AErreur,
                                                      uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.GenreRelationRessourceGEP = AArticle.GenreRelationRessourceGEP;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentGroupe =
       NumeroVersIdent(NetTableTrv_RelationGroupeDivisionGEPGroupes(this, AArticle.GenreRelationRessourceGEP),
                       AArticle.NumeroGroupe, true, 0, false, AErreur, GetXi());

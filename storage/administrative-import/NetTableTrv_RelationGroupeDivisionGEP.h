@@ -10,28 +10,17 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/administrative-import/TableTrv_RelationGroupeDivisionGEP.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationGroupeDivisionGEP {
-  uint32_t Ident;
-  TypeGenreRelationRessourceGEP GenreRelationRessourceGEP;
-  uint32_t IdentGroupe;
-  uint32_t IdentDivision;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationGroupeDivisionGEP) == 13 &&
-              offsetof(TypeNetRelationGroupeDivisionGEP, GenreRelationRessourceGEP) == 4 &&
-              offsetof(TypeNetRelationGroupeDivisionGEP, IdentGroupe) == 5 &&
-              offsetof(TypeNetRelationGroupeDivisionGEP, IdentDivision) == 9);
-MK_TYPEINFO_RECORD(TypeNetRelationGroupeDivisionGEP,
-                   MK_CHAMP(TypeNetRelationGroupeDivisionGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeDivisionGEP, GenreRelationRessourceGEP,
-                            &TypeInfo_TypeGenreRelationRessourceGEP),
-                   MK_CHAMP(TypeNetRelationGroupeDivisionGEP, IdentGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeDivisionGEP, IdentDivision, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationGroupeDivisionGEP(CHAMP)                                                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                  \
+  CHAMP(TypeGenreRelationRessourceGEP, GenreRelationRessourceGEP, &TypeInfo_TypeGenreRelationRessourceGEP, Ecriture) \
+  CHAMP(uint32_t, IdentGroupe, &TypeInfo_Cardinal, Main)                                                             \
+  CHAMP(uint32_t, IdentDivision, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationGroupeDivisionGEP, 13);
 
 class TNetRelationGroupeDivisionGEP
     : public TNetXiTrvType<TypeRelationGroupeDivisionGEP, TypeNetRelationGroupeDivisionGEP,

@@ -7,6 +7,8 @@
 #include "tables/administrative-import/TableTrv_EleveGEP.h"
 #include "tables/administrative-import/TableTrv_GroupeGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationGroupeEleveGEP, TypeRelationGroupeEleveGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationGroupeEleveGEP, TNetXiTrv, nullptr)
 
 namespace {
@@ -27,7 +29,7 @@ void TNetRelationGroupeEleveGEP::ConvertirDepuisNet(const TypeNetRelationGroupeE
                                                     TypeRelationGroupeEleveGEP& AArticle, IPtr<IResultat>& AErreur,
                                                     uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleveGEP = IdentVersNumero(NetTableTrv_RelationGroupeEleveGEPEleves(this), ANet.IdentEleveGEP, true,
                                             0, false, AErreur, GetXi());
   AArticle.NumeroGroupeGEP = IdentVersNumero(NetTableTrv_RelationGroupeEleveGEPGroupes(this), ANet.IdentGroupeGEP,
@@ -38,7 +40,7 @@ void TNetRelationGroupeEleveGEP::ConvertirVersNet(const TypeRelationGroupeEleveG
                                                   TypeNetRelationGroupeEleveGEP& ANet, IPtr<IResultat>& AErreur,
                                                   uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleveGEP = NumeroVersIdent(NetTableTrv_RelationGroupeEleveGEPEleves(this), AArticle.NumeroEleveGEP, true,
                                        0, false, AErreur, GetXi());
   ANet.IdentGroupeGEP = NumeroVersIdent(NetTableTrv_RelationGroupeEleveGEPGroupes(this), AArticle.NumeroGroupeGEP,

@@ -6,22 +6,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/administrative-import/TableTrv_RelationGroupeEleveGEP.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationGroupeEleveGEP {
-  uint32_t Ident;
-  uint32_t IdentEleveGEP;
-  uint32_t IdentGroupeGEP;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationGroupeEleveGEP) == 12 && offsetof(TypeNetRelationGroupeEleveGEP, IdentEleveGEP) == 4 &&
-              offsetof(TypeNetRelationGroupeEleveGEP, IdentGroupeGEP) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationGroupeEleveGEP, MK_CHAMP(TypeNetRelationGroupeEleveGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeEleveGEP, IdentEleveGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeEleveGEP, IdentGroupeGEP, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationGroupeEleveGEP(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)        \
+  CHAMP(uint32_t, IdentEleveGEP, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentGroupeGEP, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationGroupeEleveGEP, 12);
 
 class TNetRelationGroupeEleveGEP
     : public TNetXiTrvType<TypeRelationGroupeEleveGEP, TypeNetRelationGroupeEleveGEP,

@@ -7,6 +7,8 @@
 #include "tables/administrative-import/TableTrv_EleveGEP.h"
 #include "tables/administrative-import/TableTrv_MatiereGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationMatiereEleveGEP, TypeRelationMatiereEleveGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationMatiereEleveGEP, TNetXiTrv, nullptr)
 
 namespace {
@@ -27,9 +29,7 @@ void TNetRelationMatiereEleveGEP::ConvertirDepuisNet(const TypeNetRelationMatier
                                                      TypeRelationMatiereEleveGEP& AArticle, IPtr<IResultat>& AErreur,
                                                      uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Rang = ANet.Rang;
-  AArticle.ModaliteDElection = ANet.ModaliteDElection;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleveGEP = IdentVersNumero(NetTableTrv_RelationMatiereEleveGEPEleves(this), ANet.IdentEleveGEP, true,
                                             0, false, AErreur, GetXi());
   AArticle.NumeroMatiereGEP = IdentVersNumero(NetTableTrv_RelationMatiereEleveGEPMatieres(this), ANet.IdentMatiereGEP,
@@ -40,9 +40,7 @@ void TNetRelationMatiereEleveGEP::ConvertirVersNet(const TypeRelationMatiereElev
                                                    TypeNetRelationMatiereEleveGEP& ANet, IPtr<IResultat>& AErreur,
                                                    uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Rang = AArticle.Rang;
-  ANet.ModaliteDElection = AArticle.ModaliteDElection;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleveGEP = NumeroVersIdent(NetTableTrv_RelationMatiereEleveGEPEleves(this), AArticle.NumeroEleveGEP, true,
                                        0, false, AErreur, GetXi());
   ANet.IdentMatiereGEP = NumeroVersIdent(NetTableTrv_RelationMatiereEleveGEPMatieres(this), AArticle.NumeroMatiereGEP,

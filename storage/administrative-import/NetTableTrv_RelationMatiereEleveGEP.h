@@ -7,28 +7,18 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/administrative-import/TableTrv_RelationMatiereEleveGEP.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationMatiereEleveGEP {
-  uint32_t Ident;
-  uint32_t Rang;
-  uint32_t IdentEleveGEP;
-  uint32_t IdentMatiereGEP;
-  TypeModaliteDElection ModaliteDElection;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationMatiereEleveGEP) == 17 && offsetof(TypeNetRelationMatiereEleveGEP, Rang) == 4 &&
-              offsetof(TypeNetRelationMatiereEleveGEP, IdentEleveGEP) == 8 &&
-              offsetof(TypeNetRelationMatiereEleveGEP, IdentMatiereGEP) == 12 &&
-              offsetof(TypeNetRelationMatiereEleveGEP, ModaliteDElection) == 16);
-MK_TYPEINFO_RECORD(TypeNetRelationMatiereEleveGEP, MK_CHAMP(TypeNetRelationMatiereEleveGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleveGEP, Rang, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleveGEP, IdentEleveGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleveGEP, IdentMatiereGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleveGEP, ModaliteDElection, &TypeInfo_TypeModaliteDElection));
+#define MK_CHAMPS_TypeNetRelationMatiereEleveGEP(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, Rang, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint32_t, IdentEleveGEP, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentMatiereGEP, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeModaliteDElection, ModaliteDElection, &TypeInfo_TypeModaliteDElection, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMatiereEleveGEP, 17);
 
 class TNetRelationMatiereEleveGEP
     : public TNetXiTrvType<TypeRelationMatiereEleveGEP, TypeNetRelationMatiereEleveGEP,

@@ -16,6 +16,8 @@
 #include "tables/administrative-import/TableTrv_MatiereGEP.h"
 #include "tables/administrative-import/TableTrv_RelationMatiereMatiereGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationMatiereMEFGEP, TypeRelationMatiereMEFGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationMatiereMEFGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMatiereMEFVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMatiereMEFVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -74,12 +76,7 @@ void TNetRelationMatiereMEFGEP::ConvertirDepuisNet(const TypeNetRelationMatiereM
                                                    TypeRelationMatiereMEFGEP& AArticle, IPtr<IResultat>& AErreur,
                                                    uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.DureeService = ANet.DureeService;
-  AArticle.DureeMinimum = ANet.DureeMinimum;
-  AArticle.DureeMaximum = ANet.DureeMaximum;
-  AArticle.DureeDedoublee = ANet.DureeDedoublee;
-  AArticle.ModaliteDElection = ANet.ModaliteDElection;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroMatiereGEP = IdentVersNumero(NetTableTrv_RelationMatiereMEFGEPMatieresGEP(this), ANet.IdentMatiereGEP,
                                               true, 0, false, AErreur, GetXi());
   AArticle.NumeroMEFGEP = IdentVersNumero(NetTableTrv_RelationMatiereMEFGEPMEFsGEP(this), ANet.IdentMEFGEP, true, 0,
@@ -90,12 +87,7 @@ void TNetRelationMatiereMEFGEP::ConvertirVersNet(const TypeRelationMatiereMEFGEP
                                                  TypeNetRelationMatiereMEFGEP& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                                  uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.DureeService = AArticle.DureeService;
-  ANet.DureeMinimum = AArticle.DureeMinimum;
-  ANet.DureeMaximum = AArticle.DureeMaximum;
-  ANet.DureeDedoublee = AArticle.DureeDedoublee;
-  ANet.ModaliteDElection = AArticle.ModaliteDElection;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMatiereGEP = NumeroVersIdent(NetTableTrv_RelationMatiereMEFGEPMatieresGEP(this), AArticle.NumeroMatiereGEP,
                                          true, 0, false, AErreur, GetXi());
   ANet.IdentMEFGEP = NumeroVersIdent(NetTableTrv_RelationMatiereMEFGEPMEFsGEP(this), AArticle.NumeroMEFGEP, true, 0,

@@ -20,81 +20,41 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ObjetInterfacable.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/administrative-import/TableTrv_RelationMatiereMEFGEP.h"
 
 class TBaseXiTrv;
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationMatiereMEFGEP {
-  uint32_t Ident;
-  uint32_t IdentMatiereGEP;
-  uint32_t IdentMEFGEP;
-  uint32_t DureeService;
-  uint32_t DureeMinimum;
-  uint32_t DureeMaximum;
-  uint32_t DureeDedoublee;
-  TypeModaliteDElection ModaliteDElection;
-};
+#define MK_CHAMPS_TypeNetRelationMatiereMEFGEP(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, IdentMatiereGEP, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentMEFGEP, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, DureeService, &TypeInfo_Cardinal, Copie)   \
+  CHAMP(uint32_t, DureeMinimum, &TypeInfo_Cardinal, Copie)   \
+  CHAMP(uint32_t, DureeMaximum, &TypeInfo_Cardinal, Copie)   \
+  CHAMP(uint32_t, DureeDedoublee, &TypeInfo_Cardinal, Copie) \
+  CHAMP(TypeModaliteDElection, ModaliteDElection, &TypeInfo_TypeModaliteDElection, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMatiereMEFGEP, 29);
 
 // Grades product from 12 to 19 (and, with 3 padding bytes, below 11): a
 // subject of the base in a MEF of the base.
-struct TypeNetRelationMatiereMEFVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentMatiere;
-  uint32_t IdentMEF;
-  TypeModaliteDElection ModaliteDElection;
-};
+#define MK_CHAMPS_TypeNetRelationMatiereMEFVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentMEF, &TypeInfo_Cardinal, Main)            \
+  CHAMP(TypeModaliteDElection, ModaliteDElection, &TypeInfo_TypeModaliteDElection, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMatiereMEFVLMAvantTarvik, 13);
 
-struct TypeNetRelationMatiereMEFVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentMatiere;
-  uint32_t IdentMEF;
-  TypeModaliteDElection ModaliteDElection;
-  uint8_t Remplissage[3];
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationMatiereMEFVLMAvant11_0_0(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(uint32_t, IdentMEF, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(TypeModaliteDElection, ModaliteDElection, &TypeInfo_TypeModaliteDElection, Main) \
+  CHAMP(uint8_t[3], Remplissage, &TypeInfo_Octets3, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMatiereMEFVLMAvant11_0_0, 16);
 using TypeNetRelationMatiereMEFVLMAvant12_0_0 = TypeNetRelationMatiereMEFVLMAvantTarvik;
-
-static_assert(sizeof(TypeNetRelationMatiereMEFGEP) == 29 && offsetof(TypeNetRelationMatiereMEFGEP, IdentMatiereGEP) == 4 &&
-              offsetof(TypeNetRelationMatiereMEFGEP, IdentMEFGEP) == 8 &&
-              offsetof(TypeNetRelationMatiereMEFGEP, DureeService) == 12 &&
-              offsetof(TypeNetRelationMatiereMEFGEP, DureeMinimum) == 16 &&
-              offsetof(TypeNetRelationMatiereMEFGEP, DureeMaximum) == 20 &&
-              offsetof(TypeNetRelationMatiereMEFGEP, DureeDedoublee) == 24 &&
-              offsetof(TypeNetRelationMatiereMEFGEP, ModaliteDElection) == 28);
-static_assert(sizeof(TypeNetRelationMatiereMEFVLMAvantTarvik) == 13 &&
-              offsetof(TypeNetRelationMatiereMEFVLMAvantTarvik, IdentMatiere) == 4 &&
-              offsetof(TypeNetRelationMatiereMEFVLMAvantTarvik, IdentMEF) == 8 &&
-              offsetof(TypeNetRelationMatiereMEFVLMAvantTarvik, ModaliteDElection) == 12);
-static_assert(sizeof(TypeNetRelationMatiereMEFVLMAvant11_0_0) == 16 &&
-              offsetof(TypeNetRelationMatiereMEFVLMAvant11_0_0, IdentMatiere) == 4 &&
-              offsetof(TypeNetRelationMatiereMEFVLMAvant11_0_0, IdentMEF) == 8 &&
-              offsetof(TypeNetRelationMatiereMEFVLMAvant11_0_0, ModaliteDElection) == 12);
-
-MK_TYPEINFO_RECORD(TypeNetRelationMatiereMEFGEP, MK_CHAMP(TypeNetRelationMatiereMEFGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFGEP, IdentMatiereGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFGEP, IdentMEFGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFGEP, DureeService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFGEP, DureeMinimum, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFGEP, DureeMaximum, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFGEP, DureeDedoublee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFGEP, ModaliteDElection, &TypeInfo_TypeModaliteDElection));
-MK_TYPEINFO_RECORD(TypeNetRelationMatiereMEFVLMAvantTarvik,
-                   MK_CHAMP(TypeNetRelationMatiereMEFVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFVLMAvantTarvik, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFVLMAvantTarvik, IdentMEF, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFVLMAvantTarvik, ModaliteDElection,
-                            &TypeInfo_TypeModaliteDElection));
-MK_TYPEINFO_RECORD(TypeNetRelationMatiereMEFVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationMatiereMEFVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFVLMAvant11_0_0, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFVLMAvant11_0_0, IdentMEF, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMEFVLMAvant11_0_0, ModaliteDElection,
-                            &TypeInfo_TypeModaliteDElection),
-                   MK_CHAMP(TypeNetRelationMatiereMEFVLMAvant11_0_0, Remplissage,
-                            &TypeInfo_Octets3));
 
 class TNetRelationMatiereMEFGEP : public TNetXiTrvType<TypeRelationMatiereMEFGEP, TypeNetRelationMatiereMEFGEP,
                                                        &TypeInfo_TypeNetRelationMatiereMEFGEP> {

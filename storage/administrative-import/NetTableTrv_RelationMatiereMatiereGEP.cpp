@@ -9,6 +9,8 @@
 #include "tables/structure/TableTrv_Matiere.h"
 #include "tables/administrative-import/TableTrv_MatiereGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationMatiereMatiereGEP, TypeRelationMatiereMatiereGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationMatiereMatiereGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMatiereMatiereGEPTrvAvant20_0_0, TNetXiTrv, nullptr)
 
@@ -51,9 +53,7 @@ void TNetRelationMatiereMatiereGEP::ConvertirDepuisNet(const TypeNetRelationMati
                                                        TypeRelationMatiereMatiereGEP& AArticle,
                                                        IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.CodeMatiereGEP = ANet.CodeMatiereGEP;
-  AArticle.MatriculeMatiereGEP = ANet.MatriculeMatiereGEP;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationMatiereMatiereGEPReferences(this, ANet.IdentMatiere, ANet.IdentMatiereGEP, AArticle, AErreur);
 }
 
@@ -61,9 +61,7 @@ void TNetRelationMatiereMatiereGEP::ConvertirVersNet(const TypeRelationMatiereMa
                                                      TypeNetRelationMatiereMatiereGEP& ANet, IPtr<IResultat>& AErreur,
                                                      uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.CodeMatiereGEP = AArticle.CodeMatiereGEP;
-  ANet.MatriculeMatiereGEP = AArticle.MatriculeMatiereGEP;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMatiere = NumeroVersIdent(NetTableTrv_RelationMatiereMatiereGEPMatieres(this), AArticle.NumeroMatiere,
                                       true, 0, false, AErreur, GetXi());
   ANet.IdentMatiereGEP = NumeroVersIdent(NetTableTrv_RelationMatiereMatiereGEPMatieresGEP(this),

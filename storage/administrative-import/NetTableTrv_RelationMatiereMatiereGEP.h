@@ -11,50 +11,29 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/administrative-import/TableTrv_RelationMatiereMatiereGEP.h"
 
 class TNetBase;
 
 // Current record, 20 bytes as stored (each text counts 4).
-struct TypeNetRelationMatiereMatiereGEP {
-  uint32_t Ident;
-  uint32_t IdentMatiere;
-  uint32_t IdentMatiereGEP;
-  Chaine CodeMatiereGEP;
-  Chaine MatriculeMatiereGEP;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationMatiereMatiereGEP,
-                   MK_CHAMP(TypeNetRelationMatiereMatiereGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMatiereGEP, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMatiereGEP, IdentMatiereGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMatiereGEP, CodeMatiereGEP, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRelationMatiereMatiereGEP, MatriculeMatiereGEP, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationMatiereMatiereGEP) == 20);
+#define MK_CHAMPS_TypeNetRelationMatiereMatiereGEP(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentMatiereGEP, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, CodeMatiereGEP, &TypeInfo_String, Copie)     \
+  CHAMP(Chaine, MatriculeMatiereGEP, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationMatiereMatiereGEP, 20);
 
-#pragma pack(push, 1)
 // Every product below 20, 40 bytes.
-struct TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0 {
-  uint32_t Ident;
-  uint32_t IdentMatiere;
-  uint32_t IdentMatiereGEP;
-  TypeChaineCourte6 CodeMatiereGEP;
-  TypeChaineCourte6 MatriculeMatiereGEP;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0) == 40 &&
-              offsetof(TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0, IdentMatiere) == 4 &&
-              offsetof(TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0, IdentMatiereGEP) == 8 &&
-              offsetof(TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0, CodeMatiereGEP) == 12 &&
-              offsetof(TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0, MatriculeMatiereGEP) == 26);
-MK_TYPEINFO_RECORD(TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0,
-                   MK_CHAMP(TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0, IdentMatiereGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0, CodeMatiereGEP,
-                            &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0, MatriculeMatiereGEP,
-                            &TypeInfo_TypeChaineCourte6));
+#define MK_CHAMPS_TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, IdentMatiereGEP, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(TypeChaineCourte6, CodeMatiereGEP, &TypeInfo_TypeChaineCourte6, Main) \
+  CHAMP(TypeChaineCourte6, MatriculeMatiereGEP, &TypeInfo_TypeChaineCourte6, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMatiereMatiereGEPTrvAvant20_0_0, 40);
 
 class TNetRelationMatiereMatiereGEP
     : public TNetXiTrvType<TypeRelationMatiereMatiereGEP, TypeNetRelationMatiereMatiereGEP,

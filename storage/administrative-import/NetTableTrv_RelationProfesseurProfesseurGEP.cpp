@@ -9,6 +9,8 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/administrative-import/TableTrv_ProfesseurGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfesseurProfesseurGEP, TypeRelationProfesseurProfesseurGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationProfesseurProfesseurGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationProfesseurProfesseurGEPQELAvantTarvik, TNetXiTrv, nullptr)
 
@@ -41,8 +43,7 @@ void TNetRelationProfesseurProfesseurGEP::ConvertirDepuisNet(const TypeNetRelati
                                                              TypeRelationProfesseurProfesseurGEP& AArticle,
                                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.NumeroIndividuGEP = ANet.NumeroIndividuGEP;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationProfesseurProfesseurGEPReferences(this, ANet.IdentProfesseur, ANet.IdentProfesseurGEP, AArticle,
                                                         AErreur);
 }
@@ -51,8 +52,7 @@ void TNetRelationProfesseurProfesseurGEP::ConvertirVersNet(const TypeRelationPro
                                                            TypeNetRelationProfesseurProfesseurGEP& ANet,
                                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.NumeroIndividuGEP = AArticle.NumeroIndividuGEP;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfesseur = NumeroVersIdent(NetTableTrv_RelationProfesseurProfesseurGEPProfesseurs(this),
                                          AArticle.NumeroProfesseur, true, 0, false, AErreur, GetXi());
   ANet.IdentProfesseurGEP = NumeroVersIdent(NetTableTrv_RelationProfesseurProfesseurGEPProfesseursGEP(this),

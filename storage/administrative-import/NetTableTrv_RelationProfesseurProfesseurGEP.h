@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/administrative-import/TableTrv_RelationProfesseurProfesseurGEP.h"
@@ -18,43 +19,21 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (the text counts 4).
-struct TypeNetRelationProfesseurProfesseurGEP {
-  uint32_t Ident;
-  uint32_t IdentProfesseur;
-  uint32_t IdentProfesseurGEP;
-  Chaine NumeroIndividuGEP;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationProfesseurProfesseurGEP,
-                   MK_CHAMP(TypeNetRelationProfesseurProfesseurGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfesseurProfesseurGEP, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfesseurProfesseurGEP, IdentProfesseurGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfesseurProfesseurGEP, NumeroIndividuGEP, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationProfesseurProfesseurGEP) == 16);
+#define MK_CHAMPS_TypeNetRelationProfesseurProfesseurGEP(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentProfesseurGEP, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, NumeroIndividuGEP, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationProfesseurProfesseurGEP, 16);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 36 bytes.
-struct TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentProfesseur;
-  uint32_t IdentProfesseurGEP;
-  TypeChaineCourte10 NumeroIndividuGEP;
-  uint8_t Remplissage[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik) == 36 &&
-              offsetof(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, IdentProfesseur) == 4 &&
-              offsetof(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, IdentProfesseurGEP) == 8 &&
-              offsetof(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, NumeroIndividuGEP) == 12 &&
-              offsetof(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, Remplissage) == 34);
-MK_TYPEINFO_RECORD(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik,
-                   MK_CHAMP(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, IdentProfesseurGEP,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, NumeroIndividuGEP,
-                            &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, Remplissage,
-                            &TypeInfo_Octets2));
+#define MK_CHAMPS_TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentProfesseurGEP, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(TypeChaineCourte10, NumeroIndividuGEP, &TypeInfo_TypeChaineCourte10, Main) \
+  CHAMP(uint8_t[2], Remplissage, &TypeInfo_Octets2, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationProfesseurProfesseurGEPQELAvantTarvik, 36);
 
 class TNetRelationProfesseurProfesseurGEP
     : public TNetXiTrvType<TypeRelationProfesseurProfesseurGEP, TypeNetRelationProfesseurProfesseurGEP,

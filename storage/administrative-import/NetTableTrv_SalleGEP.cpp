@@ -5,23 +5,10 @@
 #include "platform/ErreursClasses.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetSalleGEP, TypeSalleGEP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSalleGEPTrvAvant20_0_0, TypeSalleGEP);
+
 MK_DEFINIR_CLASSE(TNetSalleGEP, TNetXiTrv, nullptr)
-
-void TNetSalleGEP::ConvertirDepuisNet(const TypeNetSalleGEP& ANet, TypeSalleGEP& AArticle, IPtr<IResultat>& AErreur,
-                                      uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.Traite = ANet.Traite;
-}
-
-void TNetSalleGEP::ConvertirVersNet(const TypeSalleGEP& AArticle, TypeNetSalleGEP& ANet, IPtr<IResultat>& AErreur,
-                                    uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Traite = AArticle.Traite;
-}
 
 MK_DEFINIR_CLASSE(TNetSalleGEPTrvAvant20_0_0, TNetXiTrv, nullptr)
 
@@ -29,9 +16,8 @@ void TNetSalleGEPTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetSalleGEPTrvAvan
                                                     TypeSalleGEP& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const TypeChaineCourte15 nom = ANet.Nom;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = nom.EnChaine();
-  AArticle.Traite = ANet.Traite;
 }
 
 TNetXi* TInstanciateurSalleGEP::Instancier(TNetBase* ANetBase) {

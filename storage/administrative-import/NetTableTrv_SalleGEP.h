@@ -9,46 +9,32 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/administrative-import/TableTrv_SalleGEP.h"
 
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetSalleGEP {
-  uint32_t Ident;
-  Chaine Nom;
-  Boolean Traite;
-};
-MK_TYPEINFO_RECORD(TypeNetSalleGEP, MK_CHAMP(TypeNetSalleGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSalleGEP, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSalleGEP, Traite, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSalleGEP) == 9);
+#define MK_CHAMPS_TypeNetSalleGEP(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)       \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSalleGEP, 9);
 
-#pragma pack(push, 1)
 // Every product below 20, 37 bytes.
-struct TypeNetSalleGEPTrvAvant20_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte15 Nom;
-  Boolean Traite;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSalleGEPTrvAvant20_0_0) == 37 && offsetof(TypeNetSalleGEPTrvAvant20_0_0, Nom) == 4 &&
-              offsetof(TypeNetSalleGEPTrvAvant20_0_0, Traite) == 36);
-MK_TYPEINFO_RECORD(TypeNetSalleGEPTrvAvant20_0_0, MK_CHAMP(TypeNetSalleGEPTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSalleGEPTrvAvant20_0_0, Nom, &TypeInfo_TypeChaineCourte15),
-                   MK_CHAMP(TypeNetSalleGEPTrvAvant20_0_0, Traite, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetSalleGEPTrvAvant20_0_0(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(TypeChaineCourte15, Nom, &TypeInfo_TypeChaineCourte15, Main) \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSalleGEPTrvAvant20_0_0, 37);
 
 // Every field copied both ways.
-class TNetSalleGEP : public TNetXiTrvType<TypeSalleGEP, TypeNetSalleGEP, &TypeInfo_TypeNetSalleGEP> {
+class TNetSalleGEP : public TNetXiTrvCopie<TypeSalleGEP, TypeNetSalleGEP, &TypeInfo_TypeNetSalleGEP> {
   MK_CLASSE(TNetSalleGEP);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetSalleGEP& ANet, TypeSalleGEP& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeSalleGEP& AArticle, TypeNetSalleGEP& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 // Every field copied, the name from its short string.

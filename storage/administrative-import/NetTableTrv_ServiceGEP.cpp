@@ -15,6 +15,8 @@
 #include "tables/administrative-import/TableTrv_ModaliteGEP.h"
 #include "tables/administrative-import/TableTrv_ProfesseurGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetServiceGEP, TypeServiceGEP);
+
 MK_DEFINIR_CLASSE(TNetServiceGEP, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetServiceGEPQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetServiceGEPQELAvant1600, TNetServiceGEPQELAvantTarvik, nullptr)
@@ -81,8 +83,7 @@ void Lire(TNetXiTrv* ANetXi, const TypeChampsLus& A, TypeServiceGEP& AArticle, I
 void TNetServiceGEP::ConvertirDepuisNet(const TypeNetServiceGEP& ANet, TypeServiceGEP& AArticle,
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Matricule = ANet.Matricule;
-  AArticle.NumeroAgent = ANet.NumeroAgent;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_ServiceGEPInterne::Lire(this, NetTableTrv_ServiceGEPInterne::Champs(ANet), AArticle, AErreur);
 }
 
@@ -92,16 +93,9 @@ void TNetServiceGEP::ConvertirVersNet(const TypeServiceGEP& AArticle, TypeNetSer
   AErreur.reset();
   TXiClientServeur_* proprietaire = GetXi();
   const bool estUnGroupe = AArticle.GenreGroupe == EstUnGroupeGEP;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.TypeGroupe = estUnGroupe;
-  ANet.Matricule = AArticle.Matricule;
-  ANet.NumeroAgent = AArticle.NumeroAgent;
-  ANet.DureeEnseignee = AArticle.DureeEnseignee;
-  ANet.DureeEnseignementGroupe = AArticle.DureeEnseignementGroupe;
-  ANet.DureeCoursPlaces = AArticle.DureeCoursPlaces;
-  ANet.DureePonderee = AArticle.DureePonderee;
   ANet.ModaliteDElection = static_cast<uint8_t>(AArticle.ModaliteDElection);
-  ANet.Traite = AArticle.Traite;
   ANet.IdentModalite = NumeroVersIdent(Table(this, &TBaseXiTrv::XiModaliteGEP), AArticle.NumeroModalite, true, 0,
                                        false, AErreur, proprietaire);
   ANet.IdentMatiere = NumeroVersIdent(Table(this, &TBaseXiTrv::XiMatiereGEP), AArticle.NumeroMatiere, true, 0, false,

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte10.h"
 #include "storage/common/Type_ChaineCourte5.h"
@@ -18,87 +19,45 @@
 class TNetBase;
 
 // Current record, 55 bytes as stored (each text counts 4).
-struct TypeNetServiceGEP {
-  uint32_t Ident;
-  Boolean TypeGroupe;
-  Chaine Matricule;
-  Chaine NumeroAgent;
-  uint32_t IdentModalite;
-  uint32_t IdentMatiere;
-  uint32_t IdentProfesseur;
-  uint32_t IdentGroupe;
-  uint32_t IdentDiscipline;
-  uint32_t DureeEnseignee;
-  uint32_t DureeEnseignementGroupe;
-  uint32_t DureeCoursPlaces;
-  uint32_t DureePonderee;
-  uint8_t ModaliteDElection;
-  Boolean Traite;
-  uint32_t IdentEtablissement;
-};
-MK_TYPEINFO_RECORD(TypeNetServiceGEP, MK_CHAMP(TypeNetServiceGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEP, TypeGroupe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetServiceGEP, Matricule, &TypeInfo_String),
-                   MK_CHAMP(TypeNetServiceGEP, NumeroAgent, &TypeInfo_String),
-                   MK_CHAMP(TypeNetServiceGEP, IdentModalite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEP, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEP, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEP, IdentGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEP, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEP, DureeEnseignee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEP, DureeEnseignementGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEP, DureeCoursPlaces, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEP, DureePonderee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEP, ModaliteDElection, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetServiceGEP, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetServiceGEP, IdentEtablissement, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetServiceGEP) == 55);
+#define MK_CHAMPS_TypeNetServiceGEP(CHAMP)                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                   \
+  CHAMP(Boolean, TypeGroupe, &TypeInfo_Boolean, Main)                    \
+  CHAMP(Chaine, Matricule, &TypeInfo_String, Copie)                      \
+  CHAMP(Chaine, NumeroAgent, &TypeInfo_String, Copie)                    \
+  CHAMP(uint32_t, IdentModalite, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentGroupe, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, DureeEnseignee, &TypeInfo_Cardinal, Ecriture)          \
+  CHAMP(uint32_t, DureeEnseignementGroupe, &TypeInfo_Cardinal, Ecriture) \
+  CHAMP(uint32_t, DureeCoursPlaces, &TypeInfo_Cardinal, Ecriture)        \
+  CHAMP(uint32_t, DureePonderee, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(uint8_t, ModaliteDElection, &TypeInfo_Byte, Main)                \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Ecriture)                    \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetServiceGEP, 55);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 81 bytes (the same layout below 16).
-struct TypeNetServiceGEPQELAvantTarvik {
-  uint32_t Ident;
-  Boolean TypeGroupe;
-  TypeChaineCourte5 Matricule;
-  TypeChaineCourte10 NumeroAgent;
-  uint32_t IdentModalite;
-  uint32_t IdentMatiere;
-  uint32_t IdentProfesseur;
-  uint32_t IdentGroupe;
-  uint32_t IdentDiscipline;
-  uint32_t DureeEnseignee;
-  uint32_t DureeEnseignementGroupe;
-  uint32_t DureeCoursPlaces;
-  uint32_t DureePonderee;
-  uint8_t ModaliteDElection;
-  Boolean Traite;
-  uint32_t IdentEtablissement;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetServiceGEPQELAvantTarvik(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(Boolean, TypeGroupe, &TypeInfo_Boolean, Main)                        \
+  CHAMP(TypeChaineCourte5, Matricule, &TypeInfo_TypeChaineCourte5, Main)     \
+  CHAMP(TypeChaineCourte10, NumeroAgent, &TypeInfo_TypeChaineCourte10, Main) \
+  CHAMP(uint32_t, IdentModalite, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentGroupe, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, DureeEnseignee, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, DureeEnseignementGroupe, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, DureeCoursPlaces, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, DureePonderee, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint8_t, ModaliteDElection, &TypeInfo_Byte, Main)                    \
+  CHAMP(Boolean, Traite, &TypeInfo_Boolean, Main)                            \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetServiceGEPQELAvantTarvik, 81);
 using TypeNetServiceGEPQELAvant1600 = TypeNetServiceGEPQELAvantTarvik;
-static_assert(sizeof(TypeNetServiceGEPQELAvantTarvik) == 81 &&
-              offsetof(TypeNetServiceGEPQELAvantTarvik, Matricule) == 5 &&
-              offsetof(TypeNetServiceGEPQELAvantTarvik, NumeroAgent) == 17 &&
-              offsetof(TypeNetServiceGEPQELAvantTarvik, IdentModalite) == 39 &&
-              offsetof(TypeNetServiceGEPQELAvantTarvik, ModaliteDElection) == 75 &&
-              offsetof(TypeNetServiceGEPQELAvantTarvik, IdentEtablissement) == 77);
-MK_TYPEINFO_RECORD(TypeNetServiceGEPQELAvantTarvik,
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, TypeGroupe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, Matricule, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, NumeroAgent, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, IdentModalite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, IdentGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, DureeEnseignee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, DureeEnseignementGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, DureeCoursPlaces, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, DureePonderee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, ModaliteDElection, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, Traite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetServiceGEPQELAvantTarvik, IdentEtablissement, &TypeInfo_Cardinal));
 
 // References: modality, subject and base establishment required, teacher
 // and discipline optional, the group (required) among the groups or the

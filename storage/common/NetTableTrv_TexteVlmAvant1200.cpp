@@ -6,6 +6,8 @@
 #include "platform/TableauDynamique.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetTexteVLMAvant11_0_0, TypeTexteVlmAvant1200);
+
 MK_DEFINIR_CLASSE(TXiTexteVlmAvant1200, TXiClientServeur<TypeTexteVlmAvant1200>, nullptr)
 MK_DEFINIR_CLASSE(TNetTexteVlmAvant1200, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetTexteVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -37,8 +39,7 @@ void TNetTexteVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetTexteVLMAvant11_0_
                                                  TypeTexteVlmAvant1200& AArticle, IPtr<IResultat>& AErreur,
                                                  uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Chaine = ANet.Chaine.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   if (ANet.IdentSuivant != 0) {
     FSuivants[ANet.Ident] = ANet.IdentSuivant;
     FContinuations.insert(ANet.IdentSuivant);

@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/common/ModeleTableTrv.h"
 
@@ -46,19 +47,12 @@ MK_TYPEINFO_RECORD(TypeNetTexteVlmAvant1200, MK_CHAMP(TypeNetTexteVlmAvant1200, 
                    MK_CHAMP(TypeNetTexteVlmAvant1200, Chaine, &TypeInfo_String));
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetTexteVlmAvant1200) == 8);
 
-#pragma pack(push, 1)
 // Grades product below 11 (read raw), 264 bytes.
-struct TypeNetTexteVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte255Ansi Chaine;
-  uint32_t IdentSuivant;  // the piece that continues the text, 0 for none
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetTexteVLMAvant11_0_0) == 264 && offsetof(TypeNetTexteVLMAvant11_0_0, Chaine) == 4 &&
-              offsetof(TypeNetTexteVLMAvant11_0_0, IdentSuivant) == 260);
-MK_TYPEINFO_RECORD(TypeNetTexteVLMAvant11_0_0, MK_CHAMP(TypeNetTexteVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTexteVLMAvant11_0_0, Chaine, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetTexteVLMAvant11_0_0, IdentSuivant, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetTexteVLMAvant11_0_0(CHAMP)                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                \
+  CHAMP(TypeChaineCourte255Ansi, Chaine, &TypeInfo_TypeChaineCourte255Ansi, Copie) \
+  CHAMP(uint32_t, IdentSuivant, &TypeInfo_Cardinal, Main) /* the piece that continues the text, 0 for none */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetTexteVLMAvant11_0_0, 264);
 
 class TNetTexteVlmAvant1200 : public TNetXiTrvTypeAncien<TypeTexteVlmAvant1200, TypeNetTexteVlmAvant1200,
                                                          &TypeInfo_TypeNetTexteVlmAvant1200> {

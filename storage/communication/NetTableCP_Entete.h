@@ -8,52 +8,32 @@
 #include <vector>
 
 #include "datacore/NetXiCommunProduits.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/communication/TableCP_Entete.h"
 
 // 100 bytes as stored: each text and the logo count 4.
-struct TypeNetEnteteCP {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Libelle;
-  Boolean AfficherLeLogo;
-  uint32_t TailleR;
-  uint32_t TailleB;
-  Boolean AfficherLeTexte;
-  Boolean Proportions;
-  Boolean AffichageADroite;
-  Boolean AffichageCadre;
-  TypeLogoTexte Texte;
-  TypeLogoAutorisationTexte AutorisationTexte;
-  TypeLogoPolice Police;
-  TypeLogoTaille Height;
-  TypeLogoStyle Style;
-  TypeLogoCouleur Couleur;
-  uint8_t AlignementTexte;
-  std::vector<uint8_t> Logo;
-};
-MK_TYPEINFO_RECORD(TypeNetEnteteCP, MK_CHAMP(TypeNetEnteteCP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEnteteCP, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetEnteteCP, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEnteteCP, AfficherLeLogo, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEnteteCP, TailleR, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEnteteCP, TailleB, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEnteteCP, AfficherLeTexte, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEnteteCP, Proportions, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEnteteCP, AffichageADroite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEnteteCP, AffichageCadre, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEnteteCP, Texte, &TypeInfo_TypeLogoTexte),
-                   MK_CHAMP(TypeNetEnteteCP, AutorisationTexte, &TypeInfo_TypeLogoAutorisationTexte),
-                   MK_CHAMP(TypeNetEnteteCP, Police, &TypeInfo_TypeLogoPolice),
-                   MK_CHAMP(TypeNetEnteteCP, Height, &TypeInfo_TypeLogoTaille),
-                   MK_CHAMP(TypeNetEnteteCP, Style, &TypeInfo_TypeLogoStyle),
-                   MK_CHAMP(TypeNetEnteteCP, Couleur, &TypeInfo_TypeLogoCouleur),
-                   MK_CHAMP(TypeNetEnteteCP, AlignementTexte, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetEnteteCP, Logo, &TypeInfo_TypeEnteteCP_Logo));
+#define MK_CHAMPS_TypeNetEnteteCP(CHAMP)                                                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                               \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)                                           \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                 \
+  CHAMP(Boolean, AfficherLeLogo, &TypeInfo_Boolean, Copie)                                        \
+  CHAMP(uint32_t, TailleR, &TypeInfo_Cardinal, Copie)                                             \
+  CHAMP(uint32_t, TailleB, &TypeInfo_Cardinal, Copie)                                             \
+  CHAMP(Boolean, AfficherLeTexte, &TypeInfo_Boolean, Copie)                                       \
+  CHAMP(Boolean, Proportions, &TypeInfo_Boolean, Copie)                                           \
+  CHAMP(Boolean, AffichageADroite, &TypeInfo_Boolean, Copie)                                      \
+  CHAMP(Boolean, AffichageCadre, &TypeInfo_Boolean, Copie)                                        \
+  CHAMP(TypeLogoTexte, Texte, &TypeInfo_TypeLogoTexte, Copie)                                     \
+  CHAMP(TypeLogoAutorisationTexte, AutorisationTexte, &TypeInfo_TypeLogoAutorisationTexte, Copie) \
+  CHAMP(TypeLogoPolice, Police, &TypeInfo_TypeLogoPolice, Copie)                                  \
+  CHAMP(TypeLogoTaille, Height, &TypeInfo_TypeLogoTaille, Copie)                                  \
+  CHAMP(TypeLogoStyle, Style, &TypeInfo_TypeLogoStyle, Copie)                                     \
+  CHAMP(TypeLogoCouleur, Couleur, &TypeInfo_TypeLogoCouleur, Copie)                               \
+  CHAMP(uint8_t, AlignementTexte, &TypeInfo_Byte, Main)                                           \
+  CHAMP(std::vector<uint8_t>, Logo, &TypeInfo_TypeEnteteCP_Logo, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetEnteteCP, 296);
 // The two arrays of texts count 4 bytes a text, not their in-memory width.
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEnteteCP) - TypeInfo_TypeLogoTexte.Taille -
-                  TypeInfo_TypeLogoPolice.Taille + 5 * 4 + 2 * 4 ==
-              100);
 
 class TNetEnteteCP : public TNetXiCommunProduitsType<TypeEnteteCP, TypeNetEnteteCP, &TypeInfo_TypeNetEnteteCP> {
   MK_CLASSE(TNetEnteteCP);

@@ -8,6 +8,9 @@
 #include "services/interfaces/ServiceCP_FichierExterne.h"
 #include "storage/common/StructureTable.h"
 
+MK_COPIES_STOCKEES(TypeNetFichierExterneCP, TypeFichierExterne);
+MK_COPIES_STOCKEES_LECTURE(TypeNetFichierExterneVLMAvant12_0_0, TypeFichierExterne);
+
 namespace {
 
 // The external-file service when the base object has one registered; nil
@@ -32,21 +35,13 @@ TNetFichierExterneCP::TNetFichierExterneCP(TNetBase* ANetBase, TOpenArray<uint8_
 void TNetFichierExterneCP::ConvertirDepuisNet(const TypeNetFichierExterneCP& ANet, TypeFichierExterne& AArticle,
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Genre = ANet.Genre;
-  AArticle.CheminRelatif = ANet.CheminRelatif;
-  AArticle.Taille = ANet.Taille;
-  AArticle.Checksum = ANet.Checksum;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetFichierExterneCP::ConvertirVersNet(const TypeFichierExterne& AArticle, TypeNetFichierExterneCP& ANet,
                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Genre = AArticle.Genre;
-  ANet.CheminRelatif = AArticle.CheminRelatif;
-  ANet.Taille = AArticle.Taille;
-  ANet.Checksum = AArticle.Checksum;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 void TNetFichierExterneCP::ApresLecture(IPtr<IResultat>& AErreur) {
@@ -106,7 +101,7 @@ void TNetFichierExterneVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetFichierEx
                                                           TypeFichierExterne& AArticle, IPtr<IResultat>& AErreur,
                                                           uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   switch (ANet.Genre) {
     case 1:
       AArticle.Genre = 1;
@@ -117,9 +112,6 @@ void TNetFichierExterneVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetFichierEx
     default:
       AArticle.Genre = 0;
   }
-  AArticle.CheminRelatif = ANet.CheminRelatif;
-  AArticle.Taille = ANet.Taille;
-  AArticle.Checksum = ANet.Checksum;
 }
 
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxFichiersExternes, TGestionnaireArticlesInitiauxTarvik, nullptr)

@@ -11,41 +11,29 @@
 
 #include "datacore/NetXiCommunProduits.h"
 #include "platform/ErreursClasses.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/I_GestionStructure.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/communication/TableCP_FichierExterne.h"
 
 // 24 bytes as stored (each text counts 4).
-struct TypeNetFichierExterneCP {
-  uint32_t Ident;
-  uint32_t Genre;
-  Chaine CheminRelatif;
-  int64_t Taille;
-  Chaine Checksum;
-};
-MK_TYPEINFO_RECORD(TypeNetFichierExterneCP, MK_CHAMP(TypeNetFichierExterneCP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFichierExterneCP, Genre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFichierExterneCP, CheminRelatif, &TypeInfo_String),
-                   MK_CHAMP(TypeNetFichierExterneCP, Taille, &TypeInfo_Int64),
-                   MK_CHAMP(TypeNetFichierExterneCP, Checksum, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetFichierExterneCP) == 24);
+#define MK_CHAMPS_TypeNetFichierExterneCP(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(uint32_t, Genre, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(Chaine, CheminRelatif, &TypeInfo_String, Copie) \
+  CHAMP(int64_t, Taille, &TypeInfo_Int64, Copie)        \
+  CHAMP(Chaine, Checksum, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetFichierExterneCP, 24);
 
 // The grades product below 12, same layout.
-struct TypeNetFichierExterneVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t Genre;
-  Chaine CheminRelatif;
-  int64_t Taille;
-  Chaine Checksum;
-};
-MK_TYPEINFO_RECORD(TypeNetFichierExterneVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetFichierExterneVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFichierExterneVLMAvant12_0_0, Genre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFichierExterneVLMAvant12_0_0, CheminRelatif, &TypeInfo_String),
-                   MK_CHAMP(TypeNetFichierExterneVLMAvant12_0_0, Taille, &TypeInfo_Int64),
-                   MK_CHAMP(TypeNetFichierExterneVLMAvant12_0_0, Checksum, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetFichierExterneVLMAvant12_0_0) == 24);
+#define MK_CHAMPS_TypeNetFichierExterneVLMAvant12_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, Genre, &TypeInfo_Cardinal, Main)           \
+  CHAMP(Chaine, CheminRelatif, &TypeInfo_String, Copie)      \
+  CHAMP(int64_t, Taille, &TypeInfo_Int64, Copie)             \
+  CHAMP(Chaine, Checksum, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetFichierExterneVLMAvant12_0_0, 24);
 
 class TNetFichierExterneCP
     : public TNetXiCommunProduitsType<TypeFichierExterne, TypeNetFichierExterneCP, &TypeInfo_TypeNetFichierExterneCP>,

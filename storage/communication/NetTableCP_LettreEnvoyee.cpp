@@ -6,6 +6,8 @@
 #include "tables/communication/TableCP_FichierExterne.h"
 #include "tables/communication/TableCP_LettreType.h"
 
+MK_COPIES_STOCKEES(TypeNetLettreEnvoyeeCP, TypeLettreEnvoyeeCP);
+
 MK_DEFINIR_CLASSE(TNetLettreEnvoyeeCP, TNetXiCommunProduits, nullptr)
 
 namespace {
@@ -28,17 +30,7 @@ void TNetLettreEnvoyeeCP::ConvertirDepuisNet(const TypeNetLettreEnvoyeeCP& ANet,
                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TraduireIndividusVersArticle(ANet, AArticle, AErreur);
-  AArticle.Ident = ANet.Ident;
-  AArticle._GenreDestinataire = ANet._GenreDestinataire;
-  AArticle.NomDestinataire = ANet.NomDestinataire;
-  AArticle._GenreCible = ANet._GenreCible;
-  AArticle.NomCible = ANet.NomCible;
-  AArticle.NomClasseCible = ANet.NomClasseCible;
-  AArticle._Categorie = ANet._Categorie;
-  AArticle.DateEnvoi = ANet.DateEnvoi;
-  AArticle.LibelleLettreType = ANet.LibelleLettreType;
-  AArticle.ProduitEnvoyeur = ANet.ProduitEnvoyeur;
-  AArticle.Media = ANet.Media;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroFichierExterne =
       IdentVersNumero(FFichiersExternes, ANet.IdentFichierExterne, true, 0, false, AErreur, GetXi());
   AArticle.NumeroLettreType = IdentVersNumero(FLettresTypes, ANet.IdentLettreType, false, 0, false, AErreur, GetXi());
@@ -50,17 +42,7 @@ void TNetLettreEnvoyeeCP::ConvertirVersNet(const TypeLettreEnvoyeeCP& AArticle, 
   AErreur.reset();
   ANet = TypeNetLettreEnvoyeeCP{};
   TraduireIndividusVersNet(AArticle, ANet, AErreur);
-  ANet.Ident = AArticle.Ident;
-  ANet._GenreDestinataire = AArticle._GenreDestinataire;
-  ANet.NomDestinataire = AArticle.NomDestinataire;
-  ANet._GenreCible = AArticle._GenreCible;
-  ANet.NomCible = AArticle.NomCible;
-  ANet.NomClasseCible = AArticle.NomClasseCible;
-  ANet._Categorie = AArticle._Categorie;
-  ANet.DateEnvoi = AArticle.DateEnvoi;
-  ANet.LibelleLettreType = AArticle.LibelleLettreType;
-  ANet.ProduitEnvoyeur = AArticle.ProduitEnvoyeur;
-  ANet.Media = AArticle.Media;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentFichierExterne =
       NumeroVersIdent(FFichiersExternes, AArticle.NumeroFichierExterne, true, 0, false, AErreur, GetXi());
   ANet.IdentLettreType = NumeroVersIdent(FLettresTypes, AArticle.NumeroLettreType, false, 0, false, AErreur, GetXi());

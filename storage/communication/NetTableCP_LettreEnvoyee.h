@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiCommunProduits.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/communication/TableCP_LettreEnvoyee.h"
 
@@ -18,41 +19,24 @@ class TXiFichierExterne;
 class TXiLettreTypeCP;
 
 // Current record, 62 bytes as stored (each text counts 4).
-struct TypeNetLettreEnvoyeeCP {
-  uint32_t Ident;
-  int32_t _GenreDestinataire;
-  Chaine NomDestinataire;
-  uint32_t IdentDestinataire;
-  int32_t _GenreCible;
-  Chaine NomCible;
-  Chaine NomClasseCible;
-  uint32_t IdentCible;
-  int32_t _Categorie;
-  TDateTime DateEnvoi;
-  uint32_t IdentFichierExterne;
-  Chaine LibelleLettreType;
-  uint32_t IdentLettreType;
-  TypeProduitMessage ProduitEnvoyeur;
-  uint32_t IdentEntete;
-  TypeMediaLettreEnvoyee Media;
-};
-MK_TYPEINFO_RECORD(TypeNetLettreEnvoyeeCP, MK_CHAMP(TypeNetLettreEnvoyeeCP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, _GenreDestinataire, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, NomDestinataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, IdentDestinataire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, _GenreCible, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, NomCible, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, NomClasseCible, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, IdentCible, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, _Categorie, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, DateEnvoi, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, IdentFichierExterne, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, LibelleLettreType, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, ProduitEnvoyeur, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, IdentEntete, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeCP, Media, &TypeInfo_TypeMediaLettreEnvoyee));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLettreEnvoyeeCP) == 62);
+#define MK_CHAMPS_TypeNetLettreEnvoyeeCP(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                 \
+  CHAMP(int32_t, _GenreDestinataire, &TypeInfo_Integer, Copie)      \
+  CHAMP(Chaine, NomDestinataire, &TypeInfo_String, Copie)           \
+  CHAMP(uint32_t, IdentDestinataire, &TypeInfo_Cardinal, Main)      \
+  CHAMP(int32_t, _GenreCible, &TypeInfo_Integer, Copie)             \
+  CHAMP(Chaine, NomCible, &TypeInfo_String, Copie)                  \
+  CHAMP(Chaine, NomClasseCible, &TypeInfo_String, Copie)            \
+  CHAMP(uint32_t, IdentCible, &TypeInfo_Cardinal, Main)             \
+  CHAMP(int32_t, _Categorie, &TypeInfo_Integer, Copie)              \
+  CHAMP(TDateTime, DateEnvoi, &TypeInfo_TDateTime, Copie)           \
+  CHAMP(uint32_t, IdentFichierExterne, &TypeInfo_Cardinal, Main)    \
+  CHAMP(Chaine, LibelleLettreType, &TypeInfo_String, Copie)         \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)        \
+  CHAMP(TypeProduitMessage, ProduitEnvoyeur, &TypeInfo_Byte, Copie) \
+  CHAMP(uint32_t, IdentEntete, &TypeInfo_Cardinal, Main)            \
+  CHAMP(TypeMediaLettreEnvoyee, Media, &TypeInfo_TypeMediaLettreEnvoyee, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetLettreEnvoyeeCP, 62);
 
 class TNetLettreEnvoyeeCP : public TNetXiCommunProduitsType<TypeLettreEnvoyeeCP, TypeNetLettreEnvoyeeCP,
                                                             &TypeInfo_TypeNetLettreEnvoyeeCP> {

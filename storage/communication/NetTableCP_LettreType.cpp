@@ -5,6 +5,8 @@
 #include "tables/communication/TableCP_Entete.h"
 #include "tables/communication/TableCP_FichierExterne.h"
 
+MK_COPIES_STOCKEES(TypeNetLettreTypeCP, TypeLettreTypeCP);
+
 MK_DEFINIR_CLASSE(TNetLettreTypeCP, TNetXiCommunProduits, nullptr)
 
 TNetLettreTypeCP::TNetLettreTypeCP(TNetBase* ANetBase, TOpenArray<uint8_t> ANumerosVersion, const Chaine& ANom,
@@ -20,21 +22,9 @@ TNetLettreTypeCP::TNetLettreTypeCP(TNetBase* ANetBase, TOpenArray<uint8_t> ANume
 void TNetLettreTypeCP::ConvertirDepuisNet(const TypeNetLettreTypeCP& ANet, TypeLettreTypeCP& AArticle,
                                           IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle._OrigineCreation = ANet._OrigineCreation;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle._Categorie = ANet._Categorie;
-  AArticle.IdentLettreTypeSuivante = ANet.IdentLettreTypeSuivante;
-  AArticle.DelaiLettreTypeSuivante = ANet.DelaiLettreTypeSuivante;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroFichierExterne =
       IdentVersNumero(FFichiersExternes, ANet.IdentFichierExterne, true, 0, false, AErreur, GetXi());
-  AArticle.DateCreation = ANet.DateCreation;
-  AArticle._GenreDestinataire = ANet._GenreDestinataire;
-  AArticle._GenreCible = ANet._GenreCible;
-  AArticle.ProposeeParDefaut = ANet.ProposeeParDefaut;
-  AArticle.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
-  AArticle._OptionsVisibilite = ANet._OptionsVisibilite;
-  AArticle.FichierPresent = ANet.FichierPresent;
   AArticle.EstExtrait = true;
   AArticle.NumeroEntete = IdentVersNumero(FEntetes, ANet.IdentEntete, false, 0, false, AErreur, GetXi());
 }
@@ -43,20 +33,8 @@ void TNetLettreTypeCP::ConvertirVersNet(const TypeLettreTypeCP& AArticle, TypeNe
                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   ANet = TypeNetLettreTypeCP{};
-  ANet.Ident = AArticle.Ident;
-  ANet._OrigineCreation = AArticle._OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
-  ANet._Categorie = AArticle._Categorie;
-  ANet.IdentLettreTypeSuivante = AArticle.IdentLettreTypeSuivante;
-  ANet.DelaiLettreTypeSuivante = AArticle.DelaiLettreTypeSuivante;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentFichierExterne =
       NumeroVersIdent(FFichiersExternes, AArticle.NumeroFichierExterne, true, 0, false, AErreur, GetXi());
-  ANet.DateCreation = AArticle.DateCreation;
-  ANet._GenreDestinataire = AArticle._GenreDestinataire;
-  ANet._GenreCible = AArticle._GenreCible;
-  ANet.ProposeeParDefaut = AArticle.ProposeeParDefaut;
-  ANet.ProduitsUtilisateurs = AArticle.ProduitsUtilisateurs;
-  ANet._OptionsVisibilite = AArticle._OptionsVisibilite;
-  ANet.FichierPresent = AArticle.FichierPresent;
   ANet.IdentEntete = NumeroVersIdent(FEntetes, AArticle.NumeroEntete, false, 0, false, AErreur, GetXi());
 }

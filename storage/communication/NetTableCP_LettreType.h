@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiCommunProduits.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/communication/TableCP_LettreType.h"
 
@@ -15,39 +16,23 @@ class TXiEnteteCP;
 class TXiFichierExterne;
 
 // Current record, 55 bytes as stored (the text counts 4).
-struct TypeNetLettreTypeCP {
-  uint32_t Ident;
-  int32_t _OrigineCreation;
-  Chaine Libelle;
-  int32_t _Categorie;
-  uint32_t IdentLettreTypeSuivante;
-  uint32_t DelaiLettreTypeSuivante;
-  uint32_t IdentFichierExterne;
-  TDateTime DateCreation;
-  int32_t _GenreDestinataire;
-  int32_t _GenreCible;
-  Boolean ProposeeParDefaut;
-  TypeProduitsMessage ProduitsUtilisateurs;
-  uint32_t _OptionsVisibilite;
-  Boolean FichierPresent;
-  uint32_t IdentEntete;
-};
-MK_TYPEINFO_RECORD(TypeNetLettreTypeCP, MK_CHAMP(TypeNetLettreTypeCP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeCP, _OrigineCreation, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreTypeCP, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreTypeCP, _Categorie, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreTypeCP, IdentLettreTypeSuivante, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeCP, DelaiLettreTypeSuivante, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeCP, IdentFichierExterne, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeCP, DateCreation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetLettreTypeCP, _GenreDestinataire, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreTypeCP, _GenreCible, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreTypeCP, ProposeeParDefaut, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetLettreTypeCP, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage),
-                   MK_CHAMP(TypeNetLettreTypeCP, _OptionsVisibilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeCP, FichierPresent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetLettreTypeCP, IdentEntete, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLettreTypeCP) == 55);
+#define MK_CHAMPS_TypeNetLettreTypeCP(CHAMP)                                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                      \
+  CHAMP(int32_t, _OrigineCreation, &TypeInfo_Integer, Copie)                             \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                        \
+  CHAMP(int32_t, _Categorie, &TypeInfo_Integer, Copie)                                   \
+  CHAMP(uint32_t, IdentLettreTypeSuivante, &TypeInfo_Cardinal, Copie)                    \
+  CHAMP(uint32_t, DelaiLettreTypeSuivante, &TypeInfo_Cardinal, Copie)                    \
+  CHAMP(uint32_t, IdentFichierExterne, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Copie)                             \
+  CHAMP(int32_t, _GenreDestinataire, &TypeInfo_Integer, Copie)                           \
+  CHAMP(int32_t, _GenreCible, &TypeInfo_Integer, Copie)                                  \
+  CHAMP(Boolean, ProposeeParDefaut, &TypeInfo_Boolean, Copie)                            \
+  CHAMP(TypeProduitsMessage, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage, Copie) \
+  CHAMP(uint32_t, _OptionsVisibilite, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(Boolean, FichierPresent, &TypeInfo_Boolean, Copie)                               \
+  CHAMP(uint32_t, IdentEntete, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetLettreTypeCP, 55);
 
 class TNetLettreTypeCP
     : public TNetXiCommunProduitsType<TypeLettreTypeCP, TypeNetLettreTypeCP, &TypeInfo_TypeNetLettreTypeCP> {

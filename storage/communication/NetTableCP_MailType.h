@@ -6,29 +6,21 @@
 #include <cstdint>
 
 #include "datacore/NetXiCommunProduits.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/communication/TableCP_MailType.h"
 
 // 29 bytes as stored (each text counts 4).
-struct TypeNetMailTypeCP {
-  uint32_t Ident;
-  int32_t _OrigineCreation;
-  int32_t _Categorie;
-  Chaine Libelle;
-  Chaine Objet;
-  Chaine Texte;
-  TypeProduitsMessage ProduitsUtilisateurs;
-  uint32_t _OptionsVisibilite;
-};
-MK_TYPEINFO_RECORD(TypeNetMailTypeCP, MK_CHAMP(TypeNetMailTypeCP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMailTypeCP, _OrigineCreation, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMailTypeCP, _Categorie, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMailTypeCP, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMailTypeCP, Objet, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMailTypeCP, Texte, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMailTypeCP, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage),
-                   MK_CHAMP(TypeNetMailTypeCP, _OptionsVisibilite, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMailTypeCP) == 29);
+#define MK_CHAMPS_TypeNetMailTypeCP(CHAMP)                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                      \
+  CHAMP(int32_t, _OrigineCreation, &TypeInfo_Integer, Copie)                             \
+  CHAMP(int32_t, _Categorie, &TypeInfo_Integer, Copie)                                   \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                        \
+  CHAMP(Chaine, Objet, &TypeInfo_String, Copie)                                          \
+  CHAMP(Chaine, Texte, &TypeInfo_String, Copie)                                          \
+  CHAMP(TypeProduitsMessage, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage, Copie) \
+  CHAMP(uint32_t, _OptionsVisibilite, &TypeInfo_Cardinal, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetMailTypeCP, 29);
 
 // The eight fields copied by name both ways.
 class TNetMailTypeCP

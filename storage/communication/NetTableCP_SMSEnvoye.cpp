@@ -4,6 +4,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/communication/TableCP_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetSMSEnvoyeCP, TypeSMSEnvoyeCP);
+
 MK_DEFINIR_CLASSE(TNetSMSEnvoyeCP, TNetXiCommunProduits, nullptr)
 
 TNetSMSEnvoyeCP::TNetSMSEnvoyeCP(TNetBase* ANetBase, TOpenArray<uint8_t> ANumerosVersion, const Chaine& ANom,
@@ -17,23 +19,8 @@ void TNetSMSEnvoyeCP::ConvertirDepuisNet(const TypeNetSMSEnvoyeCP& ANet, TypeSMS
                                          IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TraduireIndividusVersArticle(ANet, AArticle, AErreur);
-  AArticle.Ident = ANet.Ident;
-  AArticle.JVSMID = ANet.JVSMID;
-  AArticle.DateEnvoi = ANet.DateEnvoi;
-  AArticle._GenreCible = ANet._GenreCible;
-  AArticle.NomCible = ANet.NomCible;
-  AArticle.NomClasseCible = ANet.NomClasseCible;
-  AArticle._GenreDestinataire = ANet._GenreDestinataire;
-  AArticle.NomDestinataire = ANet.NomDestinataire;
-  AArticle.TelDestinataire = ANet.TelDestinataire;
-  AArticle.LibelleSMSType = ANet.LibelleSMSType;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroSMSType = IdentVersNumero(FSMSTypes, ANet.IdentSMSType, false, 0, false, AErreur, GetXi());
-  AArticle.Texte = ANet.Texte;
-  AArticle.CodeStatut = ANet.CodeStatut;
-  AArticle.Erreur = ANet.Erreur;
-  AArticle.Cout = ANet.Cout;
-  AArticle.ProduitEnvoyeur = ANet.ProduitEnvoyeur;
-  AArticle.EstExtrait = ANet.EstExtrait;
 }
 
 void TNetSMSEnvoyeCP::ConvertirVersNet(const TypeSMSEnvoyeCP& AArticle, TypeNetSMSEnvoyeCP& ANet,
@@ -41,21 +28,6 @@ void TNetSMSEnvoyeCP::ConvertirVersNet(const TypeSMSEnvoyeCP& AArticle, TypeNetS
   AErreur.reset();
   ANet = TypeNetSMSEnvoyeCP{};
   TraduireIndividusVersNet(AArticle, ANet, AErreur);
-  ANet.Ident = AArticle.Ident;
-  ANet.JVSMID = AArticle.JVSMID;
-  ANet.DateEnvoi = AArticle.DateEnvoi;
-  ANet._GenreCible = AArticle._GenreCible;
-  ANet.NomCible = AArticle.NomCible;
-  ANet.NomClasseCible = AArticle.NomClasseCible;
-  ANet._GenreDestinataire = AArticle._GenreDestinataire;
-  ANet.NomDestinataire = AArticle.NomDestinataire;
-  ANet.TelDestinataire = AArticle.TelDestinataire;
-  ANet.LibelleSMSType = AArticle.LibelleSMSType;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSMSType = NumeroVersIdent(FSMSTypes, AArticle.NumeroSMSType, false, 0, false, AErreur, GetXi());
-  ANet.Texte = AArticle.Texte;
-  ANet.CodeStatut = AArticle.CodeStatut;
-  ANet.Erreur = AArticle.Erreur;
-  ANet.Cout = AArticle.Cout;
-  ANet.ProduitEnvoyeur = AArticle.ProduitEnvoyeur;
-  ANet.EstExtrait = AArticle.EstExtrait;
 }

@@ -9,53 +9,34 @@
 #include <cstdint>
 
 #include "datacore/NetXiCommunProduits.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/communication/TableCP_SMSEnvoye.h"
 
 class TXiSMSTypeCP;
 
 // Current record, 78 bytes as stored (each text counts 4).
-struct TypeNetSMSEnvoyeCP {
-  uint32_t Ident;
-  Chaine JVSMID;
-  TDateTime DateEnvoi;
-  int32_t _GenreCible;
-  Chaine NomCible;
-  Chaine NomClasseCible;
-  uint32_t IdentCible;
-  int32_t _GenreDestinataire;
-  Chaine NomDestinataire;
-  Chaine TelDestinataire;
-  uint32_t IdentDestinataire;
-  Chaine LibelleSMSType;
-  uint32_t IdentSMSType;
-  Chaine Texte;
-  int32_t CodeStatut;
-  Chaine Erreur;
-  double Cout;
-  TypeProduitMessage ProduitEnvoyeur;
-  Boolean EstExtrait;
-};
-MK_TYPEINFO_RECORD(TypeNetSMSEnvoyeCP, MK_CHAMP(TypeNetSMSEnvoyeCP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, JVSMID, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, DateEnvoi, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, _GenreCible, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, NomCible, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, NomClasseCible, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, IdentCible, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, _GenreDestinataire, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, NomDestinataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, TelDestinataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, IdentDestinataire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, LibelleSMSType, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, Texte, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, CodeStatut, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, Erreur, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, Cout, &TypeInfo_Double),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, ProduitEnvoyeur, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSMSEnvoyeCP, EstExtrait, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSMSEnvoyeCP) == 78);
+#define MK_CHAMPS_TypeNetSMSEnvoyeCP(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                 \
+  CHAMP(Chaine, JVSMID, &TypeInfo_String, Copie)                    \
+  CHAMP(TDateTime, DateEnvoi, &TypeInfo_TDateTime, Copie)           \
+  CHAMP(int32_t, _GenreCible, &TypeInfo_Integer, Copie)             \
+  CHAMP(Chaine, NomCible, &TypeInfo_String, Copie)                  \
+  CHAMP(Chaine, NomClasseCible, &TypeInfo_String, Copie)            \
+  CHAMP(uint32_t, IdentCible, &TypeInfo_Cardinal, Main)             \
+  CHAMP(int32_t, _GenreDestinataire, &TypeInfo_Integer, Copie)      \
+  CHAMP(Chaine, NomDestinataire, &TypeInfo_String, Copie)           \
+  CHAMP(Chaine, TelDestinataire, &TypeInfo_String, Copie)           \
+  CHAMP(uint32_t, IdentDestinataire, &TypeInfo_Cardinal, Main)      \
+  CHAMP(Chaine, LibelleSMSType, &TypeInfo_String, Copie)            \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)           \
+  CHAMP(Chaine, Texte, &TypeInfo_String, Copie)                     \
+  CHAMP(int32_t, CodeStatut, &TypeInfo_Integer, Copie)              \
+  CHAMP(Chaine, Erreur, &TypeInfo_String, Copie)                    \
+  CHAMP(double, Cout, &TypeInfo_Double, Copie)                      \
+  CHAMP(TypeProduitMessage, ProduitEnvoyeur, &TypeInfo_Byte, Copie) \
+  CHAMP(Boolean, EstExtrait, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSMSEnvoyeCP, 78);
 
 class TNetSMSEnvoyeCP
     : public TNetXiCommunProduitsType<TypeSMSEnvoyeCP, TypeNetSMSEnvoyeCP, &TypeInfo_TypeNetSMSEnvoyeCP> {

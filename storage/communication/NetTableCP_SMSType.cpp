@@ -4,6 +4,10 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/RessourcesStockage.h"
 
+MK_COPIES_STOCKEES(TypeNetSMSTypeCP, TypeSMSTypeCP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSMSTypeTrvAvant20_0_0, TypeSMSTypeCP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSMSTypeQELAvant16_0_0, TypeSMSTypeCP);
+
 namespace NetTableCP_SMSType {
 
 TypeGenreIndividuMessage GenreIndividuMessageAvant20(int32_t AGenre) {
@@ -124,30 +128,14 @@ MK_DEFINIR_CLASSE(TNetSMSTypeCP, TNetXiCommunProduits, nullptr)
 void TNetSMSTypeCP::ConvertirDepuisNet(const TypeNetSMSTypeCP& ANet, TypeSMSTypeCP& AArticle,
                                        IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle._OrigineCreation = ANet._OrigineCreation;
-  AArticle._GenreDestinataire = ANet._GenreDestinataire;
-  AArticle._Categorie = ANet._Categorie;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Texte = ANet.Texte;
-  AArticle.ProposeParDefaut = ANet.ProposeParDefaut;
-  AArticle.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
-  AArticle._OptionsVisibilite = ANet._OptionsVisibilite;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetSMSTypeCP::ConvertirVersNet(const TypeSMSTypeCP& AArticle, TypeNetSMSTypeCP& ANet,
                                      IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   ANet = TypeNetSMSTypeCP{};
-  ANet.Ident = AArticle.Ident;
-  ANet._OrigineCreation = AArticle._OrigineCreation;
-  ANet._GenreDestinataire = AArticle._GenreDestinataire;
-  ANet._Categorie = AArticle._Categorie;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Texte = AArticle.Texte;
-  ANet.ProposeParDefaut = AArticle.ProposeParDefaut;
-  ANet.ProduitsUtilisateurs = AArticle.ProduitsUtilisateurs;
-  ANet._OptionsVisibilite = AArticle._OptionsVisibilite;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 MK_DEFINIR_CLASSE(TNetSMSTypeTrvAvant20_0_0, TNetXiCommunProduits, nullptr)
@@ -155,14 +143,8 @@ MK_DEFINIR_CLASSE(TNetSMSTypeTrvAvant20_0_0, TNetXiCommunProduits, nullptr)
 void TNetSMSTypeTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetSMSTypeTrvAvant20_0_0& ANet,
                                                    TypeSMSTypeCP& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle._OrigineCreation = ANet._OrigineCreation;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle._GenreDestinataire = GenreIndividuMessageAvant20(ANet._GenreDestinataire);
-  AArticle._Categorie = ANet._Categorie;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Texte = ANet.Texte;
-  AArticle.ProposeParDefaut = ANet.ProposeParDefaut;
-  AArticle.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
   AArticle._OptionsVisibilite = InstanciateurNetXiTrv::Produit(GetNetBase()) == PMK_QEL
                                     ? OptionsVisibiliteAvant20(ANet._OptionsVisibilite)
                                     : static_cast<uint32_t>(ANet._OptionsVisibilite);
@@ -195,7 +177,7 @@ void TNetSMSTypeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetSMSTypeQELAvant1
   AErreur.reset();
   const TypeChaineCourte20 libelle = ANet.Libelle;
   const TypeChaineCourte160 texte = ANet.Texte;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = libelle.EnChaine();
   AArticle.Texte = texte.EnChaine();
   AArticle._OrigineCreation =

@@ -13,6 +13,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "platform/ErreursClasses.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/communication/TableTrv_SMSType.h"
@@ -20,104 +21,59 @@
 #include "tables/communication/Type_GenreIndividuMessage.h"
 
 // Current record, 30 bytes as stored (each text counts 4).
-struct TypeNetSMSTypeCP {
-  uint32_t Ident;
-  int32_t _OrigineCreation;
-  int32_t _GenreDestinataire;
-  int32_t _Categorie;
-  Chaine Libelle;
-  Chaine Texte;
-  Boolean ProposeParDefaut;
-  TypeProduitsMessage ProduitsUtilisateurs;
-  uint32_t _OptionsVisibilite;
-};
-MK_TYPEINFO_RECORD(TypeNetSMSTypeCP, MK_CHAMP(TypeNetSMSTypeCP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSMSTypeCP, _OrigineCreation, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSMSTypeCP, _GenreDestinataire, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSMSTypeCP, _Categorie, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSMSTypeCP, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSMSTypeCP, Texte, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSMSTypeCP, ProposeParDefaut, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSMSTypeCP, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage),
-                   MK_CHAMP(TypeNetSMSTypeCP, _OptionsVisibilite, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSMSTypeCP) == 30);
+#define MK_CHAMPS_TypeNetSMSTypeCP(CHAMP)                                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                      \
+  CHAMP(int32_t, _OrigineCreation, &TypeInfo_Integer, Copie)                             \
+  CHAMP(int32_t, _GenreDestinataire, &TypeInfo_Integer, Copie)                           \
+  CHAMP(int32_t, _Categorie, &TypeInfo_Integer, Copie)                                   \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                        \
+  CHAMP(Chaine, Texte, &TypeInfo_String, Copie)                                          \
+  CHAMP(Boolean, ProposeParDefaut, &TypeInfo_Boolean, Copie)                             \
+  CHAMP(TypeProduitsMessage, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage, Copie) \
+  CHAMP(uint32_t, _OptionsVisibilite, &TypeInfo_Cardinal, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSMSTypeCP, 30);
 
 // Every product below 20, 30 bytes: the options an Integer.
-struct TypeNetSMSTypeTrvAvant20_0_0 {
-  uint32_t Ident;
-  int32_t _OrigineCreation;
-  int32_t _GenreDestinataire;
-  int32_t _Categorie;
-  Chaine Libelle;
-  Chaine Texte;
-  Boolean ProposeParDefaut;
-  TypeProduitsMessage ProduitsUtilisateurs;
-  int32_t _OptionsVisibilite;
-};
-MK_TYPEINFO_RECORD(TypeNetSMSTypeTrvAvant20_0_0, MK_CHAMP(TypeNetSMSTypeTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSMSTypeTrvAvant20_0_0, _OrigineCreation, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSMSTypeTrvAvant20_0_0, _GenreDestinataire, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSMSTypeTrvAvant20_0_0, _Categorie, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSMSTypeTrvAvant20_0_0, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSMSTypeTrvAvant20_0_0, Texte, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSMSTypeTrvAvant20_0_0, ProposeParDefaut, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSMSTypeTrvAvant20_0_0, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage),
-                   MK_CHAMP(TypeNetSMSTypeTrvAvant20_0_0, _OptionsVisibilite, &TypeInfo_Integer));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSMSTypeTrvAvant20_0_0) == 30);
+#define MK_CHAMPS_TypeNetSMSTypeTrvAvant20_0_0(CHAMP)                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                      \
+  CHAMP(int32_t, _OrigineCreation, &TypeInfo_Integer, Copie)                             \
+  CHAMP(int32_t, _GenreDestinataire, &TypeInfo_Integer, Main)                            \
+  CHAMP(int32_t, _Categorie, &TypeInfo_Integer, Copie)                                   \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                        \
+  CHAMP(Chaine, Texte, &TypeInfo_String, Copie)                                          \
+  CHAMP(Boolean, ProposeParDefaut, &TypeInfo_Boolean, Copie)                             \
+  CHAMP(TypeProduitsMessage, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage, Copie) \
+  CHAMP(int32_t, _OptionsVisibilite, &TypeInfo_Integer, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetSMSTypeTrvAvant20_0_0, 30);
 
 // Raw single-byte strings of the grades product below 11 (a length byte,
 // then the characters of code page 1252).
 
-#pragma pack(push, 1)
 // Grades product below 12, 370 bytes.
-struct TypeNetSMSTypeVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte20 Libelle;
-  TypeChaineCourte160 Texte;
-  uint8_t Destinataire;  // TypeDestinataireSMSType
-  uint8_t GenreInfo;     // TypeGenreInfoSMS
-};
+#define MK_CHAMPS_TypeNetSMSTypeVLMAvant12_0_0(CHAMP)                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Main)           \
+  CHAMP(TypeChaineCourte160, Texte, &TypeInfo_TypeChaineCourte160, Main)           \
+  CHAMP(uint8_t, Destinataire, &TypeInfo_Byte, Main) /* TypeDestinataireSMSType */ \
+  CHAMP(uint8_t, GenreInfo, &TypeInfo_Byte, Main)    /* TypeGenreInfoSMS */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSMSTypeVLMAvant12_0_0, 370);
 // Grades product below 11, 188 bytes, no padding.
-struct TypeNetSMSTypeVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Libelle[21];
-  uint8_t Texte[161];
-  uint8_t Destinataire;
-  uint8_t GenreInfo;
-};
+#define MK_CHAMPS_TypeNetSMSTypeVLMAvant11_0_0(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint8_t[21], Libelle, &TypeInfo_Octets21, Main) \
+  CHAMP(uint8_t[161], Texte, &TypeInfo_Octets161, Main) \
+  CHAMP(uint8_t, Destinataire, &TypeInfo_Byte, Main)    \
+  CHAMP(uint8_t, GenreInfo, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSMSTypeVLMAvant11_0_0, 188);
 // Timetable product below 16, 371 bytes.
-struct TypeNetSMSTypeQELAvant16_0_0 {
-  uint32_t Ident;
-  uint8_t GenreDestinataire;  // TypeGenreDestinataireCourrier
-  uint8_t Categorie;          // TypeGenreModeleCourrier, not read
-  TypeChaineCourte20 Libelle;
-  TypeChaineCourte160 Texte;
-  Boolean EstDefaut;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSMSTypeVLMAvant12_0_0) == 370 && offsetof(TypeNetSMSTypeVLMAvant12_0_0, Texte) == 46 &&
-              offsetof(TypeNetSMSTypeVLMAvant12_0_0, Destinataire) == 368);
-static_assert(sizeof(TypeNetSMSTypeVLMAvant11_0_0) == 188 && offsetof(TypeNetSMSTypeVLMAvant11_0_0, Texte) == 25 &&
-              offsetof(TypeNetSMSTypeVLMAvant11_0_0, Destinataire) == 186 &&
-              offsetof(TypeNetSMSTypeVLMAvant11_0_0, GenreInfo) == 187);
-static_assert(sizeof(TypeNetSMSTypeQELAvant16_0_0) == 371 && offsetof(TypeNetSMSTypeQELAvant16_0_0, Libelle) == 6 &&
-              offsetof(TypeNetSMSTypeQELAvant16_0_0, EstDefaut) == 370);
-MK_TYPEINFO_RECORD(TypeNetSMSTypeVLMAvant12_0_0, MK_CHAMP(TypeNetSMSTypeVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSMSTypeVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetSMSTypeVLMAvant12_0_0, Texte, &TypeInfo_TypeChaineCourte160),
-                   MK_CHAMP(TypeNetSMSTypeVLMAvant12_0_0, Destinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSMSTypeVLMAvant12_0_0, GenreInfo, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetSMSTypeVLMAvant11_0_0, MK_CHAMP(TypeNetSMSTypeVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSMSTypeVLMAvant11_0_0, Libelle, &TypeInfo_Octets21),
-                   MK_CHAMP(TypeNetSMSTypeVLMAvant11_0_0, Texte, &TypeInfo_Octets161),
-                   MK_CHAMP(TypeNetSMSTypeVLMAvant11_0_0, Destinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSMSTypeVLMAvant11_0_0, GenreInfo, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetSMSTypeQELAvant16_0_0, MK_CHAMP(TypeNetSMSTypeQELAvant16_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSMSTypeQELAvant16_0_0, GenreDestinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSMSTypeQELAvant16_0_0, Categorie, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSMSTypeQELAvant16_0_0, Libelle, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetSMSTypeQELAvant16_0_0, Texte, &TypeInfo_TypeChaineCourte160),
-                   MK_CHAMP(TypeNetSMSTypeQELAvant16_0_0, EstDefaut, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetSMSTypeQELAvant16_0_0(CHAMP)                                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                               \
+  CHAMP(uint8_t, GenreDestinataire, &TypeInfo_Byte, Main) /* TypeGenreDestinataireCourrier */     \
+  CHAMP(uint8_t, Categorie, &TypeInfo_Byte, Main)         /* TypeGenreModeleCourrier, not read */ \
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Main)                          \
+  CHAMP(TypeChaineCourte160, Texte, &TypeInfo_TypeChaineCourte160, Main)                          \
+  CHAMP(Boolean, EstDefaut, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSMSTypeQELAvant16_0_0, 371);
 
 namespace NetTableCP_SMSType {
 // The recipient kinds of the grades product below 12.

@@ -9,23 +9,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/communication/TableTrv_DocJointEtablissement.h"
 
 class TNetBase;
 
 // 14 bytes as stored (each text counts 4).
-struct TypeNetLienExterne {
-  uint16_t NatureDocument;
-  Chaine LibellePublie;
-  Chaine AdressePhysique;
-  uint32_t IdentFichierExterne;
-};
-MK_TYPEINFO_RECORD(TypeNetLienExterne, MK_CHAMP(TypeNetLienExterne, NatureDocument, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetLienExterne, LibellePublie, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLienExterne, AdressePhysique, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLienExterne, IdentFichierExterne, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLienExterne) == 14);
+#define MK_CHAMPS_TypeNetLienExterne(CHAMP)              \
+  CHAMP(uint16_t, NatureDocument, &TypeInfo_Word, Main)  \
+  CHAMP(Chaine, LibellePublie, &TypeInfo_String, Main)   \
+  CHAMP(Chaine, AdressePhysique, &TypeInfo_String, Main) \
+  CHAMP(uint32_t, IdentFichierExterne, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetLienExterne, 14);
 
 namespace NetTableTrv_DocJointEtablissement {
 // The stored link into the row's link: the nature from the low byte (a

@@ -4,6 +4,10 @@
 #include "storage/common/TypeNetCommande.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetAliment, TypeInternetAliment);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetAlimentTrvAvant2000, TypeInternetAliment);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetAlimentVLMAvant11_0_0, TypeInternetAliment);
+
 namespace {
 
 TypeGenrePlat NetTableTrvInternetAlimentPlat(TNetXi* ANetXi, uint8_t APlat, IPtr<IResultat>& AErreur) {
@@ -19,8 +23,7 @@ void TNetInternetAliment::ConvertirDepuisNet(const TypeNetInternetAliment& ANet,
                                              IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Plat = NetTableTrvInternetAlimentPlat(this, ANet.Plat, AErreur);
 }
 
@@ -28,8 +31,7 @@ void TNetInternetAliment::ConvertirVersNet(const TypeInternetAliment& AArticle, 
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.Plat = static_cast<uint8_t>(AArticle.Plat);
 }
 
@@ -40,7 +42,7 @@ void TNetInternetAlimentTrvAvant2000::ConvertirDepuisNet(const TypeNetInternetAl
                                                          uint8_t) {
   AErreur.reset();
   const TypeChaineCourte100 nom = ANet.Nom;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = nom.EnChaine();
   AArticle.Plat = NetTableTrvInternetAlimentPlat(this, ANet.Plat, AErreur);
 }
@@ -51,7 +53,7 @@ void TNetInternetAlimentVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetInternet
                                                            TypeInternetAliment& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = ChaineCourte::ChaineCourteAnsiEnChaine(ANet.Nom, 100);
   AArticle.Plat = NetTableTrvInternetAlimentPlat(this, ANet.Plat, AErreur);
 }

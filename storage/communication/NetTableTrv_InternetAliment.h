@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/communication/TableTrv_InternetAliment.h"
@@ -16,46 +17,26 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetInternetAliment {
-  uint32_t Ident;
-  Chaine Nom;
-  uint8_t Plat;
-};
-MK_TYPEINFO_RECORD(TypeNetInternetAliment, MK_CHAMP(TypeNetInternetAliment, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetAliment, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetAliment, Plat, &TypeInfo_Byte));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetAliment) == 9);
+#define MK_CHAMPS_TypeNetInternetAliment(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)       \
+  CHAMP(uint8_t, Plat, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetInternetAliment, 9);
 
-#pragma pack(push, 1)
 // Every product below 20, 207 bytes.
-struct TypeNetInternetAlimentTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte100 Nom;
-  uint8_t Plat;
-};
+#define MK_CHAMPS_TypeNetInternetAlimentTrvAvant2000(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                    \
+  CHAMP(TypeChaineCourte100, Nom, &TypeInfo_TypeChaineCourte100, Main) \
+  CHAMP(uint8_t, Plat, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetAlimentTrvAvant2000, 207);
 // Grades product below 11 (read raw), 108 bytes, aligned as written. The
 // name is a single-byte short string of capacity 100.
-struct TypeNetInternetAlimentVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Nom[101];
-  uint8_t Plat;
-  uint8_t Bourrage[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetAlimentTrvAvant2000) == 207 &&
-              offsetof(TypeNetInternetAlimentTrvAvant2000, Plat) == 206);
-static_assert(sizeof(TypeNetInternetAlimentVLMAvant11_0_0) == 108 &&
-              offsetof(TypeNetInternetAlimentVLMAvant11_0_0, Plat) == 105);
-MK_TYPEINFO_RECORD(TypeNetInternetAlimentTrvAvant2000,
-                   MK_CHAMP(TypeNetInternetAlimentTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetAlimentTrvAvant2000, Nom, &TypeInfo_TypeChaineCourte100),
-                   MK_CHAMP(TypeNetInternetAlimentTrvAvant2000, Plat, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetInternetAlimentVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetAlimentVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetAlimentVLMAvant11_0_0, Nom, &TypeInfo_Octets101),
-                   MK_CHAMP(TypeNetInternetAlimentVLMAvant11_0_0, Plat, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInternetAlimentVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets2));
+#define MK_CHAMPS_TypeNetInternetAlimentVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint8_t[101], Nom, &TypeInfo_Octets101, Main)         \
+  CHAMP(uint8_t, Plat, &TypeInfo_Byte, Main)                  \
+  CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetAlimentVLMAvant11_0_0, 108);
 
 // Plain copies; an unknown course is reported and read as a starter.
 // Nothing for a deletion command.

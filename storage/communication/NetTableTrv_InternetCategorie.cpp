@@ -18,6 +18,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/communication/TableCP_FichierExterne.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetCategorie, TypeInternetCategorie);
+
 namespace {
 
 // The fields the old formats share.
@@ -52,12 +54,9 @@ void TNetInternetCategorie::ConvertirDepuisNet(const TypeNetInternetCategorie& A
                                                IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationInternetCategorie>(ValeurEnumerationStockee(
       this, AErreur, ANet.OrigineCreation, static_cast<uint8_t>(OCIC_Pre_Divers) + 1, u"OrigineCreation"));
-  AArticle.Nom = ANet.Nom;
-  AArticle.AvecReponse = ANet.AvecReponse;
-  AArticle.Publiee = ANet.Publiee;
   AArticle.NumeroFichierExterne = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiFichierExterne(),
                                                   ANet.IdentFichierExterne, false, 0, false, AErreur, GetXi());
 }
@@ -66,11 +65,8 @@ void TNetInternetCategorie::ConvertirVersNet(const TypeInternetCategorie& AArtic
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Nom = AArticle.Nom;
-  ANet.AvecReponse = AArticle.AvecReponse;
-  ANet.Publiee = AArticle.Publiee;
   ANet.IdentFichierExterne = NumeroVersIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiFichierExterne(),
                                              AArticle.NumeroFichierExterne, false, 0, false, AErreur, GetXi());
 }

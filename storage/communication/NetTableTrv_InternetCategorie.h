@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/communication/TableTrv_InternetCategorie.h"
@@ -17,61 +18,32 @@
 class TNetBase;
 
 // Current record, 15 bytes as stored (the text counts 4).
-struct TypeNetInternetCategorie {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Nom;
-  Boolean AvecReponse;
-  Boolean Publiee;
-  uint32_t IdentFichierExterne;
-};
-MK_TYPEINFO_RECORD(TypeNetInternetCategorie, MK_CHAMP(TypeNetInternetCategorie, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetCategorie, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInternetCategorie, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetCategorie, AvecReponse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetCategorie, Publiee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetCategorie, IdentFichierExterne, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetCategorie) == 15);
+#define MK_CHAMPS_TypeNetInternetCategorie(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)           \
+  CHAMP(Boolean, AvecReponse, &TypeInfo_Boolean, Copie) \
+  CHAMP(Boolean, Publiee, &TypeInfo_Boolean, Copie)     \
+  CHAMP(uint32_t, IdentFichierExterne, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetInternetCategorie, 15);
 
-#pragma pack(push, 1)
 // Grades product below 20, 214 bytes.
-struct TypeNetInternetCategorieVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte50 Nom;
-  TypeChaineCourte50 NomParDefaut;
-  Boolean AvecReponse;
-  Boolean Publiee;
-  uint32_t IdentFichierExterne;
-};
+#define MK_CHAMPS_TypeNetInternetCategorieVLMAvantTarvik(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(TypeChaineCourte50, Nom, &TypeInfo_TypeChaineCourte50, Main)          \
+  CHAMP(TypeChaineCourte50, NomParDefaut, &TypeInfo_TypeChaineCourte50, Main) \
+  CHAMP(Boolean, AvecReponse, &TypeInfo_Boolean, Main)                        \
+  CHAMP(Boolean, Publiee, &TypeInfo_Boolean, Main)                            \
+  CHAMP(uint32_t, IdentFichierExterne, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetCategorieVLMAvantTarvik, 214);
 // Grades product below 11 (read raw), 108 bytes.
-struct TypeNetInternetCategorieVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte50Ansi Nom;
-  TypeChaineCourte50Ansi NomParDefaut;
-  Boolean AvecReponse;
-  Boolean Publiee;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetCategorieVLMAvantTarvik) == 214 &&
-              offsetof(TypeNetInternetCategorieVLMAvantTarvik, NomParDefaut) == 106 &&
-              offsetof(TypeNetInternetCategorieVLMAvantTarvik, IdentFichierExterne) == 210);
-static_assert(sizeof(TypeNetInternetCategorieVLMAvant11_0_0) == 108 &&
-              offsetof(TypeNetInternetCategorieVLMAvant11_0_0, NomParDefaut) == 55 &&
-              offsetof(TypeNetInternetCategorieVLMAvant11_0_0, AvecReponse) == 106 &&
-              offsetof(TypeNetInternetCategorieVLMAvant11_0_0, Publiee) == 107);
-MK_TYPEINFO_RECORD(TypeNetInternetCategorieVLMAvantTarvik,
-                   MK_CHAMP(TypeNetInternetCategorieVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetCategorieVLMAvantTarvik, Nom, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetInternetCategorieVLMAvantTarvik, NomParDefaut, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetInternetCategorieVLMAvantTarvik, AvecReponse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetCategorieVLMAvantTarvik, Publiee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetCategorieVLMAvantTarvik, IdentFichierExterne, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetInternetCategorieVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetCategorieVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetCategorieVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetInternetCategorieVLMAvant11_0_0, NomParDefaut, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetInternetCategorieVLMAvant11_0_0, AvecReponse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetCategorieVLMAvant11_0_0, Publiee, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetInternetCategorieVLMAvant11_0_0(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(TypeChaineCourte50Ansi, Nom, &TypeInfo_TypeChaineCourte50Ansi, Main)          \
+  CHAMP(TypeChaineCourte50Ansi, NomParDefaut, &TypeInfo_TypeChaineCourte50Ansi, Main) \
+  CHAMP(Boolean, AvecReponse, &TypeInfo_Boolean, Main)                                \
+  CHAMP(Boolean, Publiee, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetCategorieVLMAvant11_0_0, 108);
 
 namespace NetTableTrv_InternetCategorie {
 // The origin of an old default name: "Sorties", "Sports", "Arts" or

@@ -3,24 +3,24 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/TypeNetCommande.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetEnumere, TypeInternetEnumere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetEnumereTrvAvant2000, TypeInternetEnumere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetEnumereVLMAvant11_0_0, TypeInternetEnumere);
+
 MK_DEFINIR_CLASSE(TNetInternetEnumere, TNetXiTrv, nullptr)
 
 void TNetInternetEnumere::ConvertirDepuisNet(const TypeNetInternetEnumere& ANet, TypeInternetEnumere& AArticle,
                                              IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.ChoixMultiple = ANet.ChoixMultiple;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetInternetEnumere::ConvertirVersNet(const TypeInternetEnumere& AArticle, TypeNetInternetEnumere& ANet,
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.ChoixMultiple = AArticle.ChoixMultiple;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 MK_DEFINIR_CLASSE(TNetInternetEnumereTrvAvant2000, TNetXiTrv, nullptr)
@@ -30,9 +30,8 @@ void TNetInternetEnumereTrvAvant2000::ConvertirDepuisNet(const TypeNetInternetEn
                                                          uint8_t) {
   AErreur.reset();
   const TypeChaineCourte20 nom = ANet.Nom;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = nom.EnChaine();
-  AArticle.ChoixMultiple = ANet.ChoixMultiple;
 }
 
 MK_DEFINIR_CLASSE(TNetInternetEnumereVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -42,9 +41,8 @@ void TNetInternetEnumereVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetInternet
                                                            uint8_t) {
   AErreur.reset();
   const TypeChaineCourte20Ansi nom = ANet.Nom;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = nom.EnChaine();
-  AArticle.ChoixMultiple = ANet.ChoixMultiple;
 }
 
 TNetXi* TInstanciateurInternetEnumere::Instancier(TNetBase* ANetBase) {

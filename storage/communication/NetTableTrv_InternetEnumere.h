@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/communication/TableTrv_InternetEnumere.h"
@@ -16,45 +17,25 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetInternetEnumere {
-  uint32_t Ident;
-  Chaine Nom;
-  Boolean ChoixMultiple;
-};
-MK_TYPEINFO_RECORD(TypeNetInternetEnumere, MK_CHAMP(TypeNetInternetEnumere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetEnumere, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetEnumere, ChoixMultiple, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetEnumere) == 9);
+#define MK_CHAMPS_TypeNetInternetEnumere(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)       \
+  CHAMP(Boolean, ChoixMultiple, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetInternetEnumere, 9);
 
-#pragma pack(push, 1)
 // Every product below 20, 47 bytes.
-struct TypeNetInternetEnumereTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte20 Nom;
-  Boolean ChoixMultiple;
-};
+#define MK_CHAMPS_TypeNetInternetEnumereTrvAvant2000(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(TypeChaineCourte20, Nom, &TypeInfo_TypeChaineCourte20, Main) \
+  CHAMP(Boolean, ChoixMultiple, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetEnumereTrvAvant2000, 47);
 // Grades product below 11 (read raw), 28 bytes, aligned as written.
-struct TypeNetInternetEnumereVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte20Ansi Nom;
-  Boolean ChoixMultiple;
-  uint8_t Bourrage[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetEnumereTrvAvant2000) == 47 &&
-              offsetof(TypeNetInternetEnumereTrvAvant2000, ChoixMultiple) == 46);
-static_assert(sizeof(TypeNetInternetEnumereVLMAvant11_0_0) == 28 &&
-              offsetof(TypeNetInternetEnumereVLMAvant11_0_0, ChoixMultiple) == 25);
-MK_TYPEINFO_RECORD(TypeNetInternetEnumereTrvAvant2000,
-                   MK_CHAMP(TypeNetInternetEnumereTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetEnumereTrvAvant2000, Nom, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetInternetEnumereTrvAvant2000, ChoixMultiple, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetInternetEnumereVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetEnumereVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetEnumereVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte20Ansi),
-                   MK_CHAMP(TypeNetInternetEnumereVLMAvant11_0_0, ChoixMultiple, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetEnumereVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets2));
+#define MK_CHAMPS_TypeNetInternetEnumereVLMAvant11_0_0(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                          \
+  CHAMP(TypeChaineCourte20Ansi, Nom, &TypeInfo_TypeChaineCourte20Ansi, Main) \
+  CHAMP(Boolean, ChoixMultiple, &TypeInfo_Boolean, Copie)                    \
+  CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetEnumereVLMAvant11_0_0, 28);
 
 // Plain copies; nothing for a deletion command.
 class TNetInternetEnumere

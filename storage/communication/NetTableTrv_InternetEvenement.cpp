@@ -12,6 +12,10 @@
 #include "tables/people/TableTrv_Personnel.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetEvenement, TypeInternetEvenement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetEvenementAvant21_0_0, TypeInternetEvenement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetEvenementVLMAvant11_0_0, TypeInternetEvenement);
+
 namespace {
 
 // Inspectors, staff members and teachers may write an event; an
@@ -56,9 +60,7 @@ void TNetInternetEvenement::ConvertirDepuisNet(const TypeNetInternetEvenement& A
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   NetTableTrvInternetEvenementCommun(this, ANet, AArticle, AErreur);
-  AArticle.Titre = ANet.Titre;
-  AArticle.Commentaire = ANet.Commentaire;
-  AArticle.Verrouille = ANet.Verrouille;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.GenreIndividu = static_cast<TypeGenreIndividu>(ValeurEnumerationStockee(
       this, AErreur, ANet.GenreIndividu, static_cast<uint8_t>(tGI_ProfesseurHistorique) + 1, u"GenreIndividu"));
   if (AArticle.GenreIndividu == tGI_Administratif) {
@@ -76,21 +78,10 @@ void TNetInternetEvenement::ConvertirVersNet(const TypeInternetEvenement& AArtic
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.Titre = AArticle.Titre;
-  ANet.DateDeDebut = AArticle.DateDeDebut;
-  ANet.DateDeFin = AArticle.DateDeFin;
-  ANet.HeureDeDebut = AArticle.HeureDeDebut;
-  ANet.HeureDeFin = AArticle.HeureDeFin;
-  ANet.SansHoraire = AArticle.SansHoraire;
-  ANet.Couleur = AArticle.Couleur;
-  ANet.Commentaire = AArticle.Commentaire;
-  ANet.Publie = AArticle.Publie;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.Genre = static_cast<uint8_t>(AArticle.Genre);
-  ANet.IdentQELSession = AArticle.IdentQELSession;
   ANet.ListePublics = AArticle.ListePublics.FOctets[0];
   ANet.GenreIndividu = static_cast<uint8_t>(AArticle.GenreIndividu);
-  ANet.Verrouille = AArticle.Verrouille;
   if (AArticle.GenreIndividu == tGI_Administratif) {
     ANet.IdentIndividu = 0;
   } else if (TXiClientServeur_* auteurs = NetTableTrvInternetEvenementAuteurs(
@@ -109,8 +100,7 @@ void TNetInternetEvenementAvant21_0_0::ConvertirDepuisNet(const TypeNetInternetE
                                                           uint8_t) {
   AErreur.reset();
   NetTableTrvInternetEvenementCommun(this, ANet, AArticle, AErreur);
-  AArticle.Titre = ANet.Titre;
-  AArticle.Commentaire = ANet.Commentaire;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 MK_DEFINIR_CLASSE(TNetInternetEvenementTrvAvant2000, TNetXiTrv, nullptr)
@@ -134,17 +124,10 @@ void TNetInternetEvenementVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetIntern
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   const TypeChaineCourte255Ansi commentaire = ANet.Commentaire;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   // The title's length byte and characters end before the dates.
   AArticle.Titre = ChaineCourte::ChaineCourteAnsiEnChaine(ANet.Titre, 27);
-  AArticle.DateDeDebut = ANet.DateDeDebut;
-  AArticle.DateDeFin = ANet.DateDeFin;
-  AArticle.HeureDeDebut = ANet.HeureDeDebut;
-  AArticle.HeureDeFin = ANet.HeureDeFin;
-  AArticle.SansHoraire = ANet.SansHoraire;
-  AArticle.Couleur = ANet.Couleur;
   AArticle.Commentaire = commentaire.EnChaine();
-  AArticle.Publie = ANet.Publie;
   AArticle.Genre = GIE_Autres;
   AArticle.IdentQELSession = 0;
   // The grades product's events went to the parents only.

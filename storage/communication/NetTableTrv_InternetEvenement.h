@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/communication/TableTrv_InternetEvenement.h"
@@ -17,148 +18,74 @@
 class TNetBase;
 
 // Current record, 62 bytes as stored (each text counts 4).
-struct TypeNetInternetEvenement {
-  uint32_t Ident;
-  Chaine Titre;
-  TDateTime DateDeDebut;
-  TDateTime DateDeFin;
-  TDateTime HeureDeDebut;
-  TDateTime HeureDeFin;
-  Boolean SansHoraire;
-  int32_t Couleur;
-  Chaine Commentaire;
-  Boolean Publie;
-  uint8_t Genre;
-  uint32_t IdentQELSession;
-  uint8_t ListePublics;
-  uint8_t GenreIndividu;
-  uint32_t IdentIndividu;
-  Boolean Verrouille;
-};
-MK_TYPEINFO_RECORD(TypeNetInternetEvenement, MK_CHAMP(TypeNetInternetEvenement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetEvenement, Titre, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetEvenement, DateDeDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenement, DateDeFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenement, HeureDeDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenement, HeureDeFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenement, SansHoraire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetEvenement, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetInternetEvenement, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetEvenement, Publie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetEvenement, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInternetEvenement, IdentQELSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetEvenement, ListePublics, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInternetEvenement, GenreIndividu, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInternetEvenement, IdentIndividu, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetEvenement, Verrouille, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetEvenement) == 62);
+#define MK_CHAMPS_TypeNetInternetEvenement(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(Chaine, Titre, &TypeInfo_String, Copie)                  \
+  CHAMP(TDateTime, DateDeDebut, &TypeInfo_TDateTime, Ecriture)   \
+  CHAMP(TDateTime, DateDeFin, &TypeInfo_TDateTime, Ecriture)     \
+  CHAMP(TDateTime, HeureDeDebut, &TypeInfo_TDateTime, Ecriture)  \
+  CHAMP(TDateTime, HeureDeFin, &TypeInfo_TDateTime, Ecriture)    \
+  CHAMP(Boolean, SansHoraire, &TypeInfo_Boolean, Ecriture)       \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Ecriture)           \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)            \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Ecriture)            \
+  CHAMP(uint8_t, Genre, &TypeInfo_Byte, Main)                    \
+  CHAMP(uint32_t, IdentQELSession, &TypeInfo_Cardinal, Ecriture) \
+  CHAMP(uint8_t, ListePublics, &TypeInfo_Byte, Main)             \
+  CHAMP(uint8_t, GenreIndividu, &TypeInfo_Byte, Main)            \
+  CHAMP(uint32_t, IdentIndividu, &TypeInfo_Cardinal, Main)       \
+  CHAMP(Boolean, Verrouille, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetInternetEvenement, 62);
 
 // Every product below 21, 56 bytes: the current record up to ListePublics.
-struct TypeNetInternetEvenementAvant21_0_0 {
-  uint32_t Ident;
-  Chaine Titre;
-  TDateTime DateDeDebut;
-  TDateTime DateDeFin;
-  TDateTime HeureDeDebut;
-  TDateTime HeureDeFin;
-  Boolean SansHoraire;
-  int32_t Couleur;
-  Chaine Commentaire;
-  Boolean Publie;
-  uint8_t Genre;
-  uint32_t IdentQELSession;
-  uint8_t ListePublics;
-};
-MK_TYPEINFO_RECORD(TypeNetInternetEvenementAvant21_0_0,
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, Titre, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, DateDeDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, DateDeFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, HeureDeDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, HeureDeFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, SansHoraire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, Publie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, IdentQELSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetEvenementAvant21_0_0, ListePublics, &TypeInfo_Byte));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetEvenementAvant21_0_0) == 56);
+#define MK_CHAMPS_TypeNetInternetEvenementAvant21_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)           \
+  CHAMP(Chaine, Titre, &TypeInfo_String, Copie)              \
+  CHAMP(TDateTime, DateDeDebut, &TypeInfo_TDateTime, Main)   \
+  CHAMP(TDateTime, DateDeFin, &TypeInfo_TDateTime, Main)     \
+  CHAMP(TDateTime, HeureDeDebut, &TypeInfo_TDateTime, Main)  \
+  CHAMP(TDateTime, HeureDeFin, &TypeInfo_TDateTime, Main)    \
+  CHAMP(Boolean, SansHoraire, &TypeInfo_Boolean, Main)       \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Main)           \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)        \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Main)            \
+  CHAMP(uint8_t, Genre, &TypeInfo_Byte, Main)                \
+  CHAMP(uint32_t, IdentQELSession, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint8_t, ListePublics, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetInternetEvenementAvant21_0_0, 56);
 
-#pragma pack(push, 1)
 // Every product below 20, 662 bytes.
-struct TypeNetInternetEvenementTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte50 Titre;
-  TDateTime DateDeDebut;
-  TDateTime DateDeFin;
-  TDateTime HeureDeDebut;
-  TDateTime HeureDeFin;
-  Boolean SansHoraire;
-  int32_t Couleur;
-  TypeChaineCourte255 Commentaire;
-  Boolean Publie;
-  uint8_t Genre;
-  uint32_t IdentQELSession;
-  uint8_t ListePublics;
-};
+#define MK_CHAMPS_TypeNetInternetEvenementTrvAvant2000(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(TypeChaineCourte50, Titre, &TypeInfo_TypeChaineCourte50, Main)         \
+  CHAMP(TDateTime, DateDeDebut, &TypeInfo_TDateTime, Main)                     \
+  CHAMP(TDateTime, DateDeFin, &TypeInfo_TDateTime, Main)                       \
+  CHAMP(TDateTime, HeureDeDebut, &TypeInfo_TDateTime, Main)                    \
+  CHAMP(TDateTime, HeureDeFin, &TypeInfo_TDateTime, Main)                      \
+  CHAMP(Boolean, SansHoraire, &TypeInfo_Boolean, Main)                         \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Main)                             \
+  CHAMP(TypeChaineCourte255, Commentaire, &TypeInfo_TypeChaineCourte255, Main) \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Main)                              \
+  CHAMP(uint8_t, Genre, &TypeInfo_Byte, Main)                                  \
+  CHAMP(uint32_t, IdentQELSession, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint8_t, ListePublics, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetEvenementTrvAvant2000, 662);
 // Grades product below 11 (read raw), 336 bytes, aligned as written. The
 // title is a single-byte short string of capacity 27.
-struct TypeNetInternetEvenementVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Titre[28];
-  TDateTime DateDeDebut;
-  TDateTime DateDeFin;
-  TDateTime HeureDeDebut;
-  TDateTime HeureDeFin;
-  Boolean SansHoraire;
-  uint8_t Bourrage1[3];
-  int32_t Couleur;
-  TypeChaineCourte255Ansi Commentaire;
-  Boolean Publie;
-  uint8_t Bourrage2[7];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetEvenementTrvAvant2000) == 662 &&
-              offsetof(TypeNetInternetEvenementTrvAvant2000, DateDeDebut) == 106 &&
-              offsetof(TypeNetInternetEvenementTrvAvant2000, Commentaire) == 143 &&
-              offsetof(TypeNetInternetEvenementTrvAvant2000, Publie) == 655);
-static_assert(sizeof(TypeNetInternetEvenementVLMAvant11_0_0) == 336 &&
-              offsetof(TypeNetInternetEvenementVLMAvant11_0_0, DateDeDebut) == 32 &&
-              offsetof(TypeNetInternetEvenementVLMAvant11_0_0, SansHoraire) == 64 &&
-              offsetof(TypeNetInternetEvenementVLMAvant11_0_0, Couleur) == 68 &&
-              offsetof(TypeNetInternetEvenementVLMAvant11_0_0, Commentaire) == 72 &&
-              offsetof(TypeNetInternetEvenementVLMAvant11_0_0, Publie) == 328);
-MK_TYPEINFO_RECORD(TypeNetInternetEvenementTrvAvant2000,
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, Titre, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, DateDeDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, DateDeFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, HeureDeDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, HeureDeFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, SansHoraire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, Commentaire, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, Publie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, IdentQELSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetEvenementTrvAvant2000, ListePublics, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetInternetEvenementVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Titre,
-                            &TypeInfo_Octets28),
-                   MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, DateDeDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, DateDeFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, HeureDeDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, HeureDeFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, SansHoraire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Publie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetEvenementVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_Octets7));
+#define MK_CHAMPS_TypeNetInternetEvenementVLMAvant11_0_0(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                    \
+  CHAMP(uint8_t[28], Titre, &TypeInfo_Octets28, Main)                                  \
+  CHAMP(TDateTime, DateDeDebut, &TypeInfo_TDateTime, Copie)                            \
+  CHAMP(TDateTime, DateDeFin, &TypeInfo_TDateTime, Copie)                              \
+  CHAMP(TDateTime, HeureDeDebut, &TypeInfo_TDateTime, Copie)                           \
+  CHAMP(TDateTime, HeureDeFin, &TypeInfo_TDateTime, Copie)                             \
+  CHAMP(Boolean, SansHoraire, &TypeInfo_Boolean, Copie)                                \
+  CHAMP(uint8_t[3], Bourrage1, &TypeInfo_Octets3, Aucune)                              \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)                                    \
+  CHAMP(TypeChaineCourte255Ansi, Commentaire, &TypeInfo_TypeChaineCourte255Ansi, Main) \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Copie)                                     \
+  CHAMP(uint8_t[7], Bourrage2, &TypeInfo_Octets7, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetEvenementVLMAvant11_0_0, 336);
 
 // The author by its kind: none for an administrative author, translated
 // (required) for an inspector, a staff member or a teacher, otherwise none

@@ -14,6 +14,8 @@
 #include "tables/people/TableTrv_Personnel.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetInfosDiverses, TypeInternetInfosDiverses);
+
 namespace {
 
 // Only staff members and teachers have a table an author can be found in;
@@ -70,15 +72,7 @@ void TNetInternetInfosDiverses::ConvertirDepuisNet(const TypeNetInternetInfosDiv
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   NetTableTrvInternetInfosDiversesCommun(this, ANet.Ident, ANet.IdentCategorie, ANet.IdentEnumere,
                                          static_cast<uint8_t>(ANet.GenreReponse & 0xFF), AArticle, AErreur);
-  AArticle.Titre = ANet.Titre;
-  AArticle.TitreQuestion = ANet.TitreQuestion;
-  AArticle.Signataire = ANet.Signataire;
-  AArticle.DateCreation = ANet.DateCreation;
-  AArticle.DateDePublicationDebut = ANet.DateDePublicationDebut;
-  AArticle.DateDePublicationFin = ANet.DateDePublicationFin;
-  AArticle.InfoPubliee = ANet.InfoPubliee;
-  AArticle.TexteQuestion = ANet.TexteQuestion;
-  AArticle.TailleReponse = ANet.TailleReponse;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.ListePublics.FOctets[0] = ANet.ListePublics;
   AArticle.GenreIndividu = static_cast<TypeGenreIndividu>(ValeurEnumerationStockee(
       this, AErreur, ANet.GenreIndividu, static_cast<uint8_t>(tGI_ProfesseurHistorique) + 1, u"GenreIndividu"));
@@ -99,21 +93,12 @@ void TNetInternetInfosDiverses::ConvertirVersNet(const TypeInternetInfosDiverses
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCategorie =
       NumeroVersIdent(base->XiInternetCategorie(), AArticle.NumeroCategorie, true, 0, false, AErreur, GetXi());
   ANet.IdentEnumere =
       NumeroVersIdent(base->XiInternetEnumere(), AArticle.NumeroEnumere, false, 0, false, AErreur, GetXi());
-  ANet.Titre = AArticle.Titre;
-  ANet.TitreQuestion = AArticle.TitreQuestion;
-  ANet.Signataire = AArticle.Signataire;
   ANet.GenreReponse = static_cast<uint32_t>(AArticle.GenreReponse);
-  ANet.DateCreation = AArticle.DateCreation;
-  ANet.DateDePublicationDebut = AArticle.DateDePublicationDebut;
-  ANet.DateDePublicationFin = AArticle.DateDePublicationFin;
-  ANet.InfoPubliee = AArticle.InfoPubliee;
-  ANet.TexteQuestion = AArticle.TexteQuestion;
-  ANet.TailleReponse = AArticle.TailleReponse;
   ANet.ListePublics = AArticle.ListePublics.FOctets[0];
   ANet.GenreIndividu = static_cast<uint8_t>(AArticle.GenreIndividu);
   if (AArticle.GenreIndividu == tGI_Administratif) {

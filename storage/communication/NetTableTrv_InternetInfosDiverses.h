@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/communication/TableTrv_InternetInfosDiverses.h"
@@ -18,167 +19,80 @@
 class TNetBase;
 
 // Current record, 67 bytes as stored (each text counts 4).
-struct TypeNetInternetInfosDiverses {
-  uint32_t Ident;
-  uint32_t IdentCategorie;
-  uint32_t IdentEnumere;
-  Chaine Titre;
-  Chaine TitreQuestion;
-  Chaine Signataire;
-  uint32_t GenreReponse;  // the ordinal
-  TDateTime DateCreation;
-  TDateTime DateDePublicationDebut;
-  TDateTime DateDePublicationFin;
-  Boolean InfoPubliee;
-  Chaine TexteQuestion;
-  uint32_t TailleReponse;
-  uint8_t ListePublics;
-  uint8_t GenreIndividu;
-  uint32_t IdentIndividu;
-};
-MK_TYPEINFO_RECORD(TypeNetInternetInfosDiverses, MK_CHAMP(TypeNetInternetInfosDiverses, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, IdentCategorie, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, IdentEnumere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, Titre, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, TitreQuestion, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, Signataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, GenreReponse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, DateCreation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, DateDePublicationDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, DateDePublicationFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, InfoPubliee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, TexteQuestion, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, TailleReponse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, ListePublics, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, GenreIndividu, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInternetInfosDiverses, IdentIndividu, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetInfosDiverses) == 67);
+#define MK_CHAMPS_TypeNetInternetInfosDiverses(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                      \
+  CHAMP(uint32_t, IdentCategorie, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentEnumere, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(Chaine, Titre, &TypeInfo_String, Copie)                             \
+  CHAMP(Chaine, TitreQuestion, &TypeInfo_String, Copie)                     \
+  CHAMP(Chaine, Signataire, &TypeInfo_String, Copie)                        \
+  CHAMP(uint32_t, GenreReponse, &TypeInfo_Cardinal, Main) /* the ordinal */ \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Copie)                \
+  CHAMP(TDateTime, DateDePublicationDebut, &TypeInfo_TDateTime, Copie)      \
+  CHAMP(TDateTime, DateDePublicationFin, &TypeInfo_TDateTime, Copie)        \
+  CHAMP(Boolean, InfoPubliee, &TypeInfo_Boolean, Copie)                     \
+  CHAMP(Chaine, TexteQuestion, &TypeInfo_String, Copie)                     \
+  CHAMP(uint32_t, TailleReponse, &TypeInfo_Cardinal, Copie)                 \
+  CHAMP(uint8_t, ListePublics, &TypeInfo_Byte, Main)                        \
+  CHAMP(uint8_t, GenreIndividu, &TypeInfo_Byte, Main)                       \
+  CHAMP(uint32_t, IdentIndividu, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetInternetInfosDiverses, 67);
 
 // Every product below 21, 62 bytes: the current record up to ListePublics.
-struct TypeNetInternetInfosDiversesTarvikAvant21_0_0 {
-  uint32_t Ident;
-  uint32_t IdentCategorie;
-  uint32_t IdentEnumere;
-  Chaine Titre;
-  Chaine TitreQuestion;
-  Chaine Signataire;
-  uint32_t GenreReponse;
-  TDateTime DateCreation;
-  TDateTime DateDePublicationDebut;
-  TDateTime DateDePublicationFin;
-  Boolean InfoPubliee;
-  Chaine TexteQuestion;
-  uint32_t TailleReponse;
-  uint8_t ListePublics;
-};
-MK_TYPEINFO_RECORD(TypeNetInternetInfosDiversesTarvikAvant21_0_0,
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, IdentCategorie, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, IdentEnumere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, Titre, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, TitreQuestion, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, Signataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, GenreReponse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, DateCreation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, DateDePublicationDebut,
-                            &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, DateDePublicationFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, InfoPubliee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, TexteQuestion, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, TailleReponse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesTarvikAvant21_0_0, ListePublics, &TypeInfo_Byte));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetInfosDiversesTarvikAvant21_0_0) == 62);
+#define MK_CHAMPS_TypeNetInternetInfosDiversesTarvikAvant21_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, IdentCategorie, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentEnumere, &TypeInfo_Cardinal, Main)              \
+  CHAMP(Chaine, Titre, &TypeInfo_String, Main)                         \
+  CHAMP(Chaine, TitreQuestion, &TypeInfo_String, Main)                 \
+  CHAMP(Chaine, Signataire, &TypeInfo_String, Main)                    \
+  CHAMP(uint32_t, GenreReponse, &TypeInfo_Cardinal, Main)              \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Main)            \
+  CHAMP(TDateTime, DateDePublicationDebut, &TypeInfo_TDateTime, Main)  \
+  CHAMP(TDateTime, DateDePublicationFin, &TypeInfo_TDateTime, Main)    \
+  CHAMP(Boolean, InfoPubliee, &TypeInfo_Boolean, Main)                 \
+  CHAMP(Chaine, TexteQuestion, &TypeInfo_String, Main)                 \
+  CHAMP(uint32_t, TailleReponse, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint8_t, ListePublics, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetInternetInfosDiversesTarvikAvant21_0_0, 62);
 
-#pragma pack(push, 1)
 // Grades product below 12, 1369 bytes.
-struct TypeNetInternetInfosDiversesVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentCategorie;
-  uint32_t IdentEnumere;
-  TypeChaineCourte254 Titre;
-  TypeChaineCourte254 TitreQuestion;
-  TypeChaineCourte150 Signataire;
-  uint8_t GenreReponse;
-  TDateTime DateCreation;
-  TDateTime DateDePublicationDebut;
-  TDateTime DateDePublicationFin;
-  Boolean InfoPubliee;
-  uint32_t IdentTexteQuestion;
-  uint32_t TailleReponse;
-  uint8_t ListePublics;
-};
+#define MK_CHAMPS_TypeNetInternetInfosDiversesVLMAvant12_0_0(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(uint32_t, IdentCategorie, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, IdentEnumere, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(TypeChaineCourte254, Titre, &TypeInfo_TypeChaineCourte254, Main)         \
+  CHAMP(TypeChaineCourte254, TitreQuestion, &TypeInfo_TypeChaineCourte254, Main) \
+  CHAMP(TypeChaineCourte150, Signataire, &TypeInfo_TypeChaineCourte150, Main)    \
+  CHAMP(uint8_t, GenreReponse, &TypeInfo_Byte, Main)                             \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Main)                      \
+  CHAMP(TDateTime, DateDePublicationDebut, &TypeInfo_TDateTime, Main)            \
+  CHAMP(TDateTime, DateDePublicationFin, &TypeInfo_TDateTime, Main)              \
+  CHAMP(Boolean, InfoPubliee, &TypeInfo_Boolean, Main)                           \
+  CHAMP(uint32_t, IdentTexteQuestion, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, TailleReponse, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint8_t, ListePublics, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetInfosDiversesVLMAvant12_0_0, 1369);
 // Grades product below 11 (read raw), 720 bytes, aligned as written. The
 // texts are single-byte short strings of capacity 254, 254 and 150.
-struct TypeNetInternetInfosDiversesVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentCategorie;
-  uint32_t IdentEnumere;
-  uint8_t Titre[255];
-  uint8_t TitreQuestion[255];
-  uint8_t Signataire[151];
-  uint8_t GenreReponse;
-  uint8_t Bourrage1[6];
-  TDateTime DateCreation;
-  TDateTime DateDePublicationDebut;
-  TDateTime DateDePublicationFin;
-  Boolean InfoPubliee;
-  uint8_t Bourrage2[3];
-  uint32_t IdentTexteQuestion;
-  uint32_t TailleReponse;
-  uint8_t Bourrage3[4];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetInfosDiversesVLMAvant12_0_0) == 1369 &&
-              offsetof(TypeNetInternetInfosDiversesVLMAvant12_0_0, Signataire) == 1032 &&
-              offsetof(TypeNetInternetInfosDiversesVLMAvant12_0_0, GenreReponse) == 1334 &&
-              offsetof(TypeNetInternetInfosDiversesVLMAvant12_0_0, IdentTexteQuestion) == 1360);
-static_assert(sizeof(TypeNetInternetInfosDiversesVLMAvant11_0_0) == 720 &&
-              offsetof(TypeNetInternetInfosDiversesVLMAvant11_0_0, Titre) == 12 &&
-              offsetof(TypeNetInternetInfosDiversesVLMAvant11_0_0, TitreQuestion) == 267 &&
-              offsetof(TypeNetInternetInfosDiversesVLMAvant11_0_0, Signataire) == 522 &&
-              offsetof(TypeNetInternetInfosDiversesVLMAvant11_0_0, GenreReponse) == 673 &&
-              offsetof(TypeNetInternetInfosDiversesVLMAvant11_0_0, DateCreation) == 680 &&
-              offsetof(TypeNetInternetInfosDiversesVLMAvant11_0_0, InfoPubliee) == 704 &&
-              offsetof(TypeNetInternetInfosDiversesVLMAvant11_0_0, IdentTexteQuestion) == 708 &&
-              offsetof(TypeNetInternetInfosDiversesVLMAvant11_0_0, TailleReponse) == 712);
-MK_TYPEINFO_RECORD(TypeNetInternetInfosDiversesVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, IdentCategorie, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, IdentEnumere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, Titre, &TypeInfo_TypeChaineCourte254),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, TitreQuestion, &TypeInfo_TypeChaineCourte254),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, Signataire, &TypeInfo_TypeChaineCourte150),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, GenreReponse, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, DateCreation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, DateDePublicationDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, DateDePublicationFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, InfoPubliee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, IdentTexteQuestion, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, TailleReponse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant12_0_0, ListePublics, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetInternetInfosDiversesVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, IdentCategorie, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, IdentEnumere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, Titre,
-                            &TypeInfo_Octets255),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, TitreQuestion,
-                            &TypeInfo_Octets255),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, Signataire,
-                            &TypeInfo_Octets151),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, GenreReponse, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_Octets6),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, DateCreation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, DateDePublicationDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, DateDePublicationFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, InfoPubliee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, IdentTexteQuestion, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, TailleReponse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetInfosDiversesVLMAvant11_0_0, Bourrage3,
-                            &TypeInfo_Octets4));
+#define MK_CHAMPS_TypeNetInternetInfosDiversesVLMAvant11_0_0(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentCategorie, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentEnumere, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint8_t[255], Titre, &TypeInfo_Octets255, Main)               \
+  CHAMP(uint8_t[255], TitreQuestion, &TypeInfo_Octets255, Main)       \
+  CHAMP(uint8_t[151], Signataire, &TypeInfo_Octets151, Main)          \
+  CHAMP(uint8_t, GenreReponse, &TypeInfo_Byte, Main)                  \
+  CHAMP(uint8_t[6], Bourrage1, &TypeInfo_Octets6, Aucune)             \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Main)           \
+  CHAMP(TDateTime, DateDePublicationDebut, &TypeInfo_TDateTime, Main) \
+  CHAMP(TDateTime, DateDePublicationFin, &TypeInfo_TDateTime, Main)   \
+  CHAMP(Boolean, InfoPubliee, &TypeInfo_Boolean, Main)                \
+  CHAMP(uint8_t[3], Bourrage2, &TypeInfo_Octets3, Aucune)             \
+  CHAMP(uint32_t, IdentTexteQuestion, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, TailleReponse, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint8_t[4], Bourrage3, &TypeInfo_Octets4, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetInfosDiversesVLMAvant11_0_0, 720);
 
 // The category (required) and the list (optional) translated; the author
 // by its kind: none for an administrative author, translated (required)

@@ -7,6 +7,10 @@
 #include "storage/common/TypeNetCommande.h"
 #include "tables/communication/TableTrv_InternetEnumere.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetListeReponse, TypeInternetListeReponse);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetListeReponseTrvAvant2000, TypeInternetListeReponse);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetListeReponseVLMAvant11_0_0, TypeInternetListeReponse);
+
 namespace {
 
 uint32_t NetTableTrvInternetListeReponseEnumere(TNetXiTrv* ANetXi, uint32_t AIdentEnumere, IPtr<IResultat>& AErreur) {
@@ -23,10 +27,8 @@ void TNetInternetListeReponse::ConvertirDepuisNet(const TypeNetInternetListeRepo
                                                   uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEnumere = NetTableTrvInternetListeReponseEnumere(this, ANet.IdentEnumere, AErreur);
-  AArticle.RangAffiche = ANet.RangAffiche;
-  AArticle.Texte = ANet.Texte;
 }
 
 void TNetInternetListeReponse::ConvertirVersNet(const TypeInternetListeReponse& AArticle,
@@ -34,11 +36,9 @@ void TNetInternetListeReponse::ConvertirVersNet(const TypeInternetListeReponse& 
                                                 uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEnumere = NumeroVersIdent(TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv())->XiInternetEnumere(),
                                       AArticle.NumeroEnumere, true, 0, false, AErreur, GetXi());
-  ANet.RangAffiche = AArticle.RangAffiche;
-  ANet.Texte = AArticle.Texte;
 }
 
 MK_DEFINIR_CLASSE(TNetInternetListeReponseTrvAvant2000, TNetXiTrv, nullptr)
@@ -48,9 +48,8 @@ void TNetInternetListeReponseTrvAvant2000::ConvertirDepuisNet(const TypeNetInter
                                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const TypeChaineCourte30 texte = ANet.Texte;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEnumere = NetTableTrvInternetListeReponseEnumere(this, ANet.IdentEnumere, AErreur);
-  AArticle.RangAffiche = ANet.RangAffiche;
   AArticle.Texte = texte.EnChaine();
 }
 
@@ -61,9 +60,8 @@ void TNetInternetListeReponseVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetInt
                                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const TypeChaineCourte31Ansi texte = ANet.Texte;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEnumere = NetTableTrvInternetListeReponseEnumere(this, ANet.IdentEnumere, AErreur);
-  AArticle.RangAffiche = ANet.RangAffiche;
   AArticle.Texte = texte.EnChaine();
 }
 

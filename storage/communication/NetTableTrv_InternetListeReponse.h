@@ -10,55 +10,35 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/communication/TableTrv_InternetListeReponse.h"
 
 class TNetBase;
 
 // Current record, 16 bytes as stored (the text counts 4).
-struct TypeNetInternetListeReponse {
-  uint32_t Ident;
-  uint32_t IdentEnumere;
-  uint32_t RangAffiche;
-  Chaine Texte;
-};
-MK_TYPEINFO_RECORD(TypeNetInternetListeReponse, MK_CHAMP(TypeNetInternetListeReponse, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetListeReponse, IdentEnumere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetListeReponse, RangAffiche, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetListeReponse, Texte, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetListeReponse) == 16);
+#define MK_CHAMPS_TypeNetInternetListeReponse(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(uint32_t, IdentEnumere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, RangAffiche, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Texte, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetInternetListeReponse, 16);
 
-#pragma pack(push, 1)
 // Every product below 20, 74 bytes.
-struct TypeNetInternetListeReponseTrvAvant2000 {
-  uint32_t Ident;
-  uint32_t IdentEnumere;
-  uint32_t RangAffiche;
-  TypeChaineCourte30 Texte;
-};
+#define MK_CHAMPS_TypeNetInternetListeReponseTrvAvant2000(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)              \
+  CHAMP(uint32_t, IdentEnumere, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, RangAffiche, &TypeInfo_Cardinal, Copie)        \
+  CHAMP(TypeChaineCourte30, Texte, &TypeInfo_TypeChaineCourte30, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetListeReponseTrvAvant2000, 74);
 // Grades product below 11 (read raw), 44 bytes: the text's length byte and
 // characters fill the last 32 bytes.
-struct TypeNetInternetListeReponseVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEnumere;
-  uint32_t RangAffiche;
-  TypeChaineCourte31Ansi Texte;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetListeReponseTrvAvant2000) == 74 &&
-              offsetof(TypeNetInternetListeReponseTrvAvant2000, Texte) == 12);
-static_assert(sizeof(TypeNetInternetListeReponseVLMAvant11_0_0) == 44 &&
-              offsetof(TypeNetInternetListeReponseVLMAvant11_0_0, Texte) == 12);
-MK_TYPEINFO_RECORD(TypeNetInternetListeReponseTrvAvant2000,
-                   MK_CHAMP(TypeNetInternetListeReponseTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetListeReponseTrvAvant2000, IdentEnumere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetListeReponseTrvAvant2000, RangAffiche, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetListeReponseTrvAvant2000, Texte, &TypeInfo_TypeChaineCourte30));
-MK_TYPEINFO_RECORD(TypeNetInternetListeReponseVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetListeReponseVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetListeReponseVLMAvant11_0_0, IdentEnumere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetListeReponseVLMAvant11_0_0, RangAffiche, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetListeReponseVLMAvant11_0_0, Texte, &TypeInfo_TypeChaineCourte31Ansi));
+#define MK_CHAMPS_TypeNetInternetListeReponseVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(uint32_t, IdentEnumere, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, RangAffiche, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(TypeChaineCourte31Ansi, Texte, &TypeInfo_TypeChaineCourte31Ansi, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetListeReponseVLMAvant11_0_0, 44);
 
 // The list translated (required); nothing for a deletion command.
 class TNetInternetListeReponse

@@ -8,26 +8,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/communication/TableTrv_InternetRelationActualiteDocJointEtablissement.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetInternetRelationActualiteDocJointEtablissement {
-  uint32_t Ident;
-  uint32_t IdentDocJointEtablissement;
-  uint32_t IdentInternetActualite;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetRelationActualiteDocJointEtablissement) == 12 &&
-              offsetof(TypeNetInternetRelationActualiteDocJointEtablissement, IdentDocJointEtablissement) == 4 &&
-              offsetof(TypeNetInternetRelationActualiteDocJointEtablissement, IdentInternetActualite) == 8);
-MK_TYPEINFO_RECORD(TypeNetInternetRelationActualiteDocJointEtablissement,
-                   MK_CHAMP(TypeNetInternetRelationActualiteDocJointEtablissement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationActualiteDocJointEtablissement, IdentDocJointEtablissement,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationActualiteDocJointEtablissement, IdentInternetActualite,
-                            &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetInternetRelationActualiteDocJointEtablissement(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentDocJointEtablissement, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentInternetActualite, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetRelationActualiteDocJointEtablissement, 12);
 
 class TNetInternetRelationActualiteDocJointEtablissement
     : public TNetXiTrvType<TypeInternetRelationActualiteDocJointEtablissement,

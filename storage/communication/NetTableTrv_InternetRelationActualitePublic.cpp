@@ -14,6 +14,8 @@
 #include "tables/people/TableTrv_Responsable.h"
 #include "tables/internships/TableTrv_MaitreDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetRelationActualitePublic, TypeInternetRelationActualitePublic);
+
 MK_DEFINIR_CLASSE(TNetInternetRelationActualitePublic, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInternetRelationActualitePublicVLMAvant12_0_0, TNetXiTrv, nullptr)
 
@@ -72,15 +74,13 @@ void TNetInternetRelationActualitePublic::ConvertirVersNet(const TypeInternetRel
                                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   using namespace NetTableTrv_InternetRelationActualitePublic;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentInternetActualite =
       NumeroVersIdent(Actualites(this), AArticle.NumeroInternetActualite, true, 0, false, AErreur, GetXi());
   const uint8_t genre = static_cast<uint8_t>(AArticle.GenrePublic);
   ANet.IdentPublic = AUnPublic(genre) ? NumeroVersIdent(TableDuPublic(this, genre), AArticle.NumeroPublic, true, 0,
                                                         false, AErreur, GetXi())
                                       : 0;
-  ANet.GenrePublic = AArticle.GenrePublic;
-  ANet.ActualiteLu = AArticle.ActualiteLu;
 }
 
 void TNetInternetRelationActualitePublicVLMAvant12_0_0::ConvertirDepuisNet(

@@ -13,29 +13,18 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/communication/TableTrv_InternetRelationActualitePublic.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetInternetRelationActualitePublic {
-  uint32_t Ident;
-  uint32_t IdentInternetActualite;
-  uint32_t IdentPublic;
-  TypeGenreInternetPublic GenrePublic;
-  Boolean ActualiteLu;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetRelationActualitePublic) == 14 &&
-              offsetof(TypeNetInternetRelationActualitePublic, IdentPublic) == 8 &&
-              offsetof(TypeNetInternetRelationActualitePublic, GenrePublic) == 12 &&
-              offsetof(TypeNetInternetRelationActualitePublic, ActualiteLu) == 13);
-MK_TYPEINFO_RECORD(TypeNetInternetRelationActualitePublic,
-                   MK_CHAMP(TypeNetInternetRelationActualitePublic, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationActualitePublic, IdentInternetActualite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationActualitePublic, IdentPublic, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationActualitePublic, GenrePublic, &TypeInfo_TypeGenreInternetPublic),
-                   MK_CHAMP(TypeNetInternetRelationActualitePublic, ActualiteLu, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetInternetRelationActualitePublic(CHAMP)                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                     \
+  CHAMP(uint32_t, IdentInternetActualite, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentPublic, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(TypeGenreInternetPublic, GenrePublic, &TypeInfo_TypeGenreInternetPublic, Ecriture) \
+  CHAMP(Boolean, ActualiteLu, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetRelationActualitePublic, 14);
 
 // Grades product below 12: the same layout.
 using TypeNetInternetRelationActualitePublicVLMAvant12_0_0 = TypeNetInternetRelationActualitePublic;

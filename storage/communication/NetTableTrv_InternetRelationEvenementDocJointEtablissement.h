@@ -8,26 +8,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/communication/TableTrv_InternetRelationEvenementDocJointEtablissement.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetInternetRelationEvenementDocJointEtablissement {
-  uint32_t Ident;
-  uint32_t IdentDocJointEtablissement;
-  uint32_t IdentInternetEvenement;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetRelationEvenementDocJointEtablissement) == 12 &&
-              offsetof(TypeNetInternetRelationEvenementDocJointEtablissement, IdentDocJointEtablissement) == 4 &&
-              offsetof(TypeNetInternetRelationEvenementDocJointEtablissement, IdentInternetEvenement) == 8);
-MK_TYPEINFO_RECORD(TypeNetInternetRelationEvenementDocJointEtablissement,
-                   MK_CHAMP(TypeNetInternetRelationEvenementDocJointEtablissement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationEvenementDocJointEtablissement, IdentDocJointEtablissement,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationEvenementDocJointEtablissement, IdentInternetEvenement,
-                            &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetInternetRelationEvenementDocJointEtablissement(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentDocJointEtablissement, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentInternetEvenement, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetRelationEvenementDocJointEtablissement, 12);
 
 class TNetInternetRelationEvenementDocJointEtablissement
     : public TNetXiTrvType<TypeInternetRelationEvenementDocJointEtablissement,

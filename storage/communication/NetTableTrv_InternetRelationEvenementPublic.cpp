@@ -12,6 +12,8 @@
 #include "tables/people/TableTrv_Personnel.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetRelationEvenementPublic, TypeInternetRelationEvenementPublic);
+
 MK_DEFINIR_CLASSE(TNetInternetRelationEvenementPublic, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInternetRelationEvenementPublicVLMAvant12_0_0, TNetXiTrv, nullptr)
 
@@ -87,14 +89,13 @@ void TNetInternetRelationEvenementPublic::ConvertirVersNet(const TypeInternetRel
                                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   using namespace NetTableTrv_InternetRelationEvenementPublic;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentInternetEvenement =
       NumeroVersIdent(Evenements(this), AArticle.NumeroInternetEvenement, true, 0, false, AErreur, GetXi());
   const uint8_t genre = static_cast<uint8_t>(AArticle.GenrePublic);
   ANet.IdentPublic = AUnPublic(genre) ? NumeroVersIdent(TableDuPublic(this, genre), AArticle.NumeroPublic, true, 0,
                                                         false, AErreur, GetXi())
                                       : 0;
-  ANet.GenrePublic = AArticle.GenrePublic;
 }
 
 void TNetInternetRelationEvenementPublicVLMAvant12_0_0::ConvertirDepuisNet(

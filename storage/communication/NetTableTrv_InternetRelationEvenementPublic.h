@@ -16,26 +16,17 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/communication/TableTrv_InternetRelationEvenementPublic.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetInternetRelationEvenementPublic {
-  uint32_t Ident;
-  uint32_t IdentInternetEvenement;
-  uint32_t IdentPublic;
-  TypeGenreInternetPublic GenrePublic;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetRelationEvenementPublic) == 13 &&
-              offsetof(TypeNetInternetRelationEvenementPublic, IdentPublic) == 8 &&
-              offsetof(TypeNetInternetRelationEvenementPublic, GenrePublic) == 12);
-MK_TYPEINFO_RECORD(TypeNetInternetRelationEvenementPublic,
-                   MK_CHAMP(TypeNetInternetRelationEvenementPublic, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationEvenementPublic, IdentInternetEvenement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationEvenementPublic, IdentPublic, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationEvenementPublic, GenrePublic, &TypeInfo_TypeGenreInternetPublic));
+#define MK_CHAMPS_TypeNetInternetRelationEvenementPublic(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)              \
+  CHAMP(uint32_t, IdentInternetEvenement, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentPublic, &TypeInfo_Cardinal, Main)            \
+  CHAMP(TypeGenreInternetPublic, GenrePublic, &TypeInfo_TypeGenreInternetPublic, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetRelationEvenementPublic, 13);
 
 // Grades product below 12: the same layout.
 using TypeNetInternetRelationEvenementPublicVLMAvant12_0_0 = TypeNetInternetRelationEvenementPublic;

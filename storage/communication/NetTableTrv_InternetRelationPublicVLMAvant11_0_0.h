@@ -15,37 +15,38 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/communication/TableTrv_InternetRelationActualitePublic.h"
 #include "tables/communication/TableTrv_InternetRelationEvenementPublic.h"
 
 class TNetBase;
 
 // Aligned records of 12 bytes read raw.
-struct TypeNetInternetRelationClasseInfosDiversesVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentInternetInfosDiverses;
-  uint32_t IdentClasse;
-};
-struct TypeNetInternetRelationGroupeInfosDiversesVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentGroupe;
-  uint32_t IdentInternetInfosDiverses;
-};
-struct TypeNetInternetRelationEvenementClasseVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentInternetEvenement;
-  uint32_t IdentClasse;
-};
-struct TypeNetInternetRelationEvenementGroupeVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentInternetEvenement;
-  uint32_t IdentGroupe;
-};
-struct TypeNetInternetRelationEvenementProfesseurVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentInternetEvenement;
-  uint32_t IdentProfesseur;
-};
+#define MK_CHAMPS_TypeNetInternetRelationClasseInfosDiversesVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(uint32_t, IdentInternetInfosDiverses, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetInternetRelationClasseInfosDiversesVLMAvant11_0_0, 12);
+#define MK_CHAMPS_TypeNetInternetRelationGroupeInfosDiversesVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(uint32_t, IdentGroupe, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, IdentInternetInfosDiverses, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetInternetRelationGroupeInfosDiversesVLMAvant11_0_0, 12);
+#define MK_CHAMPS_TypeNetInternetRelationEvenementClasseVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint32_t, IdentInternetEvenement, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetInternetRelationEvenementClasseVLMAvant11_0_0, 12);
+#define MK_CHAMPS_TypeNetInternetRelationEvenementGroupeVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint32_t, IdentInternetEvenement, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentGroupe, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetInternetRelationEvenementGroupeVLMAvant11_0_0, 12);
+#define MK_CHAMPS_TypeNetInternetRelationEvenementProfesseurVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(uint32_t, IdentInternetEvenement, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetInternetRelationEvenementProfesseurVLMAvant11_0_0, 12);
 static_assert(sizeof(TypeNetInternetRelationClasseInfosDiversesVLMAvant11_0_0) == 12 &&
               offsetof(TypeNetInternetRelationClasseInfosDiversesVLMAvant11_0_0, IdentClasse) == 8);
 static_assert(sizeof(TypeNetInternetRelationGroupeInfosDiversesVLMAvant11_0_0) == 12 &&
@@ -56,32 +57,6 @@ static_assert(sizeof(TypeNetInternetRelationEvenementGroupeVLMAvant11_0_0) == 12
               offsetof(TypeNetInternetRelationEvenementGroupeVLMAvant11_0_0, IdentGroupe) == 8);
 static_assert(sizeof(TypeNetInternetRelationEvenementProfesseurVLMAvant11_0_0) == 12 &&
               offsetof(TypeNetInternetRelationEvenementProfesseurVLMAvant11_0_0, IdentProfesseur) == 8);
-MK_TYPEINFO_RECORD(TypeNetInternetRelationClasseInfosDiversesVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetRelationClasseInfosDiversesVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationClasseInfosDiversesVLMAvant11_0_0, IdentInternetInfosDiverses,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationClasseInfosDiversesVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetInternetRelationGroupeInfosDiversesVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetRelationGroupeInfosDiversesVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationGroupeInfosDiversesVLMAvant11_0_0, IdentGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationGroupeInfosDiversesVLMAvant11_0_0, IdentInternetInfosDiverses,
-                            &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetInternetRelationEvenementClasseVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetRelationEvenementClasseVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationEvenementClasseVLMAvant11_0_0, IdentInternetEvenement,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationEvenementClasseVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetInternetRelationEvenementGroupeVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetRelationEvenementGroupeVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationEvenementGroupeVLMAvant11_0_0, IdentInternetEvenement,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationEvenementGroupeVLMAvant11_0_0, IdentGroupe, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetInternetRelationEvenementProfesseurVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetRelationEvenementProfesseurVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationEvenementProfesseurVLMAvant11_0_0, IdentInternetEvenement,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationEvenementProfesseurVLMAvant11_0_0, IdentProfesseur,
-                            &TypeInfo_Cardinal));
 
 // Both references are required (reported, 0 when missing). The news-item
 // forms add the public only when both are known; the event forms always

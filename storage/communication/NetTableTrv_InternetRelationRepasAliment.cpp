@@ -7,6 +7,8 @@
 #include "tables/communication/TableTrv_InternetAliment.h"
 #include "tables/communication/TableTrv_InternetRepas.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetRelationRepasAliment, TypeInternetRelationRepasAliment);
+
 MK_DEFINIR_CLASSE(TNetInternetRelationRepasAliment, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInternetRelationRepasAlimentVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -48,7 +50,7 @@ void TNetInternetRelationRepasAliment::ConvertirVersNet(const TypeInternetRelati
   using namespace NetTableTrv_InternetRelationRepasAliment;
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentInternetRepas =
       NumeroVersIdent(Repas(this), AArticle.NumeroInternetRepas, true, 0, false, AErreur, GetXi());
   ANet.IdentInternetAliment =

@@ -9,24 +9,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/communication/TableTrv_InternetRelationRepasAliment.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetInternetRelationRepasAliment {
-  uint32_t Ident;
-  uint32_t IdentInternetRepas;
-  uint32_t IdentInternetAliment;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetRelationRepasAliment) == 12 &&
-              offsetof(TypeNetInternetRelationRepasAliment, IdentInternetRepas) == 4 &&
-              offsetof(TypeNetInternetRelationRepasAliment, IdentInternetAliment) == 8);
-MK_TYPEINFO_RECORD(TypeNetInternetRelationRepasAliment,
-                   MK_CHAMP(TypeNetInternetRelationRepasAliment, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationRepasAliment, IdentInternetRepas, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRelationRepasAliment, IdentInternetAliment, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetInternetRelationRepasAliment(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)          \
+  CHAMP(uint32_t, IdentInternetRepas, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentInternetAliment, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetRelationRepasAliment, 12);
 
 // Grades product below 11: the same layout.
 using TypeNetInternetRelationRepasAlimentVLMAvant11_0_0 = TypeNetInternetRelationRepasAliment;

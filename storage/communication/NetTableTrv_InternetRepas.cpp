@@ -3,26 +3,24 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/TypeNetCommande.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetRepas, TypeInternetRepas);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetRepasTrvAvant2000, TypeInternetRepas);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInternetRepasVLMAvant11_0_0, TypeInternetRepas);
+
 MK_DEFINIR_CLASSE(TNetInternetRepas, TNetXiTrv, nullptr)
 
 void TNetInternetRepas::ConvertirDepuisNet(const TypeNetInternetRepas& ANet, TypeInternetRepas& AArticle,
                                            IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.Date = ANet.Date;
-  AArticle.Nom = ANet.Nom;
-  AArticle.Publie = ANet.Publie;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetInternetRepas::ConvertirVersNet(const TypeInternetRepas& AArticle, TypeNetInternetRepas& ANet,
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.Date = AArticle.Date;
-  ANet.Nom = AArticle.Nom;
-  ANet.Publie = AArticle.Publie;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 MK_DEFINIR_CLASSE(TNetInternetRepasTrvAvant2000, TNetXiTrv, nullptr)
@@ -32,10 +30,8 @@ void TNetInternetRepasTrvAvant2000::ConvertirDepuisNet(const TypeNetInternetRepa
                                                        uint8_t) {
   AErreur.reset();
   const TypeChaineCourte150 nom = ANet.Nom;
-  AArticle.Ident = ANet.Ident;
-  AArticle.Date = ANet.Date;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = nom.EnChaine();
-  AArticle.Publie = ANet.Publie;
 }
 
 MK_DEFINIR_CLASSE(TNetInternetRepasVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -44,10 +40,8 @@ void TNetInternetRepasVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetInternetRe
                                                          TypeInternetRepas& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Date = ANet.Date;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = ChaineCourte::ChaineCourteAnsiEnChaine(ANet.Nom, 150);
-  AArticle.Publie = ANet.Publie;
 }
 
 TNetXi* TInstanciateurInternetRepas::Instancier(TNetBase* ANetBase) {

@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/communication/TableTrv_InternetRepas.h"
@@ -16,54 +17,29 @@
 class TNetBase;
 
 // Current record, 17 bytes as stored (the text counts 4).
-struct TypeNetInternetRepas {
-  uint32_t Ident;
-  TDateTime Date;
-  Chaine Nom;
-  Boolean Publie;
-};
-MK_TYPEINFO_RECORD(TypeNetInternetRepas, MK_CHAMP(TypeNetInternetRepas, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRepas, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetRepas, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetRepas, Publie, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetRepas) == 17);
+#define MK_CHAMPS_TypeNetInternetRepas(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)  \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)        \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetInternetRepas, 17);
 
-#pragma pack(push, 1)
 // Every product below 20, 315 bytes.
-struct TypeNetInternetRepasTrvAvant2000 {
-  uint32_t Ident;
-  TDateTime Date;
-  TypeChaineCourte150 Nom;
-  Boolean Publie;
-};
+#define MK_CHAMPS_TypeNetInternetRepasTrvAvant2000(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                    \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)                   \
+  CHAMP(TypeChaineCourte150, Nom, &TypeInfo_TypeChaineCourte150, Main) \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetRepasTrvAvant2000, 315);
 // Grades product below 11 (read raw), 168 bytes, aligned as written. The
 // name is a single-byte short string of capacity 150.
-struct TypeNetInternetRepasVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Bourrage[4];
-  TDateTime Date;
-  uint8_t Nom[151];
-  Boolean Publie;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetRepasTrvAvant2000) == 315 &&
-              offsetof(TypeNetInternetRepasTrvAvant2000, Nom) == 12 &&
-              offsetof(TypeNetInternetRepasTrvAvant2000, Publie) == 314);
-static_assert(sizeof(TypeNetInternetRepasVLMAvant11_0_0) == 168 &&
-              offsetof(TypeNetInternetRepasVLMAvant11_0_0, Date) == 8 &&
-              offsetof(TypeNetInternetRepasVLMAvant11_0_0, Nom) == 16 &&
-              offsetof(TypeNetInternetRepasVLMAvant11_0_0, Publie) == 167);
-MK_TYPEINFO_RECORD(TypeNetInternetRepasTrvAvant2000,
-                   MK_CHAMP(TypeNetInternetRepasTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRepasTrvAvant2000, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetRepasTrvAvant2000, Nom, &TypeInfo_TypeChaineCourte150),
-                   MK_CHAMP(TypeNetInternetRepasTrvAvant2000, Publie, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetInternetRepasVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetRepasVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetRepasVLMAvant11_0_0, Bourrage, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetInternetRepasVLMAvant11_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetRepasVLMAvant11_0_0, Nom, &TypeInfo_Octets151),
-                   MK_CHAMP(TypeNetInternetRepasVLMAvant11_0_0, Publie, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetInternetRepasVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint8_t[4], Bourrage, &TypeInfo_Octets4, Aucune)    \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)        \
+  CHAMP(uint8_t[151], Nom, &TypeInfo_Octets151, Main)       \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetRepasVLMAvant11_0_0, 168);
 
 // Plain copies; nothing for a deletion command.
 class TNetInternetRepas

@@ -9,6 +9,8 @@
 #include "tables/people/TableTrv_Eleve.h"
 #include "tables/communication/TableTrv_InternetInfosDiverses.h"
 
+MK_COPIES_STOCKEES(TypeNetInternetReponseQuest, TypeInternetReponseQuest);
+
 namespace {
 
 // What every format shares.
@@ -38,7 +40,7 @@ void TNetInternetReponseQuest::ConvertirDepuisNet(const TypeNetInternetReponseQu
   NetTableTrvInternetReponseQuestCommun(this, ANet.Ident, ANet.IdentInternetInfosDiverses, ANet.IdentEleve,
                                         ANet.DateReponse, ANet.ReponseEnumere, ANet.ReponseSurInternet, AArticle,
                                         AErreur);
-  AArticle.TexteReponse = ANet.TexteReponse;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetInternetReponseQuest::ConvertirVersNet(const TypeInternetReponseQuest& AArticle,
@@ -47,14 +49,11 @@ void TNetInternetReponseQuest::ConvertirVersNet(const TypeInternetReponseQuest& 
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentInternetInfosDiverses = NumeroVersIdent(
       base->XiInternetInfosDiverses(), AArticle.NumeroInternetInfosDiverses, true, 0, false, AErreur, GetXi());
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
-  ANet.DateReponse = AArticle.DateReponse;
   for (int i = 0; i < 7; ++i) ANet.ReponseEnumere.Octets[i] = AArticle.ReponseEnumere.FOctets[i];
-  ANet.TexteReponse = AArticle.TexteReponse;
-  ANet.ReponseSurInternet = AArticle.ReponseSurInternet;
 }
 
 MK_DEFINIR_CLASSE(TNetInternetReponseQuestVLMAvant12_0_0, TNetXiTrv, nullptr)

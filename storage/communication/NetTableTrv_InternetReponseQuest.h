@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/Domaine.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/communication/TableTrv_InternetReponseQuest.h"
@@ -17,81 +18,40 @@
 class TNetBase;
 
 // Current record, 32 bytes as stored (the text counts 4).
-struct TypeNetInternetReponseQuest {
-  uint32_t Ident;
-  uint32_t IdentInternetInfosDiverses;
-  uint32_t IdentEleve;
-  TDateTime DateReponse;
-  TypeDomaineHebdomadaire ReponseEnumere;
-  Chaine TexteReponse;
-  Boolean ReponseSurInternet;
-};
-MK_TYPEINFO_RECORD(TypeNetInternetReponseQuest, MK_CHAMP(TypeNetInternetReponseQuest, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetReponseQuest, IdentInternetInfosDiverses, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetReponseQuest, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetReponseQuest, DateReponse, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetReponseQuest, ReponseEnumere, &TypeInfo_TypeDomaineHebdomadaire),
-                   MK_CHAMP(TypeNetInternetReponseQuest, TexteReponse, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInternetReponseQuest, ReponseSurInternet, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInternetReponseQuest) == 32);
+#define MK_CHAMPS_TypeNetInternetReponseQuest(CHAMP)                                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                    \
+  CHAMP(uint32_t, IdentInternetInfosDiverses, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(TDateTime, DateReponse, &TypeInfo_TDateTime, Ecriture)                            \
+  CHAMP(TypeDomaineHebdomadaire, ReponseEnumere, &TypeInfo_TypeDomaineHebdomadaire, Main) \
+  CHAMP(Chaine, TexteReponse, &TypeInfo_String, Copie)                                    \
+  CHAMP(Boolean, ReponseSurInternet, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetInternetReponseQuest, 32);
 
-#pragma pack(push, 1)
 // Grades product below 12, 32 bytes: the text by its ident in the old
 // texts table.
-struct TypeNetInternetReponseQuestVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentInternetInfosDiverses;
-  uint32_t IdentEleve;
-  TDateTime DateReponse;
-  TypeDomaineHebdomadaire ReponseEnumere;
-  uint32_t IdentTexteReponse;
-  Boolean ReponseSurInternet;
-};
+#define MK_CHAMPS_TypeNetInternetReponseQuestVLMAvant12_0_0(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                        \
+  CHAMP(uint32_t, IdentInternetInfosDiverses, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(TDateTime, DateReponse, &TypeInfo_TDateTime, Main)                                \
+  CHAMP(TypeDomaineHebdomadaire, ReponseEnumere, &TypeInfo_TypeDomaineHebdomadaire, Main) \
+  CHAMP(uint32_t, IdentTexteReponse, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(Boolean, ReponseSurInternet, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetReponseQuestVLMAvant12_0_0, 32);
 // Grades product below 11 (read raw), 40 bytes, aligned as written.
-struct TypeNetInternetReponseQuestVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentInternetInfosDiverses;
-  uint32_t IdentEleve;
-  uint8_t Bourrage1[4];
-  TDateTime DateReponse;
-  TypeDomaineHebdomadaire ReponseEnumere;
-  uint8_t Bourrage2;
-  uint32_t IdentTexteReponse;
-  Boolean ReponseSurInternet;
-  uint8_t Bourrage3[3];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInternetReponseQuestVLMAvant12_0_0) == 32 &&
-              offsetof(TypeNetInternetReponseQuestVLMAvant12_0_0, ReponseEnumere) == 20 &&
-              offsetof(TypeNetInternetReponseQuestVLMAvant12_0_0, IdentTexteReponse) == 27);
-static_assert(sizeof(TypeNetInternetReponseQuestVLMAvant11_0_0) == 40 &&
-              offsetof(TypeNetInternetReponseQuestVLMAvant11_0_0, DateReponse) == 16 &&
-              offsetof(TypeNetInternetReponseQuestVLMAvant11_0_0, ReponseEnumere) == 24 &&
-              offsetof(TypeNetInternetReponseQuestVLMAvant11_0_0, IdentTexteReponse) == 32 &&
-              offsetof(TypeNetInternetReponseQuestVLMAvant11_0_0, ReponseSurInternet) == 36);
-MK_TYPEINFO_RECORD(TypeNetInternetReponseQuestVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant12_0_0, IdentInternetInfosDiverses, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant12_0_0, DateReponse, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant12_0_0, ReponseEnumere,
-                            &TypeInfo_TypeDomaineHebdomadaire),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant12_0_0, IdentTexteReponse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant12_0_0, ReponseSurInternet, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetInternetReponseQuestVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, IdentInternetInfosDiverses, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, DateReponse, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, ReponseEnumere,
-                            &TypeInfo_TypeDomaineHebdomadaire),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, Bourrage2, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, IdentTexteReponse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, ReponseSurInternet, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInternetReponseQuestVLMAvant11_0_0, Bourrage3,
-                            &TypeInfo_Octets3));
+#define MK_CHAMPS_TypeNetInternetReponseQuestVLMAvant11_0_0(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                        \
+  CHAMP(uint32_t, IdentInternetInfosDiverses, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(uint8_t[4], Bourrage1, &TypeInfo_Octets4, Aucune)                                 \
+  CHAMP(TDateTime, DateReponse, &TypeInfo_TDateTime, Main)                                \
+  CHAMP(TypeDomaineHebdomadaire, ReponseEnumere, &TypeInfo_TypeDomaineHebdomadaire, Main) \
+  CHAMP(uint8_t, Bourrage2, &TypeInfo_Byte, Aucune)                                       \
+  CHAMP(uint32_t, IdentTexteReponse, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(Boolean, ReponseSurInternet, &TypeInfo_Boolean, Main)                             \
+  CHAMP(uint8_t[3], Bourrage3, &TypeInfo_Octets3, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInternetReponseQuestVLMAvant11_0_0, 40);
 
 // The news item and the pupil translated (both required); nothing for a
 // deletion command.

@@ -21,6 +21,8 @@
 #include "tables/communication/TableTrv_LettreType.h"
 #include "tables/internships/TableTrv_MaitreDeStage.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetLettreEnvoyeeQELAvant16_0_0, TypeLettreEnvoyeeCP);
+
 MK_DEFINIR_CLASSE(TNetLettreEnvoyee, TNetLettreEnvoyeeCP, nullptr)
 MK_DEFINIR_CLASSE(TNetLettreEnvoyeeQELAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLettreEnvoyeeVLMAvant20_0_0, TNetXiTrv, nullptr)
@@ -318,7 +320,7 @@ void TNetLettreEnvoyeeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetLettreEnvo
     return;
   }
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   TypeGenreIndividuMessage destinataire = GIM_Professeur;
   if (ANet.GenreDestinataire == NetTableCP_SMSType::GDC_Responsable)
     destinataire = GIM_Responsable;

@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/communication/NetTableCP_LettreEnvoyee.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/communication/Type_GenreIndividuMessage.h"
@@ -23,157 +24,79 @@ class TNetBase;
 
 // Grades product from 12 to below 20, 57 bytes as stored: the current
 // record up to ProduitEnvoyeur; the kinds are old kinds.
-struct TypeNetLettreEnvoyeeVLMAvant20_0_0 {
-  uint32_t Ident;
-  int32_t _GenreDestinataire;
-  Chaine NomDestinataire;
-  uint32_t IdentDestinataire;
-  int32_t _GenreCible;
-  Chaine NomCible;
-  Chaine NomClasseCible;
-  uint32_t IdentCible;
-  int32_t _Categorie;
-  TDateTime DateEnvoi;
-  uint32_t IdentFichierExterne;
-  Chaine LibelleLettreType;
-  uint32_t IdentLettreType;
-  TypeProduitMessage ProduitEnvoyeur;
-};
-MK_TYPEINFO_RECORD(TypeNetLettreEnvoyeeVLMAvant20_0_0,
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, _GenreDestinataire, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, NomDestinataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, IdentDestinataire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, _GenreCible, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, NomCible, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, NomClasseCible, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, IdentCible, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, _Categorie, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, DateEnvoi, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, IdentFichierExterne, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, LibelleLettreType, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant20_0_0, ProduitEnvoyeur, &TypeInfo_Byte));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLettreEnvoyeeVLMAvant20_0_0) == 57);
+#define MK_CHAMPS_TypeNetLettreEnvoyeeVLMAvant20_0_0(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)               \
+  CHAMP(int32_t, _GenreDestinataire, &TypeInfo_Integer, Main)    \
+  CHAMP(Chaine, NomDestinataire, &TypeInfo_String, Main)         \
+  CHAMP(uint32_t, IdentDestinataire, &TypeInfo_Cardinal, Main)   \
+  CHAMP(int32_t, _GenreCible, &TypeInfo_Integer, Main)           \
+  CHAMP(Chaine, NomCible, &TypeInfo_String, Main)                \
+  CHAMP(Chaine, NomClasseCible, &TypeInfo_String, Main)          \
+  CHAMP(uint32_t, IdentCible, &TypeInfo_Cardinal, Main)          \
+  CHAMP(int32_t, _Categorie, &TypeInfo_Integer, Main)            \
+  CHAMP(TDateTime, DateEnvoi, &TypeInfo_TDateTime, Main)         \
+  CHAMP(uint32_t, IdentFichierExterne, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, LibelleLettreType, &TypeInfo_String, Main)       \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)     \
+  CHAMP(TypeProduitMessage, ProduitEnvoyeur, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetLettreEnvoyeeVLMAvant20_0_0, 57);
 
 // Timetable product from 16 to below 20, 60 bytes as stored: the same with
 // the sending product in 4 bytes.
-struct TypeNetLettreEnvoyeeQELAvant20_0_0 {
-  uint32_t Ident;
-  int32_t _GenreDestinataire;
-  Chaine NomDestinataire;
-  uint32_t IdentDestinataire;
-  int32_t _GenreCible;
-  Chaine NomCible;
-  Chaine NomClasseCible;
-  uint32_t IdentCible;
-  int32_t _Categorie;
-  TDateTime DateEnvoi;
-  uint32_t IdentFichierExterne;
-  Chaine LibelleLettreType;
-  uint32_t IdentLettreType;
-  uint32_t ProduitEnvoyeur;
-};
-MK_TYPEINFO_RECORD(TypeNetLettreEnvoyeeQELAvant20_0_0,
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, _GenreDestinataire, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, NomDestinataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, IdentDestinataire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, _GenreCible, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, NomCible, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, NomClasseCible, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, IdentCible, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, _Categorie, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, DateEnvoi, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, IdentFichierExterne, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, LibelleLettreType, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant20_0_0, ProduitEnvoyeur, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLettreEnvoyeeQELAvant20_0_0) == 60);
+#define MK_CHAMPS_TypeNetLettreEnvoyeeQELAvant20_0_0(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)               \
+  CHAMP(int32_t, _GenreDestinataire, &TypeInfo_Integer, Main)    \
+  CHAMP(Chaine, NomDestinataire, &TypeInfo_String, Main)         \
+  CHAMP(uint32_t, IdentDestinataire, &TypeInfo_Cardinal, Main)   \
+  CHAMP(int32_t, _GenreCible, &TypeInfo_Integer, Main)           \
+  CHAMP(Chaine, NomCible, &TypeInfo_String, Main)                \
+  CHAMP(Chaine, NomClasseCible, &TypeInfo_String, Main)          \
+  CHAMP(uint32_t, IdentCible, &TypeInfo_Cardinal, Main)          \
+  CHAMP(int32_t, _Categorie, &TypeInfo_Integer, Main)            \
+  CHAMP(TDateTime, DateEnvoi, &TypeInfo_TDateTime, Main)         \
+  CHAMP(uint32_t, IdentFichierExterne, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, LibelleLettreType, &TypeInfo_String, Main)       \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, ProduitEnvoyeur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetLettreEnvoyeeQELAvant20_0_0, 60);
 
 // Grades product from 11 to below 12, 32 bytes as stored.
-struct TypeNetLettreEnvoyeeVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint16_t GenreRessource;  // TypeGenreRessourceCourrierEnvoye
-  uint32_t IdentRessource;
-  TDateTime Date;
-  uint32_t IdentLettreType;
-  Chaine Commentaire;
-  Chaine NomFichierArchive;
-  uint16_t CategorieCourrier;  // TypeGenreModeleCourrierVLM
-};
-MK_TYPEINFO_RECORD(TypeNetLettreEnvoyeeVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant12_0_0, GenreRessource, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant12_0_0, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant12_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant12_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant12_0_0, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant12_0_0, NomFichierArchive, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant12_0_0, CategorieCourrier, &TypeInfo_Word));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLettreEnvoyeeVLMAvant12_0_0) == 32);
+#define MK_CHAMPS_TypeNetLettreEnvoyeeVLMAvant12_0_0(CHAMP)                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                             \
+  CHAMP(uint16_t, GenreRessource, &TypeInfo_Word, Main) /* TypeGenreRessourceCourrierEnvoye */ \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                                            \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Main)                                           \
+  CHAMP(Chaine, NomFichierArchive, &TypeInfo_String, Main)                                     \
+  CHAMP(uint16_t, CategorieCourrier, &TypeInfo_Word, Main) /* TypeGenreModeleCourrierVLM */
+MK_ENREGISTREMENT_STOCKE(TypeNetLettreEnvoyeeVLMAvant12_0_0, 32);
 
-#pragma pack(push, 1)
 // Grades product below 11 (read raw), 96 bytes with padding.
-struct TypeNetLettreEnvoyeeVLMAvant11_0_0 {
-  int32_t Bidon;  // not read
-  uint32_t Ident;
-  uint8_t GenreRessource;  // TypeGenreRessourceCourrierEnvoye
-  uint8_t Bourrage1[3];
-  uint32_t IdentRessource;
-  TDateTime Date;
-  uint32_t IdentLettreType;
-  TypeChaineCourte50Ansi Commentaire;
-  TypeChaineCourte12Ansi NomFichierArchive;
-  uint8_t CategorieCourrier;  // TypeGenreModeleCourrierVLM
-  uint8_t Bourrage2[3];
-};
+#define MK_CHAMPS_TypeNetLettreEnvoyeeVLMAvant11_0_0(CHAMP)                                   \
+  CHAMP(int32_t, Bidon, &TypeInfo_Integer, Main) /* not read */                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                            \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main) /* TypeGenreRessourceCourrierEnvoye */ \
+  CHAMP(uint8_t[3], Bourrage1, &TypeInfo_Octets3, Aucune)                                     \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                                           \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                                  \
+  CHAMP(TypeChaineCourte50Ansi, Commentaire, &TypeInfo_TypeChaineCourte50Ansi, Main)          \
+  CHAMP(TypeChaineCourte12Ansi, NomFichierArchive, &TypeInfo_TypeChaineCourte12Ansi, Main)    \
+  CHAMP(uint8_t, CategorieCourrier, &TypeInfo_Byte, Main) /* TypeGenreModeleCourrierVLM */    \
+  CHAMP(uint8_t[3], Bourrage2, &TypeInfo_Octets3, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLettreEnvoyeeVLMAvant11_0_0, 96);
 // Timetable product below 16, 636 bytes.
-struct TypeNetLettreEnvoyeeQELAvant16_0_0 {
-  uint32_t Ident;
-  uint8_t GenreDestinataire;  // TypeGenreDestinataireCourrier
-  uint8_t Categorie;          // TypeGenreModeleCourrierQEL
-  uint32_t IdentRessource;
-  TDateTime Date;
-  TypeChaineCourte50 Commentaire;  // not read
-  TypeChaineCourte255 NomFichierArchive;
-  uint32_t IdentLettreType;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetLettreEnvoyeeVLMAvant11_0_0) == 96 &&
-              offsetof(TypeNetLettreEnvoyeeVLMAvant11_0_0, GenreRessource) == 8 &&
-              offsetof(TypeNetLettreEnvoyeeVLMAvant11_0_0, IdentRessource) == 12 &&
-              offsetof(TypeNetLettreEnvoyeeVLMAvant11_0_0, Date) == 16 &&
-              offsetof(TypeNetLettreEnvoyeeVLMAvant11_0_0, IdentLettreType) == 24 &&
-              offsetof(TypeNetLettreEnvoyeeVLMAvant11_0_0, Commentaire) == 28 &&
-              offsetof(TypeNetLettreEnvoyeeVLMAvant11_0_0, NomFichierArchive) == 79 &&
-              offsetof(TypeNetLettreEnvoyeeVLMAvant11_0_0, CategorieCourrier) == 92);
-static_assert(sizeof(TypeNetLettreEnvoyeeQELAvant16_0_0) == 636 &&
-              offsetof(TypeNetLettreEnvoyeeQELAvant16_0_0, IdentRessource) == 6 &&
-              offsetof(TypeNetLettreEnvoyeeQELAvant16_0_0, Commentaire) == 18 &&
-              offsetof(TypeNetLettreEnvoyeeQELAvant16_0_0, NomFichierArchive) == 120 &&
-              offsetof(TypeNetLettreEnvoyeeQELAvant16_0_0, IdentLettreType) == 632);
-MK_TYPEINFO_RECORD(TypeNetLettreEnvoyeeVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Bidon, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, NomFichierArchive, &TypeInfo_TypeChaineCourte12Ansi),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, CategorieCourrier, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLettreEnvoyeeVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets3));
-MK_TYPEINFO_RECORD(TypeNetLettreEnvoyeeQELAvant16_0_0,
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant16_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant16_0_0, GenreDestinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant16_0_0, Categorie, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant16_0_0, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant16_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant16_0_0, Commentaire, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant16_0_0, NomFichierArchive, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetLettreEnvoyeeQELAvant16_0_0, IdentLettreType, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetLettreEnvoyeeQELAvant16_0_0(CHAMP)                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                           \
+  CHAMP(uint8_t, GenreDestinataire, &TypeInfo_Byte, Main) /* TypeGenreDestinataireCourrier */ \
+  CHAMP(uint8_t, Categorie, &TypeInfo_Byte, Main)         /* TypeGenreModeleCourrierQEL */    \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                                           \
+  CHAMP(TypeChaineCourte50, Commentaire, &TypeInfo_TypeChaineCourte50, Main) /* not read */   \
+  CHAMP(TypeChaineCourte255, NomFichierArchive, &TypeInfo_TypeChaineCourte255, Main)          \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLettreEnvoyeeQELAvant16_0_0, 636);
 
 namespace NetTableTrv_LettreEnvoyee {
 // The table of the individuals of a kind (low byte of AGenre, 0 to 6:

@@ -17,6 +17,9 @@
 #include "tables/communication/TableCP_FichierExterne.h"
 #include "tables/communication/TableTrv_LettreType.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetLettreTypeTrvAvant20_0_0, TypeLettreTypeCP);
+MK_COPIES_STOCKEES_LECTURE(TypeNetLettreTypeQELAvant16_0_0, TypeLettreTypeCP);
+
 MK_DEFINIR_CLASSE(TNetLettreType, TNetLettreTypeCP, nullptr)
 MK_DEFINIR_CLASSE(TNetLettreTypeTrvAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLettreTypeVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -381,16 +384,7 @@ uint32_t TNetLettreTypeAncien<TStocke, ATypeStocke>::CreerFichierExterne(const C
 void TNetLettreTypeTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetLettreTypeTrvAvant20_0_0& ANet,
                                                       TypeLettreTypeCP& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle._OrigineCreation = ANet._OrigineCreation;
-  AArticle._Categorie = ANet._Categorie;
-  AArticle.IdentLettreTypeSuivante = ANet.IdentLettreTypeSuivante;
-  AArticle.DelaiLettreTypeSuivante = ANet.DelaiLettreTypeSuivante;
-  AArticle.DateCreation = ANet.DateCreation;
-  AArticle.ProposeeParDefaut = ANet.ProposeeParDefaut;
-  AArticle.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
-  AArticle.FichierPresent = ANet.FichierPresent;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroFichierExterne = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiFichierExterne(),
                                                   ANet.IdentFichierExterne, true, 0, false, AErreur, GetXi());
   AArticle._GenreDestinataire = NetTableCP_SMSType::GenreIndividuMessageAvant20(ANet._GenreDestinataire);
@@ -427,7 +421,7 @@ void TNetLettreTypeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetLettreTypeQEL
     return;
   }
   const TypeChaineCourte40 libelle = ANet.Libelle;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = libelle.EnChaine();
   AArticle._OrigineCreation = OrigineDeLibelleQEL(AArticle.Libelle, ANet.TypeDestinataire);
   const TypeCategorieMessage categorie = CategorieQEL(ANet.Categorie);
@@ -435,7 +429,6 @@ void TNetLettreTypeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetLettreTypeQEL
   AArticle.IdentLettreTypeSuivante = 0;
   AArticle.DelaiLettreTypeSuivante = 0;
   AArticle.NumeroFichierExterne = numeroFichier;
-  AArticle.DateCreation = ANet.DateCreation;
   TypeGenreIndividuMessage destinataire = GIM_Professeur;
   if (ANet.TypeDestinataire == NetTableCP_SMSType::GDC_Responsable)
     destinataire = GIM_Responsable;

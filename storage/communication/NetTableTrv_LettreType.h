@@ -16,6 +16,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "platform/ErreursClasses.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/communication/NetTableCP_LettreType.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -29,130 +30,62 @@ class TNetBase;
 
 // Every product below 20, 51 bytes as stored: the current record without
 // IdentEntete, the options an Integer.
-struct TypeNetLettreTypeTrvAvant20_0_0 {
-  uint32_t Ident;
-  int32_t _OrigineCreation;
-  Chaine Libelle;
-  int32_t _Categorie;
-  uint32_t IdentLettreTypeSuivante;
-  uint32_t DelaiLettreTypeSuivante;
-  uint32_t IdentFichierExterne;
-  TDateTime DateCreation;
-  int32_t _GenreDestinataire;
-  int32_t _GenreCible;
-  Boolean ProposeeParDefaut;
-  TypeProduitsMessage ProduitsUtilisateurs;
-  int32_t _OptionsVisibilite;
-  Boolean FichierPresent;
-};
-MK_TYPEINFO_RECORD(TypeNetLettreTypeTrvAvant20_0_0,
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, _OrigineCreation, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, _Categorie, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, IdentLettreTypeSuivante, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, DelaiLettreTypeSuivante, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, IdentFichierExterne, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, DateCreation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, _GenreDestinataire, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, _GenreCible, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, ProposeeParDefaut, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, _OptionsVisibilite, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetLettreTypeTrvAvant20_0_0, FichierPresent, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLettreTypeTrvAvant20_0_0) == 51);
+#define MK_CHAMPS_TypeNetLettreTypeTrvAvant20_0_0(CHAMP)                                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                      \
+  CHAMP(int32_t, _OrigineCreation, &TypeInfo_Integer, Copie)                             \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                        \
+  CHAMP(int32_t, _Categorie, &TypeInfo_Integer, Copie)                                   \
+  CHAMP(uint32_t, IdentLettreTypeSuivante, &TypeInfo_Cardinal, Copie)                    \
+  CHAMP(uint32_t, DelaiLettreTypeSuivante, &TypeInfo_Cardinal, Copie)                    \
+  CHAMP(uint32_t, IdentFichierExterne, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Copie)                             \
+  CHAMP(int32_t, _GenreDestinataire, &TypeInfo_Integer, Main)                            \
+  CHAMP(int32_t, _GenreCible, &TypeInfo_Integer, Main)                                   \
+  CHAMP(Boolean, ProposeeParDefaut, &TypeInfo_Boolean, Copie)                            \
+  CHAMP(TypeProduitsMessage, ProduitsUtilisateurs, &TypeInfo_TypeProduitsMessage, Copie) \
+  CHAMP(int32_t, _OptionsVisibilite, &TypeInfo_Integer, Main)                            \
+  CHAMP(Boolean, FichierPresent, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetLettreTypeTrvAvant20_0_0, 51);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 12, 577 bytes.
-struct TypeNetLettreTypeVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte20 Libelle;
-  uint8_t Categorie;  // TypeGenreModeleCourrierVLM
-  uint32_t IdentLettreTypeSuivante;
-  uint32_t Delai;
-  TypeChaineCourte255 NomDuFichier;
-  TDateTime DateCreation;
-  Boolean FichierPresent;  // not read
-  Boolean EstUnModele;     // not read
-};
+#define MK_CHAMPS_TypeNetLettreTypeVLMAvant12_0_0(CHAMP)                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Main)           \
+  CHAMP(uint8_t, Categorie, &TypeInfo_Byte, Main) /* TypeGenreModeleCourrierVLM */ \
+  CHAMP(uint32_t, IdentLettreTypeSuivante, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, Delai, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(TypeChaineCourte255, NomDuFichier, &TypeInfo_TypeChaineCourte255, Main)    \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Main)                        \
+  CHAMP(Boolean, FichierPresent, &TypeInfo_Boolean, Main) /* not read */           \
+  CHAMP(Boolean, EstUnModele, &TypeInfo_Boolean, Main)    /* not read */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLettreTypeVLMAvant12_0_0, 577);
 // Grades product below 11 (read raw), 312 bytes with padding.
-struct TypeNetLettreTypeVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte20Ansi Libelle;
-  uint8_t Categorie;  // TypeGenreModeleCourrierVLM
-  uint8_t Bourrage1[2];
-  uint32_t IdentLettreTypeSuivante;
-  uint32_t Delai;
-  TypeChaineCourte255Ansi NomDuFichier;
-  uint8_t Bourrage2[4];
-  TDateTime DateCreation;
-  Boolean FichierPresent;  // not read
-  Boolean EstUnModele;     // not read
-  uint8_t Bourrage3[6];
-};
+#define MK_CHAMPS_TypeNetLettreTypeVLMAvant11_0_0(CHAMP)                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                      \
+  CHAMP(TypeChaineCourte20Ansi, Libelle, &TypeInfo_TypeChaineCourte20Ansi, Main)        \
+  CHAMP(uint8_t, Categorie, &TypeInfo_Byte, Main) /* TypeGenreModeleCourrierVLM */      \
+  CHAMP(uint8_t[2], Bourrage1, &TypeInfo_Octets2, Aucune)                               \
+  CHAMP(uint32_t, IdentLettreTypeSuivante, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, Delai, &TypeInfo_Cardinal, Main)                                      \
+  CHAMP(TypeChaineCourte255Ansi, NomDuFichier, &TypeInfo_TypeChaineCourte255Ansi, Main) \
+  CHAMP(uint8_t[4], Bourrage2, &TypeInfo_Octets4, Aucune)                               \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Main)                             \
+  CHAMP(Boolean, FichierPresent, &TypeInfo_Boolean, Main) /* not read */                \
+  CHAMP(Boolean, EstUnModele, &TypeInfo_Boolean, Main)    /* not read */                \
+  CHAMP(uint8_t[6], Bourrage3, &TypeInfo_Octets6, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLettreTypeVLMAvant11_0_0, 312);
 // Timetable product below 16, 611 bytes.
-struct TypeNetLettreTypeQELAvant16_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte40 Libelle;
-  uint8_t Categorie;         // TypeGenreModeleCourrierQEL
-  uint8_t TypeDestinataire;  // TypeGenreDestinataireCourrierQEL
-  TypeChaineCourte255 NomDuFichier;
-  TDateTime DateCreation;
-  Boolean FichierPresent;  // not read
-  Boolean Modifiable;      // not read
-  Boolean EstDefaut;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetLettreTypeVLMAvant12_0_0) == 577 &&
-              offsetof(TypeNetLettreTypeVLMAvant12_0_0, Categorie) == 46 &&
-              offsetof(TypeNetLettreTypeVLMAvant12_0_0, NomDuFichier) == 55 &&
-              offsetof(TypeNetLettreTypeVLMAvant12_0_0, DateCreation) == 567);
-static_assert(sizeof(TypeNetLettreTypeVLMAvant11_0_0) == 312 &&
-              offsetof(TypeNetLettreTypeVLMAvant11_0_0, Categorie) == 25 &&
-              offsetof(TypeNetLettreTypeVLMAvant11_0_0, IdentLettreTypeSuivante) == 28 &&
-              offsetof(TypeNetLettreTypeVLMAvant11_0_0, Delai) == 32 &&
-              offsetof(TypeNetLettreTypeVLMAvant11_0_0, NomDuFichier) == 36 &&
-              offsetof(TypeNetLettreTypeVLMAvant11_0_0, DateCreation) == 296 &&
-              offsetof(TypeNetLettreTypeVLMAvant11_0_0, FichierPresent) == 304 &&
-              offsetof(TypeNetLettreTypeVLMAvant11_0_0, EstUnModele) == 305);
-static_assert(sizeof(TypeNetLettreTypeQELAvant16_0_0) == 611 &&
-              offsetof(TypeNetLettreTypeQELAvant16_0_0, Categorie) == 86 &&
-              offsetof(TypeNetLettreTypeQELAvant16_0_0, NomDuFichier) == 88 &&
-              offsetof(TypeNetLettreTypeQELAvant16_0_0, DateCreation) == 600 &&
-              offsetof(TypeNetLettreTypeQELAvant16_0_0, EstDefaut) == 610);
-MK_TYPEINFO_RECORD(TypeNetLettreTypeVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant12_0_0, Categorie, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant12_0_0, IdentLettreTypeSuivante, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant12_0_0, Delai, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant12_0_0, NomDuFichier, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant12_0_0, DateCreation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant12_0_0, FichierPresent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant12_0_0, EstUnModele, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetLettreTypeVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte20Ansi),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Categorie, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets2),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, IdentLettreTypeSuivante, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Delai, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, NomDuFichier, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, DateCreation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, FichierPresent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, EstUnModele, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetLettreTypeVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets6));
-MK_TYPEINFO_RECORD(TypeNetLettreTypeQELAvant16_0_0,
-                   MK_CHAMP(TypeNetLettreTypeQELAvant16_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLettreTypeQELAvant16_0_0, Libelle, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetLettreTypeQELAvant16_0_0, Categorie, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLettreTypeQELAvant16_0_0, TypeDestinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLettreTypeQELAvant16_0_0, NomDuFichier, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetLettreTypeQELAvant16_0_0, DateCreation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetLettreTypeQELAvant16_0_0, FichierPresent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetLettreTypeQELAvant16_0_0, Modifiable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetLettreTypeQELAvant16_0_0, EstDefaut, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetLettreTypeQELAvant16_0_0(CHAMP)                                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                             \
+  CHAMP(TypeChaineCourte40, Libelle, &TypeInfo_TypeChaineCourte40, Main)                        \
+  CHAMP(uint8_t, Categorie, &TypeInfo_Byte, Main)        /* TypeGenreModeleCourrierQEL */       \
+  CHAMP(uint8_t, TypeDestinataire, &TypeInfo_Byte, Main) /* TypeGenreDestinataireCourrierQEL */ \
+  CHAMP(TypeChaineCourte255, NomDuFichier, &TypeInfo_TypeChaineCourte255, Main)                 \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Copie)                                    \
+  CHAMP(Boolean, FichierPresent, &TypeInfo_Boolean, Main) /* not read */                        \
+  CHAMP(Boolean, Modifiable, &TypeInfo_Boolean, Main)     /* not read */                        \
+  CHAMP(Boolean, EstDefaut, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLettreTypeQELAvant16_0_0, 611);
 
 namespace NetTableTrv_LettreType {
 // The category of the timetable product's letters below 16 (stored

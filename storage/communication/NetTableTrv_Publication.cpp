@@ -11,6 +11,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/structure/TableTrv_Calendrier.h"
 
+MK_COPIES_STOCKEES(TypeNetPublication, TypePublication);
+
 namespace {
 
 constexpr uint8_t kNetTableTrvPublicationNombreGenres = static_cast<uint8_t>(gpQelActualiseHTML) + 1;
@@ -57,7 +59,7 @@ void TNetPublication::ConvertirVersNet(const TypePublication& AArticle, TypeNetP
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreRessourceEx = static_cast<uint8_t>(AArticle.GenreRessourceEx);
   ANet.GenrePublication = static_cast<uint8_t>(AArticle.GenrePublication);
   for (int32_t i = 0; i < cNbSemainesDatesParSemaine; ++i) ANet.DatesPublication[i] = AArticle.DatesPublication[i];

@@ -10,49 +10,29 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/communication/TableTrv_Publication.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 430 bytes.
-struct TypeNetPublication {
-  uint32_t Ident;
-  uint8_t GenreRessourceEx;
-  uint32_t IdentRessource;
-  uint8_t GenrePublication;
-  TDateTime DatesPublication[cNbSemainesDatesParSemaine];
-  uint32_t IdentCalendrier;
-};
+#define MK_CHAMPS_TypeNetPublication(CHAMP)                                                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                                \
+  CHAMP(uint8_t, GenreRessourceEx, &TypeInfo_Byte, Main)                                              \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(uint8_t, GenrePublication, &TypeInfo_Byte, Main)                                              \
+  CHAMP(TDateTime[cNbSemainesDatesParSemaine], DatesPublication, &TypeInfo_TypeDatesParSemaine, Main) \
+  CHAMP(uint32_t, IdentCalendrier, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPublication, 430);
 // 430 bytes, the second field in the older enumeration of resource kinds.
-struct TypeNetPublicationQELAvantTarvik {
-  uint32_t Ident;
-  uint8_t GenreRessource;
-  uint32_t IdentRessource;
-  uint8_t GenrePublication;
-  TDateTime DatesPublication[cNbSemainesDatesParSemaine];
-  uint32_t IdentCalendrier;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPublication) == 430 && offsetof(TypeNetPublication, IdentRessource) == 5 &&
-              offsetof(TypeNetPublication, GenrePublication) == 9 &&
-              offsetof(TypeNetPublication, DatesPublication) == 10 &&
-              offsetof(TypeNetPublication, IdentCalendrier) == 426);
-static_assert(sizeof(TypeNetPublicationQELAvantTarvik) == 430 &&
-              offsetof(TypeNetPublicationQELAvantTarvik, IdentCalendrier) == 426);
-MK_TYPEINFO_RECORD(TypeNetPublication, MK_CHAMP(TypeNetPublication, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublication, GenreRessourceEx, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPublication, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublication, GenrePublication, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPublication, DatesPublication, &TypeInfo_TypeDatesParSemaine),
-                   MK_CHAMP(TypeNetPublication, IdentCalendrier, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetPublicationQELAvantTarvik,
-                   MK_CHAMP(TypeNetPublicationQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationQELAvantTarvik, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPublicationQELAvantTarvik, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationQELAvantTarvik, GenrePublication, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPublicationQELAvantTarvik, DatesPublication, &TypeInfo_TypeDatesParSemaine),
-                   MK_CHAMP(TypeNetPublicationQELAvantTarvik, IdentCalendrier, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetPublicationQELAvantTarvik(CHAMP)                                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                    \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)                                                \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(uint8_t, GenrePublication, &TypeInfo_Byte, Main)                                              \
+  CHAMP(TDateTime[cNbSemainesDatesParSemaine], DatesPublication, &TypeInfo_TypeDatesParSemaine, Main) \
+  CHAMP(uint32_t, IdentCalendrier, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPublicationQELAvantTarvik, 430);
 
 // A kind above PersonnelEx has no table: the resource is then 0 and
 // "Ressource inexistante" is reported; otherwise it is translated in the

@@ -15,6 +15,8 @@
 #include "tables/settings/ParametresTrv_Grille.h"
 #include "tables/common/Type_InformationBase.h"
 
+MK_COPIES_STOCKEES(TypeNetPublicationSurInternet, TypePublicationSurInternet);
+
 namespace {
 
 // The kinds of value a stored byte may name (TypeHttpCategorie .. TypeHttpHtml).
@@ -110,22 +112,10 @@ void TNetPublicationSurInternet::ConvertirDepuisNet(const TypeNetPublicationSurI
                                                     uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.IdentPere = ANet.IdentPere;
-  AArticle.Nom = ANet.Nom;
-  AArticle.Indice = ANet.Indice;
-  AArticle.TypeVariable = static_cast<TypeHttpVariable>(ValeurEnumerationStockee(
-      this, AErreur, static_cast<uint8_t>(ANet.TypeVariable & 0xFF), kNetTableTrvPsiNombreTypesVariable,
-      u"TypeVariable"));
-  AArticle.Valeur = ANet.Valeur;
-  AArticle.ValeurParDefaut = ANet.ValeurParDefaut;
-  AArticle.ValeurModifie = ANet.ValeurModifie;
-  AArticle.Rang = ANet.Rang;
-  AArticle.RangParDefaut = ANet.RangParDefaut;
-  AArticle.RangModifie = ANet.RangModifie;
-  AArticle.Publie = ANet.Publie;
-  AArticle.PublieParDefaut = ANet.PublieParDefaut;
-  AArticle.PublieModifie = ANet.PublieModifie;
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.TypeVariable = static_cast<TypeHttpVariable>(
+      ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.TypeVariable & 0xFF),
+                               kNetTableTrvPsiNombreTypesVariable, u"TypeVariable"));
 }
 
 void TNetPublicationSurInternet::ConvertirVersNet(const TypePublicationSurInternet& AArticle,
@@ -133,20 +123,8 @@ void TNetPublicationSurInternet::ConvertirVersNet(const TypePublicationSurIntern
                                                   uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.IdentPere = AArticle.IdentPere;
-  ANet.Nom = AArticle.Nom;
-  ANet.Indice = AArticle.Indice;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.TypeVariable = static_cast<uint32_t>(AArticle.TypeVariable);
-  ANet.Valeur = AArticle.Valeur;
-  ANet.ValeurParDefaut = AArticle.ValeurParDefaut;
-  ANet.ValeurModifie = AArticle.ValeurModifie;
-  ANet.Rang = AArticle.Rang;
-  ANet.RangParDefaut = AArticle.RangParDefaut;
-  ANet.RangModifie = AArticle.RangModifie;
-  ANet.Publie = AArticle.Publie;
-  ANet.PublieParDefaut = AArticle.PublieParDefaut;
-  ANet.PublieModifie = AArticle.PublieModifie;
 }
 
 // ---- Grades product below 11

@@ -13,6 +13,7 @@
 #include "foundation/ChaineCourte.h"
 #include "foundation/TypeEnsemble.h"
 #include "services/interfaces/ServiceTrv_PublicationSurInternet.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/communication/TableTrv_PublicationSurInternet.h"
@@ -20,87 +21,42 @@
 class TNetBase;
 
 // Current record, 41 bytes as stored (each text counts 4).
-struct TypeNetPublicationSurInternet {
-  uint32_t Ident;
-  uint32_t IdentPere;
-  Chaine Nom;
-  uint32_t Indice;
-  uint32_t TypeVariable;  // the TypeHttpVariable's ordinal
-  Chaine Valeur;
-  Chaine ValeurParDefaut;
-  Boolean ValeurModifie;
-  uint32_t Rang;
-  uint32_t RangParDefaut;
-  Boolean RangModifie;
-  Boolean Publie;
-  Boolean PublieParDefaut;
-  Boolean PublieModifie;
-};
-MK_TYPEINFO_RECORD(TypeNetPublicationSurInternet, MK_CHAMP(TypeNetPublicationSurInternet, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationSurInternet, IdentPere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationSurInternet, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPublicationSurInternet, Indice, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationSurInternet, TypeVariable, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationSurInternet, Valeur, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPublicationSurInternet, ValeurParDefaut, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPublicationSurInternet, ValeurModifie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPublicationSurInternet, Rang, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationSurInternet, RangParDefaut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationSurInternet, RangModifie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPublicationSurInternet, Publie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPublicationSurInternet, PublieParDefaut, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPublicationSurInternet, PublieModifie, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPublicationSurInternet) == 41);
+#define MK_CHAMPS_TypeNetPublicationSurInternet(CHAMP)                                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                            \
+  CHAMP(uint32_t, IdentPere, &TypeInfo_Cardinal, Copie)                                        \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                                                  \
+  CHAMP(uint32_t, Indice, &TypeInfo_Cardinal, Copie)                                           \
+  CHAMP(uint32_t, TypeVariable, &TypeInfo_Cardinal, Main) /* the TypeHttpVariable's ordinal */ \
+  CHAMP(Chaine, Valeur, &TypeInfo_String, Copie)                                               \
+  CHAMP(Chaine, ValeurParDefaut, &TypeInfo_String, Copie)                                      \
+  CHAMP(Boolean, ValeurModifie, &TypeInfo_Boolean, Copie)                                      \
+  CHAMP(uint32_t, Rang, &TypeInfo_Cardinal, Copie)                                             \
+  CHAMP(uint32_t, RangParDefaut, &TypeInfo_Cardinal, Copie)                                    \
+  CHAMP(Boolean, RangModifie, &TypeInfo_Boolean, Copie)                                        \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Copie)                                             \
+  CHAMP(Boolean, PublieParDefaut, &TypeInfo_Boolean, Copie)                                    \
+  CHAMP(Boolean, PublieModifie, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetPublicationSurInternet, 41);
 
-#pragma pack(push, 1)
 // Grades product below 11 (read raw), 220 bytes, aligned as it was written:
 // one byte of padding after Nom.
-struct TypeNetPublicationSurInternetVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentPere;
-  TypeChaineCourte30Ansi Nom;
-  uint8_t Bourrage;
-  uint32_t Indice;
-  uint8_t TypeVariable;
-  TypeChaineCourte80Ansi Valeur;
-  TypeChaineCourte80Ansi ValeurParDefaut;
-  Boolean ValeurModifie;
-  uint32_t Rang;
-  uint32_t RangParDefaut;
-  Boolean RangModifie;
-  Boolean Publie;
-  Boolean PublieParDefaut;
-  Boolean PublieModifie;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPublicationSurInternetVLMAvant11_0_0) == 220 &&
-              offsetof(TypeNetPublicationSurInternetVLMAvant11_0_0, Nom) == 8 &&
-              offsetof(TypeNetPublicationSurInternetVLMAvant11_0_0, Indice) == 40 &&
-              offsetof(TypeNetPublicationSurInternetVLMAvant11_0_0, TypeVariable) == 44 &&
-              offsetof(TypeNetPublicationSurInternetVLMAvant11_0_0, Valeur) == 45 &&
-              offsetof(TypeNetPublicationSurInternetVLMAvant11_0_0, ValeurParDefaut) == 126 &&
-              offsetof(TypeNetPublicationSurInternetVLMAvant11_0_0, ValeurModifie) == 207 &&
-              offsetof(TypeNetPublicationSurInternetVLMAvant11_0_0, Rang) == 208 &&
-              offsetof(TypeNetPublicationSurInternetVLMAvant11_0_0, RangParDefaut) == 212 &&
-              offsetof(TypeNetPublicationSurInternetVLMAvant11_0_0, RangModifie) == 216 &&
-              offsetof(TypeNetPublicationSurInternetVLMAvant11_0_0, PublieModifie) == 219);
-MK_TYPEINFO_RECORD(TypeNetPublicationSurInternetVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, IdentPere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, Bourrage, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, Indice, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, TypeVariable, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, Valeur, &TypeInfo_TypeChaineCourte80Ansi),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, ValeurParDefaut,
-                            &TypeInfo_TypeChaineCourte80Ansi),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, ValeurModifie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, Rang, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, RangParDefaut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, RangModifie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, Publie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, PublieParDefaut, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPublicationSurInternetVLMAvant11_0_0, PublieModifie, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetPublicationSurInternetVLMAvant11_0_0(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint32_t, IdentPere, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(TypeChaineCourte30Ansi, Nom, &TypeInfo_TypeChaineCourte30Ansi, Main)             \
+  CHAMP(uint8_t, Bourrage, &TypeInfo_Byte, Aucune)                                       \
+  CHAMP(uint32_t, Indice, &TypeInfo_Cardinal, Main)                                      \
+  CHAMP(uint8_t, TypeVariable, &TypeInfo_Byte, Main)                                     \
+  CHAMP(TypeChaineCourte80Ansi, Valeur, &TypeInfo_TypeChaineCourte80Ansi, Main)          \
+  CHAMP(TypeChaineCourte80Ansi, ValeurParDefaut, &TypeInfo_TypeChaineCourte80Ansi, Main) \
+  CHAMP(Boolean, ValeurModifie, &TypeInfo_Boolean, Main)                                 \
+  CHAMP(uint32_t, Rang, &TypeInfo_Cardinal, Main)                                        \
+  CHAMP(uint32_t, RangParDefaut, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(Boolean, RangModifie, &TypeInfo_Boolean, Main)                                   \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Main)                                        \
+  CHAMP(Boolean, PublieParDefaut, &TypeInfo_Boolean, Main)                               \
+  CHAMP(Boolean, PublieModifie, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPublicationSurInternetVLMAvant11_0_0, 220);
 
 // Every field copied, nothing for a deletion command. TypeVariable is the
 // low byte of the stored Cardinal (an unknown kind is reported and read as

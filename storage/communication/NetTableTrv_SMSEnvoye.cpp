@@ -10,6 +10,8 @@
 #include "tables/communication/TableTrv_SMSEnvoye.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetSMSEnvoyeQELAvant16_0_0, TypeSMSEnvoyeCP);
+
 MK_DEFINIR_CLASSE(TNetSMSEnvoye, TNetSMSEnvoyeCP, nullptr)
 MK_DEFINIR_CLASSE(TNetSMSEnvoyeQELAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSMSEnvoyeVLMAvant20_0_0, TNetXiTrv, nullptr)
@@ -188,9 +190,8 @@ void TNetSMSEnvoyeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetSMSEnvoyeQELAv
   const TypeChaineCourte20 telephone = ANet.Telephone;
   const TypeChaineCourte100 erreur = ANet.Erreur;
   const TypeChaineCourte160 texte = ANet.Texte;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.JVSMID = jvsmid.EnChaine();
-  AArticle.DateEnvoi = ANet.DateEnvoi;
   AArticle.NumeroDestinataire = 0;
   AArticle.NomDestinataire.clear();
   if (ANet.GenreDestinataire > GIM_RespEntreprise) {
@@ -215,9 +216,7 @@ void TNetSMSEnvoyeQELAvant16_0_0::ConvertirDepuisNet(const TypeNetSMSEnvoyeQELAv
   NetSMSEnvoyeModele(this, ANet.IdentSMSType, AArticle, AErreur);
   AArticle.ProduitEnvoyeur = PMK_QEL;
   AArticle.Texte = texte.EnChaine();
-  AArticle.CodeStatut = ANet.CodeStatut;
   AArticle.Erreur = erreur.EnChaine();
-  AArticle.Cout = ANet.Cout;
   AArticle.EstExtrait = true;
 }
 

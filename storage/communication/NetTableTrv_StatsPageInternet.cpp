@@ -4,6 +4,8 @@
 #include "storage/common/TypeNetCommande.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetStatsPageInternet, TypeStatsPageInternet);
+
 namespace {
 
 // The fields both formats share, read by value from the packed record.
@@ -38,13 +40,9 @@ void TNetStatsPageInternet::ConvertirVersNet(const TypeStatsPageInternet& AArtic
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.Onglet = static_cast<uint8_t>(AArticle.Onglet);
   ANet.Espace = static_cast<uint8_t>(AArticle.Espace);
-  ANet.Date = AArticle.Date;
-  ANet.NombreDAcces = AArticle.NombreDAcces;
-  ANet.NombreDeVisualisation = AArticle.NombreDeVisualisation;
-  ANet.TempsSurPage = AArticle.TempsSurPage;
 }
 
 MK_DEFINIR_CLASSE(TNetStatsPageInternetVLMAvant11_0_0, TNetXiTrv, nullptr)

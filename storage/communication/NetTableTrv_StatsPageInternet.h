@@ -8,57 +8,33 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/communication/TableTrv_StatsPageInternet.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 30 bytes.
-struct TypeNetStatsPageInternet {
-  uint32_t Ident;
-  uint8_t Onglet;  // TypeGenreOngletInternet
-  uint8_t Espace;  // TypeGenreEspace
-  TDateTime Date;
-  uint32_t NombreDAcces;
-  uint32_t NombreDeVisualisation;
-  TDateTime TempsSurPage;
-};
+#define MK_CHAMPS_TypeNetStatsPageInternet(CHAMP)                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                       \
+  CHAMP(uint8_t, Onglet, &TypeInfo_Byte, Main) /* TypeGenreOngletInternet */ \
+  CHAMP(uint8_t, Espace, &TypeInfo_Byte, Main) /* TypeGenreEspace */         \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Ecriture)                      \
+  CHAMP(uint32_t, NombreDAcces, &TypeInfo_Cardinal, Ecriture)                \
+  CHAMP(uint32_t, NombreDeVisualisation, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(TDateTime, TempsSurPage, &TypeInfo_TDateTime, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetStatsPageInternet, 30);
 // Grades product below 11, aligned, 32 bytes.
-struct TypeNetStatsPageInternetVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Onglet;
-  uint8_t Espace;
-  uint8_t Bourrage[2];
-  TDateTime Date;
-  uint32_t NombreDAcces;
-  uint32_t NombreDeVisualisation;
-  TDateTime TempsSurPage;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetStatsPageInternet) == 30 && offsetof(TypeNetStatsPageInternet, Date) == 6 &&
-              offsetof(TypeNetStatsPageInternet, TempsSurPage) == 22);
-static_assert(sizeof(TypeNetStatsPageInternetVLMAvant11_0_0) == 32 &&
-              offsetof(TypeNetStatsPageInternetVLMAvant11_0_0, Date) == 8 &&
-              offsetof(TypeNetStatsPageInternetVLMAvant11_0_0, NombreDAcces) == 16 &&
-              offsetof(TypeNetStatsPageInternetVLMAvant11_0_0, TempsSurPage) == 24);
-MK_TYPEINFO_RECORD(TypeNetStatsPageInternet, MK_CHAMP(TypeNetStatsPageInternet, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsPageInternet, Onglet, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetStatsPageInternet, Espace, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetStatsPageInternet, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetStatsPageInternet, NombreDAcces, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsPageInternet, NombreDeVisualisation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsPageInternet, TempsSurPage, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetStatsPageInternetVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, Onglet, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, Espace, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets2),
-                   MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, NombreDAcces, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, NombreDeVisualisation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsPageInternetVLMAvant11_0_0, TempsSurPage, &TypeInfo_TDateTime));
+#define MK_CHAMPS_TypeNetStatsPageInternetVLMAvant11_0_0(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint8_t, Onglet, &TypeInfo_Byte, Main)                     \
+  CHAMP(uint8_t, Espace, &TypeInfo_Byte, Main)                     \
+  CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune)           \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                \
+  CHAMP(uint32_t, NombreDAcces, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, NombreDeVisualisation, &TypeInfo_Cardinal, Main) \
+  CHAMP(TDateTime, TempsSurPage, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetStatsPageInternetVLMAvant11_0_0, 32);
 
 // The seven fields copied by name both ways. A tab or space byte beyond its
 // enumeration is reported and read as the enumeration's first value.

@@ -16,6 +16,8 @@
 #include "tables/people/TableTrv_Responsable.h"
 #include "tables/internships/TableTrv_MaitreDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetStatsUtilisateurInternet, TypeStatsUtilisateurInternet);
+
 namespace {
 
 // Ident, space, rank and connections: what every format copies.
@@ -84,9 +86,8 @@ void TNetStatsUtilisateurInternet::ConvertirVersNet(const TypeStatsUtilisateurIn
                                                     uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.Espace = static_cast<uint8_t>(AArticle.Espace);
-  ANet.RangUtilisateur = AArticle.RangUtilisateur;
   uint32_t connexion[12];
   for (int mois = 0; mois < cNbMoisDomaineJour; ++mois) {
     uint32_t jours = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/communication/TableTrv_StatsUtilisateurInternet.h"
 
@@ -24,60 +25,31 @@ using TypeTableauAnnuel = uint32_t[12];
 inline constexpr TTypeInfo TypeInfo_TypeTableauAnnuel =
     TypeInfoTableauStatique<uint32_t[12]>(u"TypeTableauAnnuel", &TypeInfo_Cardinal, nullptr);
 
-#pragma pack(push, 1)
 // Current record, 61 bytes.
-struct TypeNetStatsUtilisateurInternet {
-  uint32_t Ident;
-  uint8_t Espace;  // TypeGenreEspace
-  uint32_t IdentUtilisateur;
-  uint32_t RangUtilisateur;
-  TypeTableauAnnuel Connexion;
-};
+#define MK_CHAMPS_TypeNetStatsUtilisateurInternet(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)               \
+  CHAMP(uint8_t, Espace, &TypeInfo_Byte, Main) /* TypeGenreEspace */ \
+  CHAMP(uint32_t, IdentUtilisateur, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, RangUtilisateur, &TypeInfo_Cardinal, Ecriture)     \
+  CHAMP(TypeTableauAnnuel, Connexion, &TypeInfo_TypeTableauAnnuel, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetStatsUtilisateurInternet, 61);
 // Grades product below 12, the same 61 bytes.
-struct TypeNetStatsUtilisateurInternetVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint8_t Espace;
-  uint32_t IdentUtilisateur;
-  uint32_t RangUtilisateur;
-  TypeTableauAnnuel Connexion;
-};
+#define MK_CHAMPS_TypeNetStatsUtilisateurInternetVLMAvant12_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint8_t, Espace, &TypeInfo_Byte, Main)                         \
+  CHAMP(uint32_t, IdentUtilisateur, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, RangUtilisateur, &TypeInfo_Cardinal, Main)           \
+  CHAMP(TypeTableauAnnuel, Connexion, &TypeInfo_TypeTableauAnnuel, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetStatsUtilisateurInternetVLMAvant12_0_0, 61);
 // Grades product below 11, aligned, 64 bytes.
-struct TypeNetStatsUtilisateurInternetVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Espace;
-  uint8_t Bourrage[3];
-  uint32_t IdentUtilisateur;
-  uint32_t RangUtilisateur;
-  TypeTableauAnnuel Connexion;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetStatsUtilisateurInternet) == 61 &&
-              offsetof(TypeNetStatsUtilisateurInternet, IdentUtilisateur) == 5 &&
-              offsetof(TypeNetStatsUtilisateurInternet, Connexion) == 13);
-static_assert(sizeof(TypeNetStatsUtilisateurInternetVLMAvant12_0_0) == 61);
-static_assert(sizeof(TypeNetStatsUtilisateurInternetVLMAvant11_0_0) == 64 &&
-              offsetof(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, IdentUtilisateur) == 8 &&
-              offsetof(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, Connexion) == 16);
-MK_TYPEINFO_RECORD(TypeNetStatsUtilisateurInternet,
-                   MK_CHAMP(TypeNetStatsUtilisateurInternet, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternet, Espace, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternet, IdentUtilisateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternet, RangUtilisateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternet, Connexion, &TypeInfo_TypeTableauAnnuel));
-MK_TYPEINFO_RECORD(TypeNetStatsUtilisateurInternetVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant12_0_0, Espace, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant12_0_0, IdentUtilisateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant12_0_0, RangUtilisateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant12_0_0, Connexion, &TypeInfo_TypeTableauAnnuel));
-MK_TYPEINFO_RECORD(TypeNetStatsUtilisateurInternetVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, Espace, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, IdentUtilisateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, RangUtilisateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, Connexion, &TypeInfo_TypeTableauAnnuel));
+#define MK_CHAMPS_TypeNetStatsUtilisateurInternetVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint8_t, Espace, &TypeInfo_Byte, Main)                         \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)               \
+  CHAMP(uint32_t, IdentUtilisateur, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, RangUtilisateur, &TypeInfo_Cardinal, Main)           \
+  CHAMP(TypeTableauAnnuel, Connexion, &TypeInfo_TypeTableauAnnuel, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetStatsUtilisateurInternetVLMAvant11_0_0, 64);
 
 namespace NetTableTrv_StatsUtilisateurInternet {
 // The table whose rows are the users of space AEspace (its low 7 bits);

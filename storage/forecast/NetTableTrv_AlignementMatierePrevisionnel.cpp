@@ -7,6 +7,8 @@
 #include "tables/structure/TableTrv_Matiere.h"
 #include "tables/forecast/TableTrv_AlignementPrevisionnel.h"
 
+MK_COPIES_STOCKEES(TypeNetAlignementMatierePrevisionnel, TypeAlignementMatierePrevisionnel);
+
 MK_DEFINIR_CLASSE(TNetAlignementMatierePrevisionnel, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_AlignementMatierePrevisionnel {
@@ -28,7 +30,7 @@ void TNetAlignementMatierePrevisionnel::ConvertirDepuisNet(const TypeNetAligneme
                                                            IPtr<IResultat>& AErreur, uint8_t) {
   using namespace NetTableTrv_AlignementMatierePrevisionnel;
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroMatiere = IdentVersNumero(Matieres(this), ANet.IdentMatiere, true, 0, false, AErreur, GetXi());
   AArticle.NumeroAlignementPrev =
       IdentVersNumero(Alignements(this), ANet.IdentAlignementPrevisionnel, true, 0, false, AErreur, GetXi());
@@ -39,7 +41,7 @@ void TNetAlignementMatierePrevisionnel::ConvertirVersNet(const TypeAlignementMat
                                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   using namespace NetTableTrv_AlignementMatierePrevisionnel;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMatiere = NumeroVersIdent(Matieres(this), AArticle.NumeroMatiere, true, 0, false, AErreur, GetXi());
   ANet.IdentAlignementPrevisionnel =
       NumeroVersIdent(Alignements(this), AArticle.NumeroAlignementPrev, true, 0, false, AErreur, GetXi());

@@ -8,24 +8,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_AlignementMatierePrevisionnel.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetAlignementMatierePrevisionnel {
-  uint32_t Ident;
-  uint32_t IdentMatiere;
-  uint32_t IdentAlignementPrevisionnel;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetAlignementMatierePrevisionnel) == 12 &&
-              offsetof(TypeNetAlignementMatierePrevisionnel, IdentMatiere) == 4 &&
-              offsetof(TypeNetAlignementMatierePrevisionnel, IdentAlignementPrevisionnel) == 8);
-MK_TYPEINFO_RECORD(TypeNetAlignementMatierePrevisionnel,
-                   MK_CHAMP(TypeNetAlignementMatierePrevisionnel, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAlignementMatierePrevisionnel, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAlignementMatierePrevisionnel, IdentAlignementPrevisionnel, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetAlignementMatierePrevisionnel(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentAlignementPrevisionnel, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAlignementMatierePrevisionnel, 12);
 
 class TNetAlignementMatierePrevisionnel
     : public TNetXiTrvType<TypeAlignementMatierePrevisionnel, TypeNetAlignementMatierePrevisionnel,

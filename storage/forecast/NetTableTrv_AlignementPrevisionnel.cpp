@@ -6,6 +6,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/structure/TableTrv_Matiere.h"
 
+MK_COPIES_STOCKEES(TypeNetAlignementPrevisionnel, TypeAlignementPrevisionnel);
+
 MK_DEFINIR_CLASSE(TNetAlignementPrevisionnel, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_AlignementPrevisionnel {
@@ -21,20 +23,18 @@ void TNetAlignementPrevisionnel::ConvertirDepuisNet(const TypeNetAlignementPrevi
                                                     TypeAlignementPrevisionnel& AArticle, IPtr<IResultat>& AErreur,
                                                     uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroMatiere = IdentVersNumero(NetTableTrv_AlignementPrevisionnel::Matieres(this), ANet.IdentMatiere, true,
                                            0, false, AErreur, GetXi());
-  AArticle.Couleur = ANet.Couleur;
 }
 
 void TNetAlignementPrevisionnel::ConvertirVersNet(const TypeAlignementPrevisionnel& AArticle,
                                                   TypeNetAlignementPrevisionnel& ANet, IPtr<IResultat>& AErreur,
                                                   uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMatiere = NumeroVersIdent(NetTableTrv_AlignementPrevisionnel::Matieres(this), AArticle.NumeroMatiere, true,
                                       0, false, AErreur, GetXi());
-  ANet.Couleur = AArticle.Couleur;
 }
 
 TNetXi* TInstanciateurAlignementPrevisionnel::Instancier(TNetBase* ANetBase) {

@@ -7,23 +7,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_AlignementPrevisionnel.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetAlignementPrevisionnel {
-  uint32_t Ident;
-  uint32_t IdentMatiere;
-  int32_t Couleur;  // TColor
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetAlignementPrevisionnel) == 12 &&
-              offsetof(TypeNetAlignementPrevisionnel, IdentMatiere) == 4 &&
-              offsetof(TypeNetAlignementPrevisionnel, Couleur) == 8);
-MK_TYPEINFO_RECORD(TypeNetAlignementPrevisionnel, MK_CHAMP(TypeNetAlignementPrevisionnel, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAlignementPrevisionnel, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAlignementPrevisionnel, Couleur, &TypeInfo_Integer));
+#define MK_CHAMPS_TypeNetAlignementPrevisionnel(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main) \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie) /* TColor */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAlignementPrevisionnel, 12);
 
 class TNetAlignementPrevisionnel : public TNetXiTrvType<TypeAlignementPrevisionnel, TypeNetAlignementPrevisionnel,
                                                         &TypeInfo_TypeNetAlignementPrevisionnel> {

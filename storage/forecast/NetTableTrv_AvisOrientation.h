@@ -8,19 +8,17 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/forecast/TableTrv_AvisOrientation.h"
 
 class TNetBase;
 
-struct TypeNetAvisOrientation {
-  uint32_t Ident;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetAvisOrientation, MK_CHAMP(TypeNetAvisOrientation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAvisOrientation, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAvisOrientation) == 8);
+#define MK_CHAMPS_TypeNetAvisOrientation(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetAvisOrientation, 8);
 
 class TNetAvisOrientation
     : public TNetXiTrvType<TableTrv_AvisOrientation::TypeAvisOrientation, TypeNetAvisOrientation,

@@ -9,6 +9,9 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/structure/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES(TypeNetClassePrev, TypeClassePrev);
+MK_COPIES_STOCKEES_LECTURE(TypeNetClassePrevQELAvant1600, TypeClassePrev);
+
 MK_DEFINIR_CLASSE(TNetClassePrev, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetClassePrevQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxClassePrev, TGestionnaireArticlesInitiauxTarvik, nullptr)
@@ -24,8 +27,7 @@ TXiNiveau* NetTableTrv_ClassePrevNiveaux(TNetXiTrv* ANetXi) {
 void TNetClassePrev::ConvertirDepuisNet(const TypeNetClassePrev& ANet, TypeClassePrev& AArticle,
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroNiveau =
       IdentVersNumero(NetTableTrv_ClassePrevNiveaux(this), ANet.IdentNiveau, false, 0, false, AErreur, GetXi());
 }
@@ -33,8 +35,7 @@ void TNetClassePrev::ConvertirDepuisNet(const TypeNetClassePrev& ANet, TypeClass
 void TNetClassePrev::ConvertirVersNet(const TypeClassePrev& AArticle, TypeNetClassePrev& ANet,
                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentNiveau =
       NumeroVersIdent(NetTableTrv_ClassePrevNiveaux(this), AArticle.NumeroNiveau, false, 0, false, AErreur, GetXi());
 }
@@ -42,7 +43,7 @@ void TNetClassePrev::ConvertirVersNet(const TypeClassePrev& AArticle, TypeNetCla
 void TNetClassePrevQELAvant1600::ConvertirDepuisNet(const TypeNetClassePrevQELAvant1600& ANet,
                                                     TypeClassePrev& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = LireNonAligne<TypeChaineCourte16>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                    offsetof(TypeNetClassePrevQELAvant1600, Nom))
                      .EnChaine();

@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/forecast/TableTrv_ClassePrev.h"
@@ -17,29 +18,18 @@
 class TNetBase;
 
 // Current record, 12 bytes as stored (the text counts 4).
-struct TypeNetClassePrev {
-  uint32_t Ident;
-  Chaine Nom;
-  uint32_t IdentNiveau;
-};
-MK_TYPEINFO_RECORD(TypeNetClassePrev, MK_CHAMP(TypeNetClassePrev, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClassePrev, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetClassePrev, IdentNiveau, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetClassePrev) == 12);
+#define MK_CHAMPS_TypeNetClassePrev(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)       \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetClassePrev, 12);
 
-#pragma pack(push, 1)
 // Timetable product below 16, 42 bytes.
-struct TypeNetClassePrevQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte16 Nom;
-  uint32_t IdentNiveau;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetClassePrevQELAvant1600) == 42 && offsetof(TypeNetClassePrevQELAvant1600, Nom) == 4 &&
-              offsetof(TypeNetClassePrevQELAvant1600, IdentNiveau) == 38);
-MK_TYPEINFO_RECORD(TypeNetClassePrevQELAvant1600, MK_CHAMP(TypeNetClassePrevQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClassePrevQELAvant1600, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetClassePrevQELAvant1600, IdentNiveau, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetClassePrevQELAvant1600(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main) \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetClassePrevQELAvant1600, 42);
 
 // The level is optional both ways.
 class TNetClassePrev : public TNetXiTrvType<TypeClassePrev, TypeNetClassePrev, &TypeInfo_TypeNetClassePrev> {

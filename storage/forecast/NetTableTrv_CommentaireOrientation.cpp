@@ -3,23 +3,9 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetCommentaireOrientation, TypeCommentaireOrientation);
+
 MK_DEFINIR_CLASSE(TNetCommentaireOrientation, TNetXiTrv, nullptr)
-
-void TNetCommentaireOrientation::ConvertirDepuisNet(const TypeNetCommentaireOrientation& ANet,
-                                                    TypeCommentaireOrientation& AArticle, IPtr<IResultat>& AErreur,
-                                                    uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetCommentaireOrientation::ConvertirVersNet(const TypeCommentaireOrientation& AArticle,
-                                                  TypeNetCommentaireOrientation& ANet, IPtr<IResultat>& AErreur,
-                                                  uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-}
 
 TNetXi* TInstanciateurCommentaireOrientation::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;

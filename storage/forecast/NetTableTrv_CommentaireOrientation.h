@@ -6,30 +6,23 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/forecast/TableTrv_CommentaireOrientation.h"
 
 class TNetBase;
 
-struct TypeNetCommentaireOrientation {
-  uint32_t Ident;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetCommentaireOrientation, MK_CHAMP(TypeNetCommentaireOrientation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommentaireOrientation, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCommentaireOrientation) == 8);
+#define MK_CHAMPS_TypeNetCommentaireOrientation(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)    \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetCommentaireOrientation, 8);
 
-class TNetCommentaireOrientation
-    : public TNetXiTrvType<TypeCommentaireOrientation, TypeNetCommentaireOrientation,
-                           &TypeInfo_TypeNetCommentaireOrientation> {
+class TNetCommentaireOrientation : public TNetXiTrvCopie<TypeCommentaireOrientation, TypeNetCommentaireOrientation,
+                                                         &TypeInfo_TypeNetCommentaireOrientation> {
   MK_CLASSE(TNetCommentaireOrientation);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetCommentaireOrientation& ANet, TypeCommentaireOrientation& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeCommentaireOrientation& AArticle, TypeNetCommentaireOrientation& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TInstanciateurCommentaireOrientation {

@@ -11,21 +11,18 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/common/ModeleTableTrv.h"
 
 class TNetBase;
 
 // The temporary row: a new row is all zeros.
-struct TypeCommentaireOrientationVlmAvantTarvik {
-  uint32_t Ident;
-  Chaine Libelle;
-  uint32_t NumeroEleve;
-};
-MK_TYPEINFO_RECORD(TypeCommentaireOrientationVlmAvantTarvik,
-                   MK_CHAMP(TypeCommentaireOrientationVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeCommentaireOrientationVlmAvantTarvik, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeCommentaireOrientationVlmAvantTarvik, NumeroEleve, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeCommentaireOrientationVlmAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Main)                  \
+  CHAMP(uint32_t, NumeroEleve, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeCommentaireOrientationVlmAvantTarvik, 48);
 MK_DECLARER_ARTICLE(TypeCommentaireOrientationVlmAvantTarvik);
 
 // The temporary table: its ident index only.
@@ -40,38 +37,20 @@ class TXiCommentaireOrientationVlmAvantTarvik : public TXiClientServeur<TypeComm
   static Chaine LibelleDIdent(TBaseXi* ABaseXi, uint32_t AIdent);
 };
 
-#pragma pack(push, 1)
 // The grades product 11 to below 20, 520 bytes.
-struct TypeNetCommentaireOrientationVlmAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte255 Libelle;
-  uint32_t IdentEleve;
-};
+#define MK_CHAMPS_TypeNetCommentaireOrientationVlmAvantTarvik(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(TypeChaineCourte255, Libelle, &TypeInfo_TypeChaineCourte255, Main) \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCommentaireOrientationVlmAvantTarvik, 520);
 // The grades product below 11, an aligned record of 268 bytes read raw.
-struct TypeNetCommentaireOrientationVLMAvant11_0_0 {
-  uint32_t Ident;
-  Boolean SuppressionClient;  // deleted in the teacher's grade book
-  TypeChaineCourte255Ansi Libelle;
-  uint8_t Bourrage[3];
-  uint32_t IdentEleve;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetCommentaireOrientationVlmAvantTarvik) == 520 &&
-              offsetof(TypeNetCommentaireOrientationVlmAvantTarvik, IdentEleve) == 516);
-static_assert(sizeof(TypeNetCommentaireOrientationVLMAvant11_0_0) == 268 &&
-              offsetof(TypeNetCommentaireOrientationVLMAvant11_0_0, Libelle) == 5 &&
-              offsetof(TypeNetCommentaireOrientationVLMAvant11_0_0, IdentEleve) == 264);
-MK_TYPEINFO_RECORD(TypeNetCommentaireOrientationVlmAvantTarvik,
-                   MK_CHAMP(TypeNetCommentaireOrientationVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommentaireOrientationVlmAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetCommentaireOrientationVlmAvantTarvik, IdentEleve, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetCommentaireOrientationVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetCommentaireOrientationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommentaireOrientationVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetCommentaireOrientationVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetCommentaireOrientationVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetCommentaireOrientationVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetCommentaireOrientationVLMAvant11_0_0(CHAMP)                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                     \
+  CHAMP(Boolean, SuppressionClient, &TypeInfo_Boolean, Main) /* deleted in the teacher's grade book */ \
+  CHAMP(TypeChaineCourte255Ansi, Libelle, &TypeInfo_TypeChaineCourte255Ansi, Main)                     \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)                                               \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCommentaireOrientationVLMAvant11_0_0, 268);
 
 // The pupil is required (reported and left 0 when missing). A length beyond
 // its capacity refuses the record.

@@ -14,6 +14,8 @@
 #include "tables/forecast/TableTrv_AlignementPrevisionnel.h"
 #include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 
+MK_COPIES_STOCKEES(TypeNetCoursPrevisionnel, TypeCoursPrevisionnel);
+
 MK_DEFINIR_CLASSE(TNetCoursPrevisionnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoursPrevisionnelQELAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoursPrevisionnelQELAvant1600, TNetXiTrv, nullptr)
@@ -68,7 +70,7 @@ void TNetCoursPrevisionnel::ConvertirVersNet(const TypeCoursPrevisionnel& AArtic
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, false, 0, false, AErreur, GetXi());
   ANet.IdentServicePrev =
       NumeroVersIdent(base->XiServicePrevisionnel(), AArticle.NumeroServicePrev, false, 0, false, AErreur, GetXi());

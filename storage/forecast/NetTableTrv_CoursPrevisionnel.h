@@ -13,43 +13,31 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/Duree.h"
 #include "platform/TableauDynamique.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/forecast/TableTrv_CoursPrevisionnel.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // One composition, 14 bytes; the duration in days (a plain double: the
 // record is packed).
-struct TypeNetCompositionCoursPrev {
-  uint32_t NombreCours;
-  double DureeCours;
-  Boolean Quinzaine;
-  Boolean Dedoublement;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetCompositionCoursPrev) == 14 && offsetof(TypeNetCompositionCoursPrev, Quinzaine) == 12);
-MK_TYPEINFO_RECORD(TypeNetCompositionCoursPrev, MK_CHAMP(TypeNetCompositionCoursPrev, NombreCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCompositionCoursPrev, DureeCours, &TypeInfo_Double),
-                   MK_CHAMP(TypeNetCompositionCoursPrev, Quinzaine, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetCompositionCoursPrev, Dedoublement, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetCompositionCoursPrev(CHAMP)     \
+  CHAMP(uint32_t, NombreCours, &TypeInfo_Cardinal, Main) \
+  CHAMP(double, DureeCours, &TypeInfo_Double, Main)      \
+  CHAMP(Boolean, Quinzaine, &TypeInfo_Boolean, Main)     \
+  CHAMP(Boolean, Dedoublement, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCompositionCoursPrev, 14);
 using TDynArrayNetCompositionCoursPrev = TDynArray<TypeNetCompositionCoursPrev>;
 MK_TYPEINFO_TABLEAU_DYNAMIQUE(TDynArrayNetCompositionCoursPrev, &TypeInfo_TypeNetCompositionCoursPrev);
 
 // Current record, 20 bytes as stored (the array counts 4).
-struct TypeNetCoursPrevisionnel {
-  uint32_t Ident;
-  uint32_t IdentNiveau;
-  uint32_t IdentServicePrev;
-  uint32_t IdentAlignementPrev;
-  TDynArrayNetCompositionCoursPrev ListeCompositions;
-};
-MK_TYPEINFO_RECORD(TypeNetCoursPrevisionnel, MK_CHAMP(TypeNetCoursPrevisionnel, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursPrevisionnel, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursPrevisionnel, IdentServicePrev, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursPrevisionnel, IdentAlignementPrev, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursPrevisionnel, ListeCompositions, &TypeInfo_TDynArrayNetCompositionCoursPrev));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCoursPrevisionnel) == 20);
+#define MK_CHAMPS_TypeNetCoursPrevisionnel(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentServicePrev, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentAlignementPrev, &TypeInfo_Cardinal, Main) \
+  CHAMP(TDynArrayNetCompositionCoursPrev, ListeCompositions, &TypeInfo_TDynArrayNetCompositionCoursPrev, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetCoursPrevisionnel, 20);
 
 #pragma pack(push, 1)
 // Timetable product below 16, 256 bytes.

@@ -4,6 +4,10 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/TypeNetCommande.h"
 
+MK_COPIES_STOCKEES(TypeNetLV1, TypeLV1);
+MK_COPIES_STOCKEES_LECTURE(TypeNetLV1TrvAvant2000, TypeLV1);
+MK_COPIES_STOCKEES_LECTURE(TypeNetLV1VLMAvant11_0_0, TypeLV1);
+
 MK_DEFINIR_CLASSE(TNetLV1, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLV1TrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLV1VLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -12,32 +16,23 @@ void TNetLV1::ConvertirDepuisNet(const TypeNetLV1& ANet, TypeLV1& AArticle, IPtr
                                  uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetLV1::ConvertirVersNet(const TypeLV1& AArticle, TypeNetLV1& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 void TNetLV1TrvAvant2000::ConvertirDepuisNet(const TypeNetLV1TrvAvant2000& ANet, TypeLV1& AArticle,
                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle =
       LireNonAligne<TypeChaineCourte12>(reinterpret_cast<const uint8_t*>(&ANet) + offsetof(TypeNetLV1TrvAvant2000, Libelle))
           .EnChaine();
-}
-
-void TNetLV1VLMAvant11_0_0::ConvertirDepuisNet(const TypeNetLV1VLMAvant11_0_0& ANet, TypeLV1& AArticle,
-                                               IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
 }
 
 TNetXi* TInstanciateurLV1::Instancier(TNetBase* ANetBase) {

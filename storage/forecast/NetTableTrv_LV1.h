@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/forecast/TableTrv_LV1.h"
@@ -16,32 +17,21 @@
 class TNetBase;
 
 // Current record, 8 bytes as stored (the text counts 4).
-struct TypeNetLV1 {
-  uint32_t Ident;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetLV1, MK_CHAMP(TypeNetLV1, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLV1, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLV1) == 8);
+#define MK_CHAMPS_TypeNetLV1(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetLV1, 8);
 
-#pragma pack(push, 1)
 // Every product below 20, 30 bytes.
-struct TypeNetLV1TrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte12 Libelle;
-};
+#define MK_CHAMPS_TypeNetLV1TrvAvant2000(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(TypeChaineCourte12, Libelle, &TypeInfo_TypeChaineCourte12, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLV1TrvAvant2000, 30);
 // Grades product below 11 (read raw), 20 bytes.
-struct TypeNetLV1VLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<15> Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetLV1TrvAvant2000) == 30 && offsetof(TypeNetLV1TrvAvant2000, Libelle) == 4);
-static_assert(sizeof(TypeNetLV1VLMAvant11_0_0) == 20 && offsetof(TypeNetLV1VLMAvant11_0_0, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetLV1TrvAvant2000, MK_CHAMP(TypeNetLV1TrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLV1TrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte12));
-MK_TYPEINFO_RECORD(TypeNetLV1VLMAvant11_0_0, MK_CHAMP(TypeNetLV1VLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLV1VLMAvant11_0_0, Libelle, &TypeInfo_ChaineCourteAnsiStockee15));
+#define MK_CHAMPS_TypeNetLV1VLMAvant11_0_0(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(TypeChaineCourteNAnsi<15>, Libelle, &TypeInfo_ChaineCourteAnsiStockee15, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLV1VLMAvant11_0_0, 20);
 
 // A deletion command converts nothing, either way.
 class TNetLV1 : public TNetXiTrvType<TypeLV1, TypeNetLV1, &TypeInfo_TypeNetLV1> {
@@ -66,13 +56,11 @@ class TNetLV1TrvAvant2000
 };
 
 class TNetLV1VLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypeLV1, TypeNetLV1VLMAvant11_0_0, &TypeInfo_TypeNetLV1VLMAvant11_0_0> {
+    : public TNetXiTrvCopieAncien<TypeLV1, TypeNetLV1VLMAvant11_0_0, &TypeInfo_TypeNetLV1VLMAvant11_0_0> {
   MK_CLASSE(TNetLV1VLMAvant11_0_0);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetLV1VLMAvant11_0_0& ANet, TypeLV1& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 class TInstanciateurLV1 {

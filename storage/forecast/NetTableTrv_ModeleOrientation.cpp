@@ -9,6 +9,10 @@
 #include "tables/common/CleIndex.h"
 #include "tables/common/RessourcesTablesEnseignement.h"
 
+MK_COPIES_STOCKEES(TypeNetModeleOrientation, TypeModeleOrientation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModeleOrientationVLMAvantTarvik, TypeModeleOrientation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModeleOrientationVLMAvant11_0_0, TypeModeleOrientation);
+
 MK_DEFINIR_CLASSE(TNetModeleOrientation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModeleOrientationVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModeleOrientationVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -53,25 +57,16 @@ void TNetModeleOrientation::ConvertirDepuisNet(const TypeNetModeleOrientation& A
                                                IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrv_ModeleOrientationSuppression(AGenre)) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationModeleOrientation>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCMO_Pre_Secteur + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.TabRangCol = ANet.TabRangCol;
-  AArticle.TabVisibleCol = ANet.TabVisibleCol;
-  AArticle.TabLargeurCol = ANet.TabLargeurCol;
 }
 
 void TNetModeleOrientation::ConvertirVersNet(const TypeModeleOrientation& AArticle, TypeNetModeleOrientation& ANet,
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrv_ModeleOrientationSuppression(AGenre)) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.TabRangCol = AArticle.TabRangCol;
-  ANet.TabVisibleCol = AArticle.TabVisibleCol;
-  ANet.TabLargeurCol = AArticle.TabLargeurCol;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 void TNetModeleOrientationVLMAvantTarvik::ConvertirDepuisNet(const TypeNetModeleOrientationVLMAvantTarvik& ANet,
@@ -79,7 +74,7 @@ void TNetModeleOrientationVLMAvantTarvik::ConvertirDepuisNet(const TypeNetModele
                                                              uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrv_ModeleOrientationSuppression(AGenre)) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte10>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetModeleOrientationVLMAvantTarvik, Libelle))
                          .EnChaine();
@@ -92,7 +87,7 @@ void TNetModeleOrientationVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetModele
                                                              uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrv_ModeleOrientationSuppression(AGenre)) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   // A length byte above 11 raises: the record is damaged.
   AArticle.Libelle = ChaineCourte::ChaineCourteAnsiEnChaine(ANet.Libelle, sizeof(ANet.Libelle) - 1);
   AArticle.OrigineCreation = TXiModeleOrientation::OrigineCreationDeLibelle(AArticle.Libelle);

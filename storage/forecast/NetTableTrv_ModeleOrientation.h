@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -20,63 +21,37 @@
 class TNetBase;
 
 // Current record, 684 bytes as stored (the text counts 4).
-struct TypeNetModeleOrientation {
-  uint32_t Ident;
-  TypeOrigineCreationModeleOrientation OrigineCreation;
-  Chaine Libelle;
-  TypeTableauRangColonnesOrientation TabRangCol;
-  TypeTableauVisibliteColonnesOrientation TabVisibleCol;
-  TypeTableauLargeurColonnesOrientation TabLargeurCol;
-};
-MK_TYPEINFO_RECORD(TypeNetModeleOrientation, MK_CHAMP(TypeNetModeleOrientation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModeleOrientation, OrigineCreation, &TypeInfo_TypeOrigineCreationModeleOrientation),
-                   MK_CHAMP(TypeNetModeleOrientation, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetModeleOrientation, TabRangCol, &TypeInfo_TypeTableauRangColonnesOrientation),
-                   MK_CHAMP(TypeNetModeleOrientation, TabVisibleCol, &TypeInfo_TypeTableauVisibliteColonnesOrientation),
-                   MK_CHAMP(TypeNetModeleOrientation, TabLargeurCol, &TypeInfo_TypeTableauLargeurColonnesOrientation));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetModeleOrientation) == 684);
+#define MK_CHAMPS_TypeNetModeleOrientation(CHAMP)                                                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                \
+  CHAMP(TypeOrigineCreationModeleOrientation, OrigineCreation, &TypeInfo_TypeOrigineCreationModeleOrientation,     \
+        Ecriture)                                                                                                  \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                                  \
+  CHAMP(TypeTableauRangColonnesOrientation, TabRangCol, &TypeInfo_TypeTableauRangColonnesOrientation, Copie)       \
+  CHAMP(TypeTableauVisibliteColonnesOrientation, TabVisibleCol, &TypeInfo_TypeTableauVisibliteColonnesOrientation, \
+        Copie)                                                                                                     \
+  CHAMP(TypeTableauLargeurColonnesOrientation, TabLargeurCol, &TypeInfo_TypeTableauLargeurColonnesOrientation, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetModeleOrientation, 684);
 
-#pragma pack(push, 1)
 // The grades product 11 to below 20, 701 bytes.
-struct TypeNetModeleOrientationVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte10 Libelle;
-  TypeTableauRangColonnesOrientation TabRangCol;
-  TypeTableauVisibliteColonnesOrientation TabVisibleCol;
-  TypeTableauLargeurColonnesOrientation TabLargeurCol;
-};
+#define MK_CHAMPS_TypeNetModeleOrientationVLMAvantTarvik(CHAMP)                                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                \
+  CHAMP(TypeChaineCourte10, Libelle, &TypeInfo_TypeChaineCourte10, Main)                                           \
+  CHAMP(TypeTableauRangColonnesOrientation, TabRangCol, &TypeInfo_TypeTableauRangColonnesOrientation, Main)        \
+  CHAMP(TypeTableauVisibliteColonnesOrientation, TabVisibleCol, &TypeInfo_TypeTableauVisibliteColonnesOrientation, \
+        Main)                                                                                                      \
+  CHAMP(TypeTableauLargeurColonnesOrientation, TabLargeurCol, &TypeInfo_TypeTableauLargeurColonnesOrientation, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetModeleOrientationVLMAvantTarvik, 701);
 // The grades product below 11, an aligned record of 692 bytes read raw; the
 // label is a length byte and up to 11 characters of code page 1252.
-struct TypeNetModeleOrientationVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Libelle[12];
-  TypeTableauRangColonnesOrientation TabRangCol;
-  TypeTableauVisibliteColonnesOrientation TabVisibleCol;
-  uint8_t Bourrage;
-  TypeTableauLargeurColonnesOrientation TabLargeurCol;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetModeleOrientationVLMAvantTarvik) == 701 &&
-              offsetof(TypeNetModeleOrientationVLMAvantTarvik, TabRangCol) == 26 &&
-              offsetof(TypeNetModeleOrientationVLMAvantTarvik, TabVisibleCol) == 86 &&
-              offsetof(TypeNetModeleOrientationVLMAvantTarvik, TabLargeurCol) == 101);
-static_assert(sizeof(TypeNetModeleOrientationVLMAvant11_0_0) == 692 &&
-              offsetof(TypeNetModeleOrientationVLMAvant11_0_0, TabRangCol) == 16 &&
-              offsetof(TypeNetModeleOrientationVLMAvant11_0_0, TabVisibleCol) == 76 &&
-              offsetof(TypeNetModeleOrientationVLMAvant11_0_0, TabLargeurCol) == 92);
-MK_TYPEINFO_RECORD(
-    TypeNetModeleOrientationVLMAvantTarvik, MK_CHAMP(TypeNetModeleOrientationVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetModeleOrientationVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte10),
-    MK_CHAMP(TypeNetModeleOrientationVLMAvantTarvik, TabRangCol, &TypeInfo_TypeTableauRangColonnesOrientation),
-    MK_CHAMP(TypeNetModeleOrientationVLMAvantTarvik, TabVisibleCol, &TypeInfo_TypeTableauVisibliteColonnesOrientation),
-    MK_CHAMP(TypeNetModeleOrientationVLMAvantTarvik, TabLargeurCol, &TypeInfo_TypeTableauLargeurColonnesOrientation));
-MK_TYPEINFO_RECORD(
-    TypeNetModeleOrientationVLMAvant11_0_0, MK_CHAMP(TypeNetModeleOrientationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetModeleOrientationVLMAvant11_0_0, Libelle, &TypeInfo_Octets12),
-    MK_CHAMP(TypeNetModeleOrientationVLMAvant11_0_0, TabRangCol, &TypeInfo_TypeTableauRangColonnesOrientation),
-    MK_CHAMP(TypeNetModeleOrientationVLMAvant11_0_0, TabVisibleCol, &TypeInfo_TypeTableauVisibliteColonnesOrientation),
-    MK_CHAMP(TypeNetModeleOrientationVLMAvant11_0_0, Bourrage, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetModeleOrientationVLMAvant11_0_0, TabLargeurCol, &TypeInfo_TypeTableauLargeurColonnesOrientation));
+#define MK_CHAMPS_TypeNetModeleOrientationVLMAvant11_0_0(CHAMP)                                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                \
+  CHAMP(uint8_t[12], Libelle, &TypeInfo_Octets12, Main)                                                            \
+  CHAMP(TypeTableauRangColonnesOrientation, TabRangCol, &TypeInfo_TypeTableauRangColonnesOrientation, Main)        \
+  CHAMP(TypeTableauVisibliteColonnesOrientation, TabVisibleCol, &TypeInfo_TypeTableauVisibliteColonnesOrientation, \
+        Main)                                                                                                      \
+  CHAMP(uint8_t, Bourrage, &TypeInfo_Byte, Aucune)                                                                 \
+  CHAMP(TypeTableauLargeurColonnesOrientation, TabLargeurCol, &TypeInfo_TypeTableauLargeurColonnesOrientation, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetModeleOrientationVLMAvant11_0_0, 692);
 
 namespace NetTableTrv_ModeleOrientation {
 // The ranks of the built-in layouts "CSP" and "Secteur" as this layer

@@ -4,6 +4,9 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/TypeNetCommande.h"
 
+MK_COPIES_STOCKEES(TypeNetOption, TypeOption);
+MK_COPIES_STOCKEES_LECTURE(TypeNetOptionTrvAvant2000, TypeOption);
+
 MK_DEFINIR_CLASSE(TNetOption, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetOptionTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetOptionVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -20,26 +23,20 @@ void TNetOption::ConvertirDepuisNet(const TypeNetOption& ANet, TypeOption& AArti
                                     uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.Option1 = ANet.Option1;
-  AArticle.Option2 = ANet.Option2;
-  AArticle.Option3 = ANet.Option3;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetOption::ConvertirVersNet(const TypeOption& AArticle, TypeNetOption& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                   uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.Option1 = AArticle.Option1;
-  ANet.Option2 = AArticle.Option2;
-  ANet.Option3 = AArticle.Option3;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 void TNetOptionTrvAvant2000::ConvertirDepuisNet(const TypeNetOptionTrvAvant2000& ANet, TypeOption& AArticle,
                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Option1 = NetTableTrv_OptionTexte(ANet, offsetof(TypeNetOptionTrvAvant2000, Option1));
   AArticle.Option2 = NetTableTrv_OptionTexte(ANet, offsetof(TypeNetOptionTrvAvant2000, Option2));
   AArticle.Option3 = NetTableTrv_OptionTexte(ANet, offsetof(TypeNetOptionTrvAvant2000, Option3));

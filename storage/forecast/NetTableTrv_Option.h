@@ -9,32 +9,28 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/forecast/TableTrv_Option.h"
 
 class TNetBase;
 
 // Current record, 16 bytes as stored (each text counts 4).
-struct TypeNetOption {
-  uint32_t Ident;
-  Chaine Option1;
-  Chaine Option2;
-  Chaine Option3;
-};
-MK_TYPEINFO_RECORD(TypeNetOption, MK_CHAMP(TypeNetOption, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOption, Option1, &TypeInfo_String),
-                   MK_CHAMP(TypeNetOption, Option2, &TypeInfo_String),
-                   MK_CHAMP(TypeNetOption, Option3, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetOption) == 16);
+#define MK_CHAMPS_TypeNetOption(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Option1, &TypeInfo_String, Copie)   \
+  CHAMP(Chaine, Option2, &TypeInfo_String, Copie)   \
+  CHAMP(Chaine, Option3, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetOption, 16);
 
 #pragma pack(push, 1)
 // Every product below 20, 82 bytes.
-struct TypeNetOptionTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte12 Option1;
-  TypeChaineCourte12 Option2;
-  TypeChaineCourte12 Option3;
-};
+#define MK_CHAMPS_TypeNetOptionTrvAvant2000(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                      \
+  CHAMP(TypeChaineCourte12, Option1, &TypeInfo_TypeChaineCourte12, Main) \
+  CHAMP(TypeChaineCourte12, Option2, &TypeInfo_TypeChaineCourte12, Main) \
+  CHAMP(TypeChaineCourte12, Option3, &TypeInfo_TypeChaineCourte12, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetOptionTrvAvant2000, 82);
 // Grades product below 11 (aligned record read raw), 44 bytes.
 struct TypeNetOptionVLMAvant11_0_0 {
   uint32_t Ident;
@@ -44,15 +40,9 @@ struct TypeNetOptionVLMAvant11_0_0 {
   uint8_t Alignement;
 };
 #pragma pack(pop)
-static_assert(sizeof(TypeNetOptionTrvAvant2000) == 82 && offsetof(TypeNetOptionTrvAvant2000, Option2) == 30 &&
-              offsetof(TypeNetOptionTrvAvant2000, Option3) == 56);
 static_assert(sizeof(TypeNetOptionVLMAvant11_0_0) == 44 && offsetof(TypeNetOptionVLMAvant11_0_0, Option1) == 4 &&
               offsetof(TypeNetOptionVLMAvant11_0_0, Option2) == 17 &&
               offsetof(TypeNetOptionVLMAvant11_0_0, Option3) == 30);
-MK_TYPEINFO_RECORD(TypeNetOptionTrvAvant2000, MK_CHAMP(TypeNetOptionTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOptionTrvAvant2000, Option1, &TypeInfo_TypeChaineCourte12),
-                   MK_CHAMP(TypeNetOptionTrvAvant2000, Option2, &TypeInfo_TypeChaineCourte12),
-                   MK_CHAMP(TypeNetOptionTrvAvant2000, Option3, &TypeInfo_TypeChaineCourte12));
 // The alignment byte is not described: it is only in the raw form.
 MK_TYPEINFO_RECORD(TypeNetOptionVLMAvant11_0_0, MK_CHAMP(TypeNetOptionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetOptionVLMAvant11_0_0, Option1, &TypeInfo_TypeChaineCourte12Ansi),

@@ -7,6 +7,10 @@
 #include "storage/common/TypeNetCommande.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetOrientation, TypeOrientation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetOrientationTrvAvant2000, TypeOrientation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetOrientationVLMAvant11_0_0, TypeOrientation);
+
 MK_DEFINIR_CLASSE(TNetOrientation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetOrientationTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetOrientationVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -27,8 +31,7 @@ void TNetOrientation::ConvertirDepuisNet(const TypeNetOrientation& ANet, TypeOri
                                          IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrv_OrientationSuppression(AGenre)) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Cycle = NetTableTrv_OrientationCycle(this, AErreur, ANet.Cycle);
 }
 
@@ -36,15 +39,13 @@ void TNetOrientation::ConvertirVersNet(const TypeOrientation& AArticle, TypeNetO
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrv_OrientationSuppression(AGenre)) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Cycle = AArticle.Cycle;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 void TNetOrientationTrvAvant2000::ConvertirDepuisNet(const TypeNetOrientationTrvAvant2000& ANet,
                                                      TypeOrientation& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte12>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetOrientationTrvAvant2000, Libelle))
                          .EnChaine();
@@ -56,8 +57,7 @@ void TNetOrientationVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetOrientationV
                                                        uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrv_OrientationSuppression(AGenre)) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Cycle = NetTableTrv_OrientationCycle(this, AErreur, ANet.Cycle);
 }
 

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -19,43 +20,25 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetOrientation {
-  uint32_t Ident;
-  Chaine Libelle;
-  TypeCycle Cycle;
-};
-MK_TYPEINFO_RECORD(TypeNetOrientation, MK_CHAMP(TypeNetOrientation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientation, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetOrientation, Cycle, &TypeInfo_TypeCycle));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetOrientation) == 9);
+#define MK_CHAMPS_TypeNetOrientation(CHAMP)         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)   \
+  CHAMP(TypeCycle, Cycle, &TypeInfo_TypeCycle, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetOrientation, 9);
 
-#pragma pack(push, 1)
 // Every product below 20 (but the grades form below 11), 31 bytes.
-struct TypeNetOrientationTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte12 Libelle;
-  TypeCycle Cycle;
-};
+#define MK_CHAMPS_TypeNetOrientationTrvAvant2000(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                      \
+  CHAMP(TypeChaineCourte12, Libelle, &TypeInfo_TypeChaineCourte12, Main) \
+  CHAMP(TypeCycle, Cycle, &TypeInfo_TypeCycle, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetOrientationTrvAvant2000, 31);
 // The grades product below 11, an aligned record of 20 bytes read raw.
-struct TypeNetOrientationVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte12Ansi Libelle;
-  TypeCycle Cycle;
-  uint8_t Bourrage[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetOrientationTrvAvant2000) == 31 && offsetof(TypeNetOrientationTrvAvant2000, Cycle) == 30);
-static_assert(sizeof(TypeNetOrientationVLMAvant11_0_0) == 20 &&
-              offsetof(TypeNetOrientationVLMAvant11_0_0, Cycle) == 17);
-MK_TYPEINFO_RECORD(TypeNetOrientationTrvAvant2000, MK_CHAMP(TypeNetOrientationTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte12),
-                   MK_CHAMP(TypeNetOrientationTrvAvant2000, Cycle, &TypeInfo_TypeCycle));
-MK_TYPEINFO_RECORD(TypeNetOrientationVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetOrientationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte12Ansi),
-                   MK_CHAMP(TypeNetOrientationVLMAvant11_0_0, Cycle, &TypeInfo_TypeCycle),
-                   MK_CHAMP(TypeNetOrientationVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets2));
+#define MK_CHAMPS_TypeNetOrientationVLMAvant11_0_0(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                               \
+  CHAMP(TypeChaineCourte12Ansi, Libelle, &TypeInfo_TypeChaineCourte12Ansi, Copie) \
+  CHAMP(TypeCycle, Cycle, &TypeInfo_TypeCycle, Main)                              \
+  CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetOrientationVLMAvant11_0_0, 20);
 
 // A deletion command converts nothing, either way; a cycle beyond the
 // enumeration is reported and read as CycleIndetermine.

@@ -15,6 +15,8 @@
 #include "tables/forecast/TableTrv_Orientation.h"
 #include "tables/forecast/TableTrv_Specialite.h"
 
+MK_COPIES_STOCKEES(TypeNetOrientationEleve, TypeOrientationEleve);
+
 MK_DEFINIR_CLASSE(TNetOrientationEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetOrientationEleveVlmAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetOrientationEleveVLMAvant12_0_0, TNetOrientationEleveVlmAvantTarvik, nullptr)
@@ -125,10 +127,8 @@ void TNetOrientationEleve::ConvertirVersNet(const TypeOrientationEleve& AArticle
   AErreur.reset();
   if (NetTableTrv_OrientationEleveSuppression(AGenre)) return;
   const TNetTableTrv_OrientationEleveTables tables = NetTableTrv_OrientationEleveTables(GetBaseXi());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(tables.Eleves, AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
-  ANet.GenreOrientation = AArticle.GenreOrientation;
-  ANet.Ordre = AArticle.Ordre;
   ANet.IdentOrientation =
       NumeroVersIdent(tables.Orientations, AArticle.NumeroOrientation, false, 0, false, AErreur, GetXi());
   ANet.IdentSpecialite =
@@ -136,9 +136,7 @@ void TNetOrientationEleve::ConvertirVersNet(const TypeOrientationEleve& AArticle
   ANet.IdentEtablissement =
       NumeroVersIdent(tables.Etablissements, AArticle.NumeroEtablissement, false, 0, false, AErreur, GetXi());
   ANet.IdentOption = NumeroVersIdent(tables.Options, AArticle.NumeroOption, false, 0, false, AErreur, GetXi());
-  ANet.Commentaire = AArticle.Commentaire;
   ANet.IdentZone = NumeroVersIdent(tables.Zones, AArticle.NumeroZone, false, 0, false, AErreur, GetXi());
-  ANet.AvisConseil = AArticle.AvisConseil;
   // Where the row was entered is not kept in a base.
   ANet.OrigineSaisie = OSO_Aucune;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/forecast/TableTrv_OrientationEleve.h"
@@ -19,117 +20,56 @@
 class TNetBase;
 
 // Current record, 39 bytes as stored (the text counts 4).
-struct TypeNetOrientationEleve {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  TypeGenreOrientation GenreOrientation;
-  uint32_t Ordre;
-  uint32_t IdentOrientation;
-  uint32_t IdentSpecialite;
-  uint32_t IdentEtablissement;
-  uint32_t IdentOption;
-  Chaine Commentaire;
-  uint32_t IdentZone;
-  TypeAvisOrientation AvisConseil;
-  TypeOrigineSaisieOrientation OrigineSaisie;
-};
-MK_TYPEINFO_RECORD(TypeNetOrientationEleve, MK_CHAMP(TypeNetOrientationEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleve, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleve, GenreOrientation, &TypeInfo_TypeGenreOrientation),
-                   MK_CHAMP(TypeNetOrientationEleve, Ordre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleve, IdentOrientation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleve, IdentSpecialite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleve, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleve, IdentOption, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleve, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetOrientationEleve, IdentZone, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleve, AvisConseil, &TypeInfo_TypeAvisOrientation),
-                   MK_CHAMP(TypeNetOrientationEleve, OrigineSaisie, &TypeInfo_TypeOrigineSaisieOrientation));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetOrientationEleve) == 39);
+#define MK_CHAMPS_TypeNetOrientationEleve(CHAMP)                                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                    \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(TypeGenreOrientation, GenreOrientation, &TypeInfo_TypeGenreOrientation, Ecriture) \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Ecriture)                                    \
+  CHAMP(uint32_t, IdentOrientation, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentSpecialite, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(uint32_t, IdentOption, &TypeInfo_Cardinal, Main)                                  \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Ecriture)                                  \
+  CHAMP(uint32_t, IdentZone, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(TypeAvisOrientation, AvisConseil, &TypeInfo_TypeAvisOrientation, Ecriture)        \
+  CHAMP(TypeOrigineSaisieOrientation, OrigineSaisie, &TypeInfo_TypeOrigineSaisieOrientation, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetOrientationEleve, 39);
 
-#pragma pack(push, 1)
 // The grades product 11 to below 20 (both forms alike), 39 bytes.
-struct TypeNetOrientationEleveVlmAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  TypeGenreOrientation GenreOrientation;
-  uint32_t Ordre;
-  uint32_t IdentOrientation;
-  uint32_t IdentSpecialite;
-  uint32_t IdentEtablissement;
-  uint32_t IdentOption;
-  uint32_t IdentCommentaireOrientation;
-  uint32_t IdentZone;
-  TypeAvisOrientation AvisConseil;
-  TypeOrigineSaisieOrientation OrigineSaisie;
-};
+#define MK_CHAMPS_TypeNetOrientationEleveVlmAvantTarvik(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(TypeGenreOrientation, GenreOrientation, &TypeInfo_TypeGenreOrientation, Main) \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(uint32_t, IdentOrientation, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentSpecialite, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentOption, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(uint32_t, IdentCommentaireOrientation, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, IdentZone, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(TypeAvisOrientation, AvisConseil, &TypeInfo_TypeAvisOrientation, Main)        \
+  CHAMP(TypeOrigineSaisieOrientation, OrigineSaisie, &TypeInfo_TypeOrigineSaisieOrientation, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetOrientationEleveVlmAvantTarvik, 39);
 using TypeNetOrientationEleveVLMAvant12_0_0 = TypeNetOrientationEleveVlmAvantTarvik;
 // The grades product below 11, an aligned record of 48 bytes read raw.
-struct TypeNetOrientationEleveVLMAvant11_0_0 {
-  uint32_t Ident;
-  Boolean SuppressionClient;  // deleted in the teacher's grade book
-  uint8_t Bourrage1[3];
-  uint32_t IdentEleve;
-  TypeGenreOrientation GenreOrientation;
-  uint8_t Bourrage2[3];
-  uint32_t Ordre;
-  uint32_t IdentOrientation;
-  uint32_t IdentSpecialite;
-  uint32_t IdentEtablissement;
-  uint32_t IdentOption;
-  uint32_t IdentCommentaireOrientation;
-  uint32_t IdentZone;
-  TypeAvisOrientation AvisConseil;
-  TypeOrigineSaisieOrientation OrigineSaisie;
-  uint8_t Bourrage3[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetOrientationEleveVlmAvantTarvik) == 39 &&
-              offsetof(TypeNetOrientationEleveVlmAvantTarvik, IdentCommentaireOrientation) == 29 &&
-              offsetof(TypeNetOrientationEleveVlmAvantTarvik, AvisConseil) == 37);
-static_assert(sizeof(TypeNetOrientationEleveVLMAvant11_0_0) == 48 &&
-              offsetof(TypeNetOrientationEleveVLMAvant11_0_0, IdentEleve) == 8 &&
-              offsetof(TypeNetOrientationEleveVLMAvant11_0_0, GenreOrientation) == 12 &&
-              offsetof(TypeNetOrientationEleveVLMAvant11_0_0, Ordre) == 16 &&
-              offsetof(TypeNetOrientationEleveVLMAvant11_0_0, IdentCommentaireOrientation) == 36 &&
-              offsetof(TypeNetOrientationEleveVLMAvant11_0_0, IdentZone) == 40 &&
-              offsetof(TypeNetOrientationEleveVLMAvant11_0_0, AvisConseil) == 44 &&
-              offsetof(TypeNetOrientationEleveVLMAvant11_0_0, OrigineSaisie) == 45);
-MK_TYPEINFO_RECORD(TypeNetOrientationEleveVlmAvantTarvik,
-                   MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, GenreOrientation, &TypeInfo_TypeGenreOrientation),
-                   MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, Ordre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, IdentOrientation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, IdentSpecialite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, IdentOption, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, IdentCommentaireOrientation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, IdentZone, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, AvisConseil, &TypeInfo_TypeAvisOrientation),
-                   MK_CHAMP(TypeNetOrientationEleveVlmAvantTarvik, OrigineSaisie,
-                            &TypeInfo_TypeOrigineSaisieOrientation));
-MK_TYPEINFO_RECORD(TypeNetOrientationEleveVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, GenreOrientation, &TypeInfo_TypeGenreOrientation),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, Ordre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, IdentOrientation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, IdentSpecialite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, IdentOption, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, IdentCommentaireOrientation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, IdentZone, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, AvisConseil, &TypeInfo_TypeAvisOrientation),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, OrigineSaisie,
-                            &TypeInfo_TypeOrigineSaisieOrientation),
-                   MK_CHAMP(TypeNetOrientationEleveVLMAvant11_0_0, Bourrage3,
-                            &TypeInfo_Octets2));
+#define MK_CHAMPS_TypeNetOrientationEleveVLMAvant11_0_0(CHAMP)                                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                     \
+  CHAMP(Boolean, SuppressionClient, &TypeInfo_Boolean, Main) /* deleted in the teacher's grade book */ \
+  CHAMP(uint8_t[3], Bourrage1, &TypeInfo_Octets3, Aucune)                                              \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                                \
+  CHAMP(TypeGenreOrientation, GenreOrientation, &TypeInfo_TypeGenreOrientation, Main)                  \
+  CHAMP(uint8_t[3], Bourrage2, &TypeInfo_Octets3, Aucune)                                              \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Main)                                                     \
+  CHAMP(uint32_t, IdentOrientation, &TypeInfo_Cardinal, Main)                                          \
+  CHAMP(uint32_t, IdentSpecialite, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)                                        \
+  CHAMP(uint32_t, IdentOption, &TypeInfo_Cardinal, Main)                                               \
+  CHAMP(uint32_t, IdentCommentaireOrientation, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(uint32_t, IdentZone, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(TypeAvisOrientation, AvisConseil, &TypeInfo_TypeAvisOrientation, Main)                         \
+  CHAMP(TypeOrigineSaisieOrientation, OrigineSaisie, &TypeInfo_TypeOrigineSaisieOrientation, Main)     \
+  CHAMP(uint8_t[2], Bourrage3, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetOrientationEleveVLMAvant11_0_0, 48);
 
 // A deletion command converts nothing, either way. A stage or an opinion
 // beyond its enumeration is reported and read as the first value.

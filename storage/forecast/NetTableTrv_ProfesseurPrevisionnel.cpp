@@ -12,6 +12,8 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/forecast/TableTrv_AlignementMatierePrevisionnel.h"
 
+MK_COPIES_STOCKEES(TypeNetProfesseurPrevisionnel, TypeProfesseurPrevisionnel);
+
 MK_DEFINIR_CLASSE(TNetProfesseurPrevisionnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfesseurPrevisionnelQELAvant1600, TNetXiTrv, nullptr)
 
@@ -67,14 +69,11 @@ void TNetProfesseurPrevisionnel::ConvertirVersNet(const TypeProfesseurPrevisionn
   using NetTableTrv_ProfesseurPrevisionnelInterne::Table;
   AErreur.reset();
   TXiClientServeur_* proprietaire = GetXi();
-  ANet.Ident = AArticle.Ident;
-  ANet.ProfDeLaDiscipline = AArticle.ProfDeLaDiscipline;
+  CopierChampsVersNet(AArticle, ANet);
   std::memcpy(reinterpret_cast<uint8_t*>(&ANet) + offsetof(TypeNetProfesseurPrevisionnel, Duree), &AArticle.Duree,
               sizeof(TypeDuree));
   ANet.EtatService = static_cast<uint8_t>(AArticle.EtatService);
   ANet.CauseEchec = static_cast<uint8_t>(AArticle.CauseEchec);
-  ANet.EstRattache = AArticle.EstRattache;
-  ANet.Desactive = AArticle.Desactive;
   ANet.IdentAlignementMatiere = NumeroVersIdent(Table(this, &TBaseXiTrv::XiAlignementMatierePrevisionnel),
                                                 AArticle.NumeroAlignementMatiere, false, 0, false, AErreur, proprietaire);
   ANet.IdentProfSouhaite = NumeroVersIdent(Table(this, &TBaseXiTrv::XiProfesseur), AArticle.NumeroProfSouhaite, false,

@@ -9,42 +9,25 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_ProfesseurPrevisionnel.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetProfesseurPrevisionnel {
-  uint32_t Ident;
-  uint32_t IdentAlignementMatiere;
-  uint32_t IdentProfSouhaite;
-  uint32_t IdentProfPropose;
-  uint32_t IdentDiscipline;
-  Boolean ProfDeLaDiscipline;
-  TypeDuree Duree;
-  uint8_t EtatService;
-  uint8_t CauseEchec;
-  Boolean EstRattache;
-  Boolean Desactive;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetProfesseurPrevisionnel(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)              \
+  CHAMP(uint32_t, IdentAlignementMatiere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentProfSouhaite, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentProfPropose, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)        \
+  CHAMP(Boolean, ProfDeLaDiscipline, &TypeInfo_Boolean, Ecriture)   \
+  CHAMP(TypeDuree, Duree, &TypeInfo_TypeDuree, Main)                \
+  CHAMP(uint8_t, EtatService, &TypeInfo_Byte, Main)                 \
+  CHAMP(uint8_t, CauseEchec, &TypeInfo_Byte, Main)                  \
+  CHAMP(Boolean, EstRattache, &TypeInfo_Boolean, Ecriture)          \
+  CHAMP(Boolean, Desactive, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetProfesseurPrevisionnel, 33);
 using TypeNetProfesseurPrevisionnelQELAvant1600 = TypeNetProfesseurPrevisionnel;
-static_assert(sizeof(TypeNetProfesseurPrevisionnel) == 33 &&
-              offsetof(TypeNetProfesseurPrevisionnel, ProfDeLaDiscipline) == 20 &&
-              offsetof(TypeNetProfesseurPrevisionnel, Duree) == 21 &&
-              offsetof(TypeNetProfesseurPrevisionnel, EtatService) == 29 &&
-              offsetof(TypeNetProfesseurPrevisionnel, Desactive) == 32);
-MK_TYPEINFO_RECORD(TypeNetProfesseurPrevisionnel, MK_CHAMP(TypeNetProfesseurPrevisionnel, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurPrevisionnel, IdentAlignementMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurPrevisionnel, IdentProfSouhaite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurPrevisionnel, IdentProfPropose, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurPrevisionnel, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurPrevisionnel, ProfDeLaDiscipline, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetProfesseurPrevisionnel, Duree, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetProfesseurPrevisionnel, EtatService, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetProfesseurPrevisionnel, CauseEchec, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetProfesseurPrevisionnel, EstRattache, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetProfesseurPrevisionnel, Desactive, &TypeInfo_Boolean));
 
 // Every reference is optional. An unknown state or failure cause is
 // reported and read as the enumeration's first value.

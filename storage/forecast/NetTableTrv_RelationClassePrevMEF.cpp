@@ -7,6 +7,8 @@
 #include "tables/structure/TableTrv_MEF.h"
 #include "tables/forecast/TableTrv_ClassePrev.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationClassePrevMef, TypeRelationClassePrevMEF);
+
 MK_DEFINIR_CLASSE(TNetRelationClassePrevMef, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationClassePrevMEF {
@@ -47,12 +49,11 @@ void TNetRelationClassePrevMef::ConvertirVersNet(const TypeRelationClassePrevMEF
                                                  uint8_t) {
   using namespace NetTableTrv_RelationClassePrevMEF;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClassePrev = NumeroVersIdent(RelationClassePrevMEFTableClassePrev(this), AArticle.NumeroClassePrev, true, 0,
                                          false, AErreur, GetXi());
   ANet.IdentMef =
       NumeroVersIdent(RelationClassePrevMEFTableMEF(this), AArticle.NumeroMEF, true, 0, false, AErreur, GetXi());
-  ANet.Effectif = AArticle.Effectif;
 }
 
 TNetXi* TInstanciateurRelationClassePrevMef::Instancier(TNetBase* ANetBase) {

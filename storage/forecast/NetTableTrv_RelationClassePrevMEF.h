@@ -6,26 +6,17 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationClassePrevMEF.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationClassePrevMef {
-  uint32_t Ident;
-  uint32_t IdentClassePrev;
-  uint32_t IdentMef;
-  uint32_t Effectif;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationClassePrevMef) == 16 &&
-              offsetof(TypeNetRelationClassePrevMef, IdentClassePrev) == 4 &&
-              offsetof(TypeNetRelationClassePrevMef, IdentMef) == 8 &&
-              offsetof(TypeNetRelationClassePrevMef, Effectif) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationClassePrevMef, MK_CHAMP(TypeNetRelationClassePrevMef, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClassePrevMef, IdentClassePrev, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClassePrevMef, IdentMef, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClassePrevMef, Effectif, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationClassePrevMef(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(uint32_t, IdentClassePrev, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentMef, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClassePrevMef, 16);
 
 class TNetRelationClassePrevMef : public TNetXiTrvType<TypeRelationClassePrevMEF, TypeNetRelationClassePrevMef,
                                                        &TypeInfo_TypeNetRelationClassePrevMef> {

@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_Discipline.h"
 #include "tables/forecast/TableTrv_StructurePRV.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDisciplineStructurePRV, TypeRelationDisciplineStructurePRV);
+
 MK_DEFINIR_CLASSE(TNetRelationDisciplineStructurePRV, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationDisciplineStructurePRVQELAvant1600, TNetXiTrv, nullptr)
 
@@ -25,10 +27,9 @@ void TNetRelationDisciplineStructurePRV::ConvertirDepuisNet(const TypeNetRelatio
                                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroStructure = IdentVersNumero(base != nullptr ? base->XiStructurePRV() : nullptr, ANet.IdentStructure,
                                              true, 0, false, AErreur, GetXi());
-  AArticle.IndiceStructure = ANet.IndiceStructure;
   AArticle.NumeroDiscipline = IdentVersNumero(base != nullptr ? base->XiDiscipline() : nullptr, ANet.IdentDiscipline,
                                               false, 0, false, AErreur, GetXi());
   AArticle.GenreStructure = NetTableTrv_RelationDisciplineStructurePRVGenre(this, AErreur, ANet.GenreStructure);
@@ -39,10 +40,9 @@ void TNetRelationDisciplineStructurePRV::ConvertirVersNet(const TypeRelationDisc
                                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentStructure = NumeroVersIdent(base != nullptr ? base->XiStructurePRV() : nullptr, AArticle.NumeroStructure,
                                         true, 0, false, AErreur, GetXi());
-  ANet.IndiceStructure = AArticle.IndiceStructure;
   ANet.IdentDiscipline = NumeroVersIdent(base != nullptr ? base->XiDiscipline() : nullptr, AArticle.NumeroDiscipline,
                                          false, 0, false, AErreur, GetXi());
   ANet.GenreStructure = static_cast<uint8_t>(AArticle.GenreStructure);

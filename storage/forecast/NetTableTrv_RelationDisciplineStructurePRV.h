@@ -11,48 +11,26 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationDisciplineStructurePRV.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationDisciplineStructurePRV {
-  uint32_t Ident;
-  uint32_t IdentStructure;
-  uint32_t IndiceStructure;
-  uint32_t IdentDiscipline;
-  uint8_t GenreStructure;
-};
-struct TypeNetRelationDisciplineStructurePRVQELAvant1600 {
-  uint32_t Ident;
-  uint32_t IdentStructure;
-  uint32_t IndiceStructure;
-  uint32_t IdentDiscipline;
-  uint32_t IdentClassePrev;
-  uint8_t GenreStructure;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationDisciplineStructurePRV) == 17 &&
-              offsetof(TypeNetRelationDisciplineStructurePRV, IdentStructure) == 4 &&
-              offsetof(TypeNetRelationDisciplineStructurePRV, IndiceStructure) == 8 &&
-              offsetof(TypeNetRelationDisciplineStructurePRV, IdentDiscipline) == 12 &&
-              offsetof(TypeNetRelationDisciplineStructurePRV, GenreStructure) == 16);
-static_assert(sizeof(TypeNetRelationDisciplineStructurePRVQELAvant1600) == 21 &&
-              offsetof(TypeNetRelationDisciplineStructurePRVQELAvant1600, IdentClassePrev) == 16 &&
-              offsetof(TypeNetRelationDisciplineStructurePRVQELAvant1600, GenreStructure) == 20);
-MK_TYPEINFO_RECORD(TypeNetRelationDisciplineStructurePRV,
-                   MK_CHAMP(TypeNetRelationDisciplineStructurePRV, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDisciplineStructurePRV, IdentStructure, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDisciplineStructurePRV, IndiceStructure, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDisciplineStructurePRV, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDisciplineStructurePRV, GenreStructure, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetRelationDisciplineStructurePRVQELAvant1600,
-                   MK_CHAMP(TypeNetRelationDisciplineStructurePRVQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDisciplineStructurePRVQELAvant1600, IdentStructure, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDisciplineStructurePRVQELAvant1600, IndiceStructure, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDisciplineStructurePRVQELAvant1600, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDisciplineStructurePRVQELAvant1600, IdentClassePrev, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDisciplineStructurePRVQELAvant1600, GenreStructure, &TypeInfo_Byte));
+#define MK_CHAMPS_TypeNetRelationDisciplineStructurePRV(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(uint32_t, IdentStructure, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IndiceStructure, &TypeInfo_Cardinal, Copie)  \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint8_t, GenreStructure, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationDisciplineStructurePRV, 17);
+#define MK_CHAMPS_TypeNetRelationDisciplineStructurePRVQELAvant1600(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentStructure, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IndiceStructure, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentClassePrev, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint8_t, GenreStructure, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationDisciplineStructurePRVQELAvant1600, 21);
 
 class TNetRelationDisciplineStructurePRV
     : public TNetXiTrvType<TypeRelationDisciplineStructurePRV, TypeNetRelationDisciplineStructurePRV,

@@ -9,6 +9,8 @@
 #include "tables/structure/TableTrv_Etablissement.h"
 #include "tables/forecast/TableTrv_LV1.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEtablissementLV1, TypeRelationEtablissementLV1);
+
 MK_DEFINIR_CLASSE(TNetRelationEtablissementLV1, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEtablissementAccueilLV1VLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEtablissementAccueilLV1VLMAvant12_0_0, TNetRelationEtablissementAccueilLV1VLMAvant11_0_0,
@@ -46,7 +48,7 @@ void TNetRelationEtablissementLV1::ConvertirVersNet(const TypeRelationEtablissem
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEtablissement =
       NumeroVersIdent(base->XiEtablissement(), AArticle.NumeroEtablissement, true, 0, false, AErreur, GetXi());
   ANet.IdentLV1 = NumeroVersIdent(base->XiLV1(), AArticle.NumeroLV1, true, 0, false, AErreur, GetXi());

@@ -11,39 +11,25 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationEtablissementLV1.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 12 bytes.
-struct TypeNetRelationEtablissementLV1 {
-  uint32_t Ident;
-  uint32_t IdentEtablissement;
-  uint32_t IdentLV1;
-};
+#define MK_CHAMPS_TypeNetRelationEtablissementLV1(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)          \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentLV1, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationEtablissementLV1, 12);
 // Grades bases below 11 (aligned, read raw) and below 12: the same 12
 // bytes, the establishment being the old host establishment.
-struct TypeNetRelationEtablissementAccueilLV1VLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEtablissementAccueil;
-  uint32_t IdentLV1;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationEtablissementAccueilLV1VLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint32_t, IdentEtablissementAccueil, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentLV1, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationEtablissementAccueilLV1VLMAvant11_0_0, 12);
 using TypeNetRelationEtablissementLV1VLMAvant12_0_0 = TypeNetRelationEtablissementAccueilLV1VLMAvant11_0_0;
-static_assert(sizeof(TypeNetRelationEtablissementLV1) == 12 &&
-              offsetof(TypeNetRelationEtablissementLV1, IdentLV1) == 8);
-static_assert(sizeof(TypeNetRelationEtablissementAccueilLV1VLMAvant11_0_0) == 12 &&
-              offsetof(TypeNetRelationEtablissementAccueilLV1VLMAvant11_0_0, IdentLV1) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationEtablissementLV1,
-                   MK_CHAMP(TypeNetRelationEtablissementLV1, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEtablissementLV1, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEtablissementLV1, IdentLV1, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationEtablissementAccueilLV1VLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationEtablissementAccueilLV1VLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEtablissementAccueilLV1VLMAvant11_0_0, IdentEtablissementAccueil,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEtablissementAccueilLV1VLMAvant11_0_0, IdentLV1, &TypeInfo_Cardinal));
 
 // Etablissement required; LV1 required.
 class TNetRelationEtablissementLV1 : public TNetXiTrvType<TypeRelationEtablissementLV1, TypeNetRelationEtablissementLV1,

@@ -10,6 +10,8 @@
 #include "tables/people/TableTrv_Eleve.h"
 #include "tables/structure/TableTrv_Matiere.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationMatiereEleve, TypeRelationMatiereEleve);
+
 MK_DEFINIR_CLASSE(TNetRelationMatiereEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMatiereEleveVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMatiereEleveVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -59,8 +61,7 @@ void TNetRelationMatiereEleve::ConvertirDepuisNet(const TypeNetRelationMatiereEl
                                                   uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.Ordre = ANet.Ordre;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.GenreAnnee = static_cast<TypeGenreAnnee>(ValeurEnumerationStockee(this, AErreur, ANet.GenreAnnee, 2,
                                                                              u"GenreAnnee"));
   AArticle.ModaliteDElection = static_cast<TypeModaliteDElection>(
@@ -74,8 +75,7 @@ void TNetRelationMatiereEleve::ConvertirVersNet(const TypeRelationMatiereEleve& 
                                                 uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.Ordre = AArticle.Ordre;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreAnnee = static_cast<uint8_t>(AArticle.GenreAnnee);
   ANet.ModaliteDElection = static_cast<uint8_t>(AArticle.ModaliteDElection);
   ANet.IdentMatiere = NumeroVersIdent(base->XiMatiere(), AArticle.NumeroMatiere, true, 0, false, AErreur, GetXi());

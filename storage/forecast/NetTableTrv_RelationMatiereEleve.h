@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationMatiereEleve.h"
 
 class TNetBase;
@@ -18,70 +19,34 @@ class TNetBase;
 enum class TypeGenreAnneeJVAvantTarvik : uint8_t { IA_Precedente, IA_EnCours };
 MK_TYPEINFO_ENUMERATION(TypeGenreAnneeJVAvantTarvik, u"IA_Precedente", u"IA_EnCours");
 
-#pragma pack(push, 1)
 // Current record, 18 bytes; the two enumerations are their bytes.
-struct TypeNetRelationMatiereEleve {
-  uint32_t Ident;
-  uint32_t IdentMatiere;
-  uint32_t IdentEleve;
-  uint32_t Ordre;
-  uint8_t GenreAnnee;
-  uint8_t ModaliteDElection;
-};
+#define MK_CHAMPS_TypeNetRelationMatiereEleve(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(uint8_t, GenreAnnee, &TypeInfo_Byte, Main)        \
+  CHAMP(uint8_t, ModaliteDElection, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMatiereEleve, 18);
 // Grades product 11 to below 20, 17 bytes.
-struct TypeNetRelationMatiereEleveVLMAvantTarvik {
-  uint32_t Ident;
-  uint8_t GenreAnnee;
-  uint32_t IdentMatiere;
-  uint32_t IdentEleve;
-  uint32_t Ordre;
-};
+#define MK_CHAMPS_TypeNetRelationMatiereEleveVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint8_t, GenreAnnee, &TypeInfo_Byte, Main)                 \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMatiereEleveVLMAvantTarvik, 17);
 // Grades product below 11, an aligned record of 20 bytes read raw.
-struct TypeNetRelationMatiereEleveVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t GenreAnnee;
-  uint8_t Bourrage1;
-  uint8_t Bourrage2;
-  uint8_t Bourrage3;
-  uint32_t IdentMatiere;
-  uint32_t IdentEleve;
-  uint32_t Ordre;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationMatiereEleve) == 18 && offsetof(TypeNetRelationMatiereEleve, Ordre) == 12 &&
-              offsetof(TypeNetRelationMatiereEleve, GenreAnnee) == 16 &&
-              offsetof(TypeNetRelationMatiereEleve, ModaliteDElection) == 17);
-static_assert(sizeof(TypeNetRelationMatiereEleveVLMAvantTarvik) == 17 &&
-              offsetof(TypeNetRelationMatiereEleveVLMAvantTarvik, GenreAnnee) == 4 &&
-              offsetof(TypeNetRelationMatiereEleveVLMAvantTarvik, IdentMatiere) == 5 &&
-              offsetof(TypeNetRelationMatiereEleveVLMAvantTarvik, IdentEleve) == 9 &&
-              offsetof(TypeNetRelationMatiereEleveVLMAvantTarvik, Ordre) == 13);
-static_assert(sizeof(TypeNetRelationMatiereEleveVLMAvant11_0_0) == 20 &&
-              offsetof(TypeNetRelationMatiereEleveVLMAvant11_0_0, GenreAnnee) == 4 &&
-              offsetof(TypeNetRelationMatiereEleveVLMAvant11_0_0, IdentMatiere) == 8 &&
-              offsetof(TypeNetRelationMatiereEleveVLMAvant11_0_0, IdentEleve) == 12 &&
-              offsetof(TypeNetRelationMatiereEleveVLMAvant11_0_0, Ordre) == 16);
-MK_TYPEINFO_RECORD(TypeNetRelationMatiereEleve, MK_CHAMP(TypeNetRelationMatiereEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleve, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleve, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleve, Ordre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleve, GenreAnnee, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationMatiereEleve, ModaliteDElection, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetRelationMatiereEleveVLMAvantTarvik,
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvantTarvik, GenreAnnee, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvantTarvik, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvantTarvik, Ordre, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationMatiereEleveVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvant11_0_0, GenreAnnee, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvant11_0_0, Bourrage1, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvant11_0_0, Bourrage2, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvant11_0_0, Bourrage3, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvant11_0_0, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMatiereEleveVLMAvant11_0_0, Ordre, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationMatiereEleveVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint8_t, GenreAnnee, &TypeInfo_Byte, Main)                 \
+  CHAMP(uint8_t, Bourrage1, &TypeInfo_Byte, Aucune)                \
+  CHAMP(uint8_t, Bourrage2, &TypeInfo_Byte, Aucune)                \
+  CHAMP(uint8_t, Bourrage3, &TypeInfo_Byte, Aucune)                \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMatiereEleveVLMAvant11_0_0, 20);
 
 namespace NetTableTrv_RelationMatiereEleve {
 // What the old forms of the pupils' links do when their pupil was not

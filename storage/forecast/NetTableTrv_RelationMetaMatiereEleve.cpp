@@ -11,6 +11,8 @@
 #include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/marks/TableTrv_RelationExamenScolaireMetaMatiere.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationMetaMatiereEleve, TypeRelationMetaMatiereEleve);
+
 MK_DEFINIR_CLASSE(TNetRelationMetaMatiereEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMetaMatiereEleveVLMAvantTarvik, TNetXiTrv, nullptr)
 
@@ -41,7 +43,7 @@ void TNetRelationMetaMatiereEleve::ConvertirVersNet(const TypeRelationMetaMatier
                                                     uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMetaMatiere =
       NumeroVersIdent(base->XiMetaMatiere(), AArticle.NumeroMetaMatiere, true, 0, false, AErreur, GetXi());
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());

@@ -10,30 +10,21 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationMetaMatiereEleve.h"
 
 class TBaseXiTrv;
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 16 bytes.
-struct TypeNetRelationMetaMatiereEleve {
-  uint32_t Ident;
-  uint32_t IdentMetaMatiere;
-  uint32_t IdentEleve;
-  uint32_t IdentMatiere;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationMetaMatiereEleve(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)        \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMetaMatiereEleve, 16);
 // The grades product below 20 kept the same record.
 using TypeNetRelationMetaMatiereEleveVLMAvantTarvik = TypeNetRelationMetaMatiereEleve;
-static_assert(sizeof(TypeNetRelationMetaMatiereEleve) == 16 &&
-              offsetof(TypeNetRelationMetaMatiereEleve, IdentMetaMatiere) == 4 &&
-              offsetof(TypeNetRelationMetaMatiereEleve, IdentEleve) == 8 &&
-              offsetof(TypeNetRelationMetaMatiereEleve, IdentMatiere) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationMetaMatiereEleve, MK_CHAMP(TypeNetRelationMetaMatiereEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMetaMatiereEleve, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMetaMatiereEleve, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationMetaMatiereEleve, IdentMatiere, &TypeInfo_Cardinal));
 
 // Meta-subject and pupil required, subject optional.
 class TNetRelationMetaMatiereEleve : public TNetXiTrvType<TypeRelationMetaMatiereEleve, TypeNetRelationMetaMatiereEleve,

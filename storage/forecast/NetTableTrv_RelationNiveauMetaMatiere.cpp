@@ -7,6 +7,8 @@
 #include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/structure/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationNiveauMetaMatiere, TypeRelationNiveauMetaMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationNiveauMetaMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationNiveauMetaMatiereVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -43,7 +45,7 @@ void TNetRelationNiveauMetaMatiere::ConvertirVersNet(const TypeRelationNiveauMet
                                                      uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, true, 0, false, AErreur, GetXi());
   ANet.IdentMetaMatiere =
       NumeroVersIdent(base->XiMetaMatiere(), AArticle.NumeroMetaMatiere, true, 0, false, AErreur, GetXi());

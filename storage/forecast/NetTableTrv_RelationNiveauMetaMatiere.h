@@ -10,50 +10,31 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationNiveauMetaMatiere.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 12 bytes.
-struct TypeNetRelationNiveauMetaMatiere {
-  uint32_t Ident;
-  uint32_t IdentNiveau;
-  uint32_t IdentMetaMatiere;
-};
+#define MK_CHAMPS_TypeNetRelationNiveauMetaMatiere(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)    \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationNiveauMetaMatiere, 12);
 // Grades product below 11, teachers' grade books: an aligned record of 20
 // bytes read raw.
-struct TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentNiveau;
-  uint32_t IdentMetaMatiere;
-  uint32_t Ordre;
-  Boolean EstAffiche;
-  uint8_t Bourrage1;
-  uint8_t Bourrage2;
-  uint8_t Bourrage3;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(Boolean, EstAffiche, &TypeInfo_Boolean, Main)                           \
+  CHAMP(uint8_t, Bourrage1, &TypeInfo_Byte, Aucune)                             \
+  CHAMP(uint8_t, Bourrage2, &TypeInfo_Byte, Aucune)                             \
+  CHAMP(uint8_t, Bourrage3, &TypeInfo_Byte, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, 20);
 // The other grades bases below 11 kept the current record.
 using TypeNetRelationNiveauMetaMatiereVLMAvant11_0_0 = TypeNetRelationNiveauMetaMatiere;
-static_assert(sizeof(TypeNetRelationNiveauMetaMatiere) == 12 &&
-              offsetof(TypeNetRelationNiveauMetaMatiere, IdentMetaMatiere) == 8);
-static_assert(sizeof(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0) == 20 &&
-              offsetof(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, Ordre) == 12 &&
-              offsetof(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, EstAffiche) == 16);
-MK_TYPEINFO_RECORD(TypeNetRelationNiveauMetaMatiere, MK_CHAMP(TypeNetRelationNiveauMetaMatiere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationNiveauMetaMatiere, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationNiveauMetaMatiere, IdentMetaMatiere, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, IdentMetaMatiere,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, Ordre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, EstAffiche, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, Bourrage1, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, Bourrage2, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationNiveauMetaMatiereTessarinVLMAvant11_0_0, Bourrage3, &TypeInfo_Byte));
 
 // Level and meta-subject required.
 class TNetRelationNiveauMetaMatiere : public TNetXiTrvType<TypeRelationNiveauMetaMatiere,

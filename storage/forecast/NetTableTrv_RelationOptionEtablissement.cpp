@@ -9,6 +9,8 @@
 #include "tables/structure/TableTrv_Etablissement.h"
 #include "tables/forecast/TableTrv_RelationSpecialiteOption.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationOptionEtablissement, TypeRelationOptionEtablissement);
+
 MK_DEFINIR_CLASSE(TNetRelationOptionEtablissement, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationOptionEtablissementAccueilVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationOptionEtablissementAccueilVLMAvant12_0_0,
@@ -48,7 +50,7 @@ void TNetRelationOptionEtablissement::ConvertirVersNet(const TypeRelationOptionE
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentRelationSpecialiteOption = NumeroVersIdent(
       base->XiRelationSpecialiteOption(), AArticle.NumeroRelationSpecialiteOption, true, 0, false, AErreur, GetXi());
   ANet.IdentEtablissement =

@@ -11,40 +11,25 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationOptionEtablissement.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 12 bytes.
-struct TypeNetRelationOptionEtablissement {
-  uint32_t Ident;
-  uint32_t IdentRelationSpecialiteOption;
-  uint32_t IdentEtablissement;
-};
+#define MK_CHAMPS_TypeNetRelationOptionEtablissement(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                     \
+  CHAMP(uint32_t, IdentRelationSpecialiteOption, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationOptionEtablissement, 12);
 // Grades bases below 11 (aligned, read raw) and below 12: the same 12
 // bytes, the establishment being the old host establishment.
-struct TypeNetRelationOptionEtablissementAccueilVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentRelationSpecialiteOption;
-  uint32_t IdentEtablissementAccueil;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationOptionEtablissementAccueilVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(uint32_t, IdentRelationSpecialiteOption, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentEtablissementAccueil, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationOptionEtablissementAccueilVLMAvant11_0_0, 12);
 using TypeNetRelationOptionEtablissementAccueilVLMAvant12_0_0 = TypeNetRelationOptionEtablissementAccueilVLMAvant11_0_0;
-static_assert(sizeof(TypeNetRelationOptionEtablissement) == 12 &&
-              offsetof(TypeNetRelationOptionEtablissement, IdentEtablissement) == 8);
-static_assert(sizeof(TypeNetRelationOptionEtablissementAccueilVLMAvant11_0_0) == 12 &&
-              offsetof(TypeNetRelationOptionEtablissementAccueilVLMAvant11_0_0, IdentEtablissementAccueil) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationOptionEtablissement,
-                   MK_CHAMP(TypeNetRelationOptionEtablissement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationOptionEtablissement, IdentRelationSpecialiteOption, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationOptionEtablissement, IdentEtablissement, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationOptionEtablissementAccueilVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationOptionEtablissementAccueilVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationOptionEtablissementAccueilVLMAvant11_0_0, IdentRelationSpecialiteOption,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationOptionEtablissementAccueilVLMAvant11_0_0, IdentEtablissementAccueil,
-                            &TypeInfo_Cardinal));
 
 // RelationSpecialiteOption required; Etablissement required.
 class TNetRelationOptionEtablissement

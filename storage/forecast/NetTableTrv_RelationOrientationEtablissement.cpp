@@ -9,6 +9,8 @@
 #include "tables/structure/TableTrv_Etablissement.h"
 #include "tables/forecast/TableTrv_Orientation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationOrientationEtablissement, TypeRelationOrientationEtablissement);
+
 MK_DEFINIR_CLASSE(TNetRelationOrientationEtablissement, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationOrientationEtablissementAccueilVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationOrientationEtablissementAccueilVLMAvant12_0_0,
@@ -49,7 +51,7 @@ void TNetRelationOrientationEtablissement::ConvertirVersNet(const TypeRelationOr
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentOrientation =
       NumeroVersIdent(base->XiOrientation(), AArticle.NumeroOrientation, true, 0, false, AErreur, GetXi());
   ANet.IdentEtablissement =

@@ -11,41 +11,26 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationOrientationEtablissement.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 12 bytes.
-struct TypeNetRelationOrientationEtablissement {
-  uint32_t Ident;
-  uint32_t IdentOrientation;
-  uint32_t IdentEtablissement;
-};
+#define MK_CHAMPS_TypeNetRelationOrientationEtablissement(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(uint32_t, IdentOrientation, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationOrientationEtablissement, 12);
 // Grades bases below 11 (aligned, read raw) and below 12: the same 12
 // bytes, the establishment being the old host establishment.
-struct TypeNetRelationOrientationEtablissementAccueilVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentOrientation;
-  uint32_t IdentEtablissementAccueil;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationOrientationEtablissementAccueilVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(uint32_t, IdentOrientation, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentEtablissementAccueil, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationOrientationEtablissementAccueilVLMAvant11_0_0, 12);
 using TypeNetRelationOrientationEtablissementAccueilVLMAvant12_0_0 =
     TypeNetRelationOrientationEtablissementAccueilVLMAvant11_0_0;
-static_assert(sizeof(TypeNetRelationOrientationEtablissement) == 12 &&
-              offsetof(TypeNetRelationOrientationEtablissement, IdentEtablissement) == 8);
-static_assert(sizeof(TypeNetRelationOrientationEtablissementAccueilVLMAvant11_0_0) == 12 &&
-              offsetof(TypeNetRelationOrientationEtablissementAccueilVLMAvant11_0_0, IdentEtablissementAccueil) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationOrientationEtablissement,
-                   MK_CHAMP(TypeNetRelationOrientationEtablissement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationOrientationEtablissement, IdentOrientation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationOrientationEtablissement, IdentEtablissement, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationOrientationEtablissementAccueilVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationOrientationEtablissementAccueilVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationOrientationEtablissementAccueilVLMAvant11_0_0, IdentOrientation,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationOrientationEtablissementAccueilVLMAvant11_0_0, IdentEtablissementAccueil,
-                            &TypeInfo_Cardinal));
 
 // Orientation required; Etablissement required.
 class TNetRelationOrientationEtablissement

@@ -9,6 +9,8 @@
 #include "tables/school-life/TableTrv_Nature.h"
 #include "tables/forecast/TableTrv_Orientation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationOrientationNiveau, TypeRelationOrientationNiveau);
+
 MK_DEFINIR_CLASSE(TNetRelationOrientationNiveau, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationOrientationNiveauVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -44,7 +46,7 @@ void TNetRelationOrientationNiveau::ConvertirVersNet(const TypeRelationOrientati
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, true, 0, false, AErreur, GetXi());
   ANet.IdentOrientation =
       NumeroVersIdent(base->XiOrientation(), AArticle.NumeroOrientation, true, 0, false, AErreur, GetXi());

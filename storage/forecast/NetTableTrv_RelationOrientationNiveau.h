@@ -9,27 +9,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationOrientationNiveau.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 16 bytes.
-struct TypeNetRelationOrientationNiveau {
-  uint32_t Ident;
-  uint32_t IdentNiveau;
-  uint32_t IdentOrientation;
-  uint32_t IdentNature;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationOrientationNiveau(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)        \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentOrientation, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentNature, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationOrientationNiveau, 16);
 using TypeNetRelationOrientationNiveauVLMAvant11_0_0 = TypeNetRelationOrientationNiveau;
-static_assert(sizeof(TypeNetRelationOrientationNiveau) == 16 &&
-              offsetof(TypeNetRelationOrientationNiveau, IdentNature) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationOrientationNiveau,
-                   MK_CHAMP(TypeNetRelationOrientationNiveau, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationOrientationNiveau, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationOrientationNiveau, IdentOrientation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationOrientationNiveau, IdentNature, &TypeInfo_Cardinal));
 
 // Niveau required; Orientation required; Nature optional (ident 0 reads as 0 without error).
 class TNetRelationOrientationNiveau

@@ -6,6 +6,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/forecast/TableTrv_ProfesseurPrevisionnel.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfesseurPrevisionnel, TypeRelationProfesseurPrevisionnel);
+
 MK_DEFINIR_CLASSE(TNetRelationProfesseurPrevisionnel, TNetXiTrv, nullptr)
 
 namespace {
@@ -21,7 +23,7 @@ void TNetRelationProfesseurPrevisionnel::ConvertirDepuisNet(const TypeNetRelatio
                                                             TypeRelationProfesseurPrevisionnel& AArticle,
                                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroPere = IdentVersNumero(NetTableTrv_RelationProfesseurPrevisionnelProfesseurs(this), ANet.IdentPere,
                                         true, 0, false, AErreur, GetXi());
   AArticle.NumeroFils = IdentVersNumero(NetTableTrv_RelationProfesseurPrevisionnelProfesseurs(this), ANet.IdentFils,
@@ -32,7 +34,7 @@ void TNetRelationProfesseurPrevisionnel::ConvertirVersNet(const TypeRelationProf
                                                           TypeNetRelationProfesseurPrevisionnel& ANet,
                                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentPere = NumeroVersIdent(NetTableTrv_RelationProfesseurPrevisionnelProfesseurs(this), AArticle.NumeroPere,
                                    true, 0, false, AErreur, GetXi());
   ANet.IdentFils = NumeroVersIdent(NetTableTrv_RelationProfesseurPrevisionnelProfesseurs(this), AArticle.NumeroFils,

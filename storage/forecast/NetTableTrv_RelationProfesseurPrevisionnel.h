@@ -6,24 +6,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationProfesseurPrevisionnel.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationProfesseurPrevisionnel {
-  uint32_t Ident;
-  uint32_t IdentPere;
-  uint32_t IdentFils;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationProfesseurPrevisionnel) == 12 &&
-              offsetof(TypeNetRelationProfesseurPrevisionnel, IdentPere) == 4 &&
-              offsetof(TypeNetRelationProfesseurPrevisionnel, IdentFils) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationProfesseurPrevisionnel,
-                   MK_CHAMP(TypeNetRelationProfesseurPrevisionnel, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfesseurPrevisionnel, IdentPere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfesseurPrevisionnel, IdentFils, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationProfesseurPrevisionnel(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(uint32_t, IdentPere, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentFils, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationProfesseurPrevisionnel, 12);
 
 class TNetRelationProfesseurPrevisionnel
     : public TNetXiTrvType<TypeRelationProfesseurPrevisionnel, TypeNetRelationProfesseurPrevisionnel,

@@ -7,6 +7,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/forecast/TableTrv_RelationMatiereMEF.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationRelationsMatiereMEF, TypeRelationRelationsMatiereMEF);
+
 MK_DEFINIR_CLASSE(TNetRelationRelationsMatiereMEF_Base, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationRelationsMatiereMEF, TNetRelationRelationsMatiereMEF_Base, nullptr)
 
@@ -23,7 +25,7 @@ void TNetRelationRelationsMatiereMEF::ConvertirDepuisNet(const TypeNetRelationRe
                                                          TypeRelationRelationsMatiereMEF& AArticle,
                                                          IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroRelationMere = IdentVersNumero(NetTableTrv_RelationRelationsMatiereMEFRelationsMatiereMEF(this),
                                                 ANet.IdentRelationMere, true, 0, false, AErreur, GetXi());
   AArticle.NumeroRelationFille = IdentVersNumero(NetTableTrv_RelationRelationsMatiereMEFRelationsMatiereMEF(this),
@@ -34,7 +36,7 @@ void TNetRelationRelationsMatiereMEF::ConvertirVersNet(const TypeRelationRelatio
                                                        TypeNetRelationRelationsMatiereMEF& ANet,
                                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentRelationMere = NumeroVersIdent(NetTableTrv_RelationRelationsMatiereMEFRelationsMatiereMEF(this),
                                            AArticle.NumeroRelationMere, true, 0, false, AErreur, GetXi());
   ANet.IdentRelationFille = NumeroVersIdent(NetTableTrv_RelationRelationsMatiereMEFRelationsMatiereMEF(this),

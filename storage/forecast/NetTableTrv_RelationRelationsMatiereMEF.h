@@ -8,24 +8,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationRelationsMatiereMEF.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationRelationsMatiereMEF {
-  uint32_t Ident;
-  uint32_t IdentRelationMere;
-  uint32_t IdentRelationFille;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationRelationsMatiereMEF) == 12 &&
-              offsetof(TypeNetRelationRelationsMatiereMEF, IdentRelationMere) == 4 &&
-              offsetof(TypeNetRelationRelationsMatiereMEF, IdentRelationFille) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationRelationsMatiereMEF,
-                   MK_CHAMP(TypeNetRelationRelationsMatiereMEF, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRelationsMatiereMEF, IdentRelationMere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRelationsMatiereMEF, IdentRelationFille, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationRelationsMatiereMEF(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(uint32_t, IdentRelationMere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentRelationFille, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationRelationsMatiereMEF, 12);
 
 class TNetRelationRelationsMatiereMEF_Base
     : public TNetXiTrvType<TypeRelationRelationsMatiereMEF, TypeNetRelationRelationsMatiereMEF,

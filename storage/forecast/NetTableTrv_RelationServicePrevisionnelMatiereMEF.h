@@ -7,24 +7,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationServicePrevisionnelMatiereMEF.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationServicePrevisionnelMatiereMEF {
-  uint32_t Ident;
-  uint32_t IdentServicePrev;
-  uint32_t IdentRelationMatiereMEF;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationServicePrevisionnelMatiereMEF) == 12 &&
-              offsetof(TypeNetRelationServicePrevisionnelMatiereMEF, IdentServicePrev) == 4 &&
-              offsetof(TypeNetRelationServicePrevisionnelMatiereMEF, IdentRelationMatiereMEF) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationServicePrevisionnelMatiereMEF,
-                   MK_CHAMP(TypeNetRelationServicePrevisionnelMatiereMEF, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationServicePrevisionnelMatiereMEF, IdentServicePrev, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationServicePrevisionnelMatiereMEF, IdentRelationMatiereMEF, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationServicePrevisionnelMatiereMEF(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentServicePrev, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentRelationMatiereMEF, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationServicePrevisionnelMatiereMEF, 12);
 
 class TNetRelationServicePrevisionnelMatiereMEF
     : public TNetXiTrvType<TypeRelationServicePrevisionnelMatiereMEF, TypeNetRelationServicePrevisionnelMatiereMEF,

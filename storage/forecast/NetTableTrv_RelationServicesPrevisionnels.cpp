@@ -7,6 +7,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationServicesPrevisionnels, TypeRelationServicesPrevisionnels);
+
 MK_DEFINIR_CLASSE(TNetRelationServicesPrevisionnels_Base, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationServicesPrevisionnels, TNetRelationServicesPrevisionnels_Base, nullptr)
 
@@ -23,7 +25,7 @@ void TNetRelationServicesPrevisionnels::ConvertirDepuisNet(const TypeNetRelation
                                                            TypeRelationServicesPrevisionnels& AArticle,
                                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroServicePere = IdentVersNumero(NetTableTrv_RelationServicesPrevisionnelsServices(this),
                                                ANet.IdentServicePere, true, 0, false, AErreur, GetXi());
   AArticle.NumeroServiceFils = IdentVersNumero(NetTableTrv_RelationServicesPrevisionnelsServices(this),
@@ -34,7 +36,7 @@ void TNetRelationServicesPrevisionnels::ConvertirVersNet(const TypeRelationServi
                                                          TypeNetRelationServicesPrevisionnels& ANet,
                                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentServicePere = NumeroVersIdent(NetTableTrv_RelationServicesPrevisionnelsServices(this),
                                           AArticle.NumeroServicePere, true, 0, false, AErreur, GetXi());
   ANet.IdentServiceFils = NumeroVersIdent(NetTableTrv_RelationServicesPrevisionnelsServices(this),

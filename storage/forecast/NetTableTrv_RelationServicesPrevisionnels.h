@@ -8,24 +8,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationServicesPrevisionnels.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationServicesPrevisionnels {
-  uint32_t Ident;
-  uint32_t IdentServicePere;
-  uint32_t IdentServiceFils;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationServicesPrevisionnels) == 12 &&
-              offsetof(TypeNetRelationServicesPrevisionnels, IdentServicePere) == 4 &&
-              offsetof(TypeNetRelationServicesPrevisionnels, IdentServiceFils) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationServicesPrevisionnels,
-                   MK_CHAMP(TypeNetRelationServicesPrevisionnels, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationServicesPrevisionnels, IdentServicePere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationServicesPrevisionnels, IdentServiceFils, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationServicesPrevisionnels(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint32_t, IdentServicePere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentServiceFils, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationServicesPrevisionnels, 12);
 
 class TNetRelationServicesPrevisionnels_Base
     : public TNetXiTrvType<TypeRelationServicesPrevisionnels, TypeNetRelationServicesPrevisionnels,

@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_Etablissement.h"
 #include "tables/forecast/TableTrv_Specialite.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationSpecialiteEtablissement, TypeRelationSpecialiteEtablissement);
+
 MK_DEFINIR_CLASSE(TNetRelationSpecialiteEtablissement, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationSpecialiteEtablissementAccueilVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationSpecialiteEtablissementAccueilVLMAvant12_0_0,
@@ -46,7 +48,7 @@ void TNetRelationSpecialiteEtablissement::ConvertirVersNet(const TypeRelationSpe
                                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSpecialite =
       NumeroVersIdent(base->XiSpecialite(), AArticle.NumeroSpecialite, true, 0, false, AErreur, GetXi());
   ANet.IdentEtablissement =

@@ -10,41 +10,26 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationSpecialiteEtablissement.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 12 bytes.
-struct TypeNetRelationSpecialiteEtablissement {
-  uint32_t Ident;
-  uint32_t IdentSpecialite;
-  uint32_t IdentEtablissement;
-};
+#define MK_CHAMPS_TypeNetRelationSpecialiteEtablissement(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)          \
+  CHAMP(uint32_t, IdentSpecialite, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationSpecialiteEtablissement, 12);
 // Grades bases below 11 (aligned, read raw) and below 12: the same 12
 // bytes, the establishment being the old host establishment.
-struct TypeNetRelationSpecialiteEtablissementAccueilVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentSpecialite;
-  uint32_t IdentEtablissementAccueil;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationSpecialiteEtablissementAccueilVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(uint32_t, IdentSpecialite, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentEtablissementAccueil, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationSpecialiteEtablissementAccueilVLMAvant11_0_0, 12);
 using TypeNetRelationSpecialiteEtablissementAccueilVLMAvant12_0_0 =
     TypeNetRelationSpecialiteEtablissementAccueilVLMAvant11_0_0;
-static_assert(sizeof(TypeNetRelationSpecialiteEtablissement) == 12 &&
-              offsetof(TypeNetRelationSpecialiteEtablissement, IdentEtablissement) == 8);
-static_assert(sizeof(TypeNetRelationSpecialiteEtablissementAccueilVLMAvant11_0_0) == 12 &&
-              offsetof(TypeNetRelationSpecialiteEtablissementAccueilVLMAvant11_0_0, IdentEtablissementAccueil) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationSpecialiteEtablissement,
-                   MK_CHAMP(TypeNetRelationSpecialiteEtablissement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSpecialiteEtablissement, IdentSpecialite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSpecialiteEtablissement, IdentEtablissement, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationSpecialiteEtablissementAccueilVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationSpecialiteEtablissementAccueilVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSpecialiteEtablissementAccueilVLMAvant11_0_0, IdentSpecialite,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSpecialiteEtablissementAccueilVLMAvant11_0_0, IdentEtablissementAccueil,
-                            &TypeInfo_Cardinal));
 
 // Specialite required; Etablissement required.
 class TNetRelationSpecialiteEtablissement

@@ -8,6 +8,8 @@
 #include "tables/forecast/TableTrv_Option.h"
 #include "tables/forecast/TableTrv_Specialite.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationSpecialiteOption, TypeRelationSpecialiteOption);
+
 MK_DEFINIR_CLASSE(TNetRelationSpecialiteOption, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationSpecialiteOptionVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -41,7 +43,7 @@ void TNetRelationSpecialiteOption::ConvertirVersNet(const TypeRelationSpecialite
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSpecialite =
       NumeroVersIdent(base->XiSpecialite(), AArticle.NumeroSpecialite, true, 0, false, AErreur, GetXi());
   ANet.IdentOption = NumeroVersIdent(base->XiOption(), AArticle.NumeroOption, true, 0, false, AErreur, GetXi());

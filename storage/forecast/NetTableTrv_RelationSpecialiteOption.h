@@ -9,25 +9,18 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationSpecialiteOption.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 12 bytes.
-struct TypeNetRelationSpecialiteOption {
-  uint32_t Ident;
-  uint32_t IdentSpecialite;
-  uint32_t IdentOption;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationSpecialiteOption(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(uint32_t, IdentSpecialite, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentOption, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationSpecialiteOption, 12);
 using TypeNetRelationSpecialiteOptionVLMAvant11_0_0 = TypeNetRelationSpecialiteOption;
-static_assert(sizeof(TypeNetRelationSpecialiteOption) == 12 &&
-              offsetof(TypeNetRelationSpecialiteOption, IdentOption) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationSpecialiteOption,
-                   MK_CHAMP(TypeNetRelationSpecialiteOption, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSpecialiteOption, IdentSpecialite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSpecialiteOption, IdentOption, &TypeInfo_Cardinal));
 
 // Specialite required; Option required.
 class TNetRelationSpecialiteOption : public TNetXiTrvType<TypeRelationSpecialiteOption, TypeNetRelationSpecialiteOption,

@@ -7,6 +7,8 @@
 #include "tables/forecast/TableTrv_RelationMatiereMEF.h"
 #include "tables/forecast/TableTrv_StructurePRV.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationStructureMatiereMEF, TypeRelationStructureMatiereMEF);
+
 MK_DEFINIR_CLASSE(TNetRelationStructureMatiereMEF, TNetXiTrv, nullptr)
 
 namespace {
@@ -27,7 +29,7 @@ void TNetRelationStructureMatiereMEF::ConvertirDepuisNet(const TypeNetRelationSt
                                                          TypeRelationStructureMatiereMEF& AArticle,
                                                          IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroStructure = IdentVersNumero(NetTableTrv_RelationStructureMatiereMEFStructures(this),
                                              ANet.IdentStructure, true, 0, false, AErreur, GetXi());
   AArticle.NumeroRelationMatiereMEF = IdentVersNumero(NetTableTrv_RelationStructureMatiereMEFRelationsMatiereMEF(this),
@@ -38,7 +40,7 @@ void TNetRelationStructureMatiereMEF::ConvertirVersNet(const TypeRelationStructu
                                                        TypeNetRelationStructureMatiereMEF& ANet,
                                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentStructure = NumeroVersIdent(NetTableTrv_RelationStructureMatiereMEFStructures(this),
                                         AArticle.NumeroStructure, true, 0, false, AErreur, GetXi());
   ANet.IdentRelationMatiereMef = NumeroVersIdent(NetTableTrv_RelationStructureMatiereMEFRelationsMatiereMEF(this),

@@ -7,24 +7,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationStructureMatiereMEF.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationStructureMatiereMEF {
-  uint32_t Ident;
-  uint32_t IdentStructure;
-  uint32_t IdentRelationMatiereMef;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationStructureMatiereMEF) == 12 &&
-              offsetof(TypeNetRelationStructureMatiereMEF, IdentStructure) == 4 &&
-              offsetof(TypeNetRelationStructureMatiereMEF, IdentRelationMatiereMef) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationStructureMatiereMEF,
-                   MK_CHAMP(TypeNetRelationStructureMatiereMEF, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStructureMatiereMEF, IdentStructure, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStructureMatiereMEF, IdentRelationMatiereMef, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationStructureMatiereMEF(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint32_t, IdentStructure, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentRelationMatiereMef, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationStructureMatiereMEF, 12);
 
 class TNetRelationStructureMatiereMEF
     : public TNetXiTrvType<TypeRelationStructureMatiereMEF, TypeNetRelationStructureMatiereMEF,

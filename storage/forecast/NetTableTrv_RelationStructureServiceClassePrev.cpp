@@ -7,6 +7,8 @@
 #include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 #include "tables/forecast/TableTrv_StructureClassePrev.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationStructureServiceClassePrev, TypeRelationStructureServiceClassePrev);
+
 MK_DEFINIR_CLASSE(TNetRelationStructureServiceClassePrev, TNetXiTrv, nullptr)
 
 namespace {
@@ -27,7 +29,7 @@ void TNetRelationStructureServiceClassePrev::ConvertirDepuisNet(const TypeNetRel
                                                                 TypeRelationStructureServiceClassePrev& AArticle,
                                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroStructure = IdentVersNumero(NetTableTrv_RelationStructureServiceClassePrevStructures(this),
                                              ANet.IdentStructure, true, 0, false, AErreur, GetXi());
   AArticle.NumeroService = IdentVersNumero(NetTableTrv_RelationStructureServiceClassePrevServices(this),
@@ -38,7 +40,7 @@ void TNetRelationStructureServiceClassePrev::ConvertirVersNet(const TypeRelation
                                                               TypeNetRelationStructureServiceClassePrev& ANet,
                                                               IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentStructure = NumeroVersIdent(NetTableTrv_RelationStructureServiceClassePrevStructures(this),
                                         AArticle.NumeroStructure, true, 0, false, AErreur, GetXi());
   ANet.IdentService = NumeroVersIdent(NetTableTrv_RelationStructureServiceClassePrevServices(this),

@@ -6,24 +6,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationStructureServiceClassePrev.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationStructureServiceClassePrev {
-  uint32_t Ident;
-  uint32_t IdentStructure;
-  uint32_t IdentService;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationStructureServiceClassePrev) == 12 &&
-              offsetof(TypeNetRelationStructureServiceClassePrev, IdentStructure) == 4 &&
-              offsetof(TypeNetRelationStructureServiceClassePrev, IdentService) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationStructureServiceClassePrev,
-                   MK_CHAMP(TypeNetRelationStructureServiceClassePrev, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStructureServiceClassePrev, IdentStructure, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStructureServiceClassePrev, IdentService, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationStructureServiceClassePrev(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(uint32_t, IdentStructure, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationStructureServiceClassePrev, 12);
 
 class TNetRelationStructureServiceClassePrev
     : public TNetXiTrvType<TypeRelationStructureServiceClassePrev, TypeNetRelationStructureServiceClassePrev,

@@ -8,6 +8,8 @@
 #include "storage/common/TypeNetCommande.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetSecteurDActivite, TypeSecteurDActivite);
+
 namespace {
 
 bool NetTableTrvSecteurDActiviteSuppression(uint8_t AGenre) {
@@ -28,22 +30,18 @@ void TNetSecteurDActivite::ConvertirDepuisNet(const TypeNetSecteurDActivite& ANe
                                               IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrvSecteurDActiviteSuppression(AGenre)) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationSecteurDActivite>(ValeurEnumerationStockee(
       this, AErreur, ANet.OrigineCreation, static_cast<uint8_t>(OCSDA_Expl_EnsTechTertiaire) + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
   // The order travels with the row rather than being lost at each save.
-  AArticle.Ordre = ANet.Ordre;
 }
 
 void TNetSecteurDActivite::ConvertirVersNet(const TypeSecteurDActivite& AArticle, TypeNetSecteurDActivite& ANet,
                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrvSecteurDActiviteSuppression(AGenre)) return;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Ordre = AArticle.Ordre;
 }
 
 MK_DEFINIR_CLASSE(TNetSecteurDActiviteVlmAvantTarvik, TNetXiTrv, nullptr)

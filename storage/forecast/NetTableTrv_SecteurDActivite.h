@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/forecast/TableTrv_SecteurDActivite.h"
@@ -17,50 +18,33 @@
 class TNetBase;
 
 // Current record, 13 bytes as stored (the text counts 4).
-struct TypeNetSecteurDActivite {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Libelle;
-  uint32_t Ordre;
-};
-MK_TYPEINFO_RECORD(TypeNetSecteurDActivite, MK_CHAMP(TypeNetSecteurDActivite, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSecteurDActivite, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSecteurDActivite, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSecteurDActivite, Ordre, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSecteurDActivite) == 13);
+#define MK_CHAMPS_TypeNetSecteurDActivite(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)       \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSecteurDActivite, 13);
 
-#pragma pack(push, 1)
 // Grades product below 20, 66 bytes.
-struct TypeNetSecteurDActiviteVlmAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte30 Libelle;
-};
+#define MK_CHAMPS_TypeNetSecteurDActiviteVlmAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)             \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSecteurDActiviteVlmAvantTarvik, 66);
 // Grades product below 11 (read raw), 36 bytes.
-struct TypeNetSecteurDActiviteVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte31Ansi Libelle;
-};
+#define MK_CHAMPS_TypeNetSecteurDActiviteVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)             \
+  CHAMP(TypeChaineCourte31Ansi, Libelle, &TypeInfo_TypeChaineCourte31Ansi, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSecteurDActiviteVLMAvant11_0_0, 36);
 // A teacher's grade book below 11 (read raw), 40 bytes.
-struct TypeNetSecteurDActiviteTessarinVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte31Ansi Libelle;
-  uint32_t Ordre;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetSecteurDActiviteTessarinVLMAvant11_0_0(CHAMP)           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(TypeChaineCourte31Ansi, Libelle, &TypeInfo_TypeChaineCourte31Ansi, Main) \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSecteurDActiviteTessarinVLMAvant11_0_0, 40);
 static_assert(sizeof(TypeNetSecteurDActiviteVlmAvantTarvik) == 66 &&
               sizeof(TypeNetSecteurDActiviteVLMAvant11_0_0) == 36 &&
               sizeof(TypeNetSecteurDActiviteTessarinVLMAvant11_0_0) == 40 &&
               offsetof(TypeNetSecteurDActiviteTessarinVLMAvant11_0_0, Ordre) == 36);
-MK_TYPEINFO_RECORD(TypeNetSecteurDActiviteVlmAvantTarvik,
-                   MK_CHAMP(TypeNetSecteurDActiviteVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSecteurDActiviteVlmAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte30));
-MK_TYPEINFO_RECORD(TypeNetSecteurDActiviteVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetSecteurDActiviteVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSecteurDActiviteVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte31Ansi));
-MK_TYPEINFO_RECORD(TypeNetSecteurDActiviteTessarinVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetSecteurDActiviteTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSecteurDActiviteTessarinVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte31Ansi),
-                   MK_CHAMP(TypeNetSecteurDActiviteTessarinVLMAvant11_0_0, Ordre, &TypeInfo_Cardinal));
 
 // Ident, origin, label and order copied both ways (an unknown origin is
 // reported and read as a user's sector); nothing for a deletion command.

@@ -16,6 +16,8 @@
 #include "tables/forecast/TableTrv_ClassePrev.h"
 #include "tables/timetable/TableTrv_Ponderation.h"
 
+MK_COPIES_STOCKEES(TypeNetServicePrevisionnel, TypeServicePrevisionnel);
+
 MK_DEFINIR_CLASSE(TNetServicePrevisionnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetServicePrevisionnelQELAvant1600, TNetXiTrv, nullptr)
 
@@ -118,19 +120,13 @@ void TNetServicePrevisionnel::ConvertirVersNet(const TypeServicePrevisionnel& AA
   using namespace NetTableTrv_ServicePrevisionnelInterne;
   AErreur.reset();
   TXiClientServeur_* proprietaire = GetXi();
-  ANet.Ident = AArticle.Ident;
-  ANet.EstPere = AArticle.EstPere;
-  ANet.EstRegroupement = AArticle.EstRegroupement;
-  ANet.Desactive = AArticle.Desactive;
-  ANet.NombreDeFils = AArticle.NombreDeFils;
-  ANet.Effectif = AArticle.Effectif;
+  CopierChampsVersNet(AArticle, ANet);
   auto* octets = reinterpret_cast<uint8_t*>(&ANet);
   std::memcpy(octets + offsetof(TypeNetServicePrevisionnel, DureeClasse), &AArticle.DureeClasse, sizeof(TypeDuree));
   std::memcpy(octets + offsetof(TypeNetServicePrevisionnel, DureeDedoublee), &AArticle.DureeDedoublee,
               sizeof(TypeDuree));
   std::memcpy(octets + offsetof(TypeNetServicePrevisionnel, DureeReduite), &AArticle.DureeReduite, sizeof(TypeDuree));
   ANet.ModaliteDElection = static_cast<uint8_t>(AArticle.ModaliteDElection);
-  ANet.CreationManuelle = AArticle.CreationManuelle;
   ANet.IdentAlignementMatiere =
       NumeroVersIdent(Table(this, &TBaseXiTrv::XiAlignementMatierePrevisionnel), AArticle.NumeroAlignementMatiere,
                       false, 0, false, AErreur, proprietaire);

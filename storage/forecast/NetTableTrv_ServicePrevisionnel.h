@@ -12,101 +12,53 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_ServicePrevisionnel.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current, 65 bytes.
-struct TypeNetServicePrevisionnel {
-  uint32_t Ident;
-  Boolean EstPere;
-  Boolean EstRegroupement;
-  Boolean Desactive;
-  uint32_t NombreDeFils;
-  uint32_t IdentAlignementMatiere;
-  uint32_t IdentDiscipline;
-  uint32_t IdentClassePrev;
-  uint32_t IdentMatiere;
-  uint32_t IdentServicePere;
-  uint32_t Effectif;
-  TypeDuree DureeClasse;
-  TypeDuree DureeDedoublee;
-  TypeDuree DureeReduite;
-  uint32_t IdentPonderation;
-  uint8_t ModaliteDElection;
-  Boolean CreationManuelle;
-};
+#define MK_CHAMPS_TypeNetServicePrevisionnel(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)              \
+  CHAMP(Boolean, EstPere, &TypeInfo_Boolean, Ecriture)              \
+  CHAMP(Boolean, EstRegroupement, &TypeInfo_Boolean, Ecriture)      \
+  CHAMP(Boolean, Desactive, &TypeInfo_Boolean, Ecriture)            \
+  CHAMP(uint32_t, NombreDeFils, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(uint32_t, IdentAlignementMatiere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentClassePrev, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentServicePere, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(TypeDuree, DureeClasse, &TypeInfo_TypeDuree, Main)          \
+  CHAMP(TypeDuree, DureeDedoublee, &TypeInfo_TypeDuree, Main)       \
+  CHAMP(TypeDuree, DureeReduite, &TypeInfo_TypeDuree, Main)         \
+  CHAMP(uint32_t, IdentPonderation, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint8_t, ModaliteDElection, &TypeInfo_Byte, Main)           \
+  CHAMP(Boolean, CreationManuelle, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetServicePrevisionnel, 65);
 // Timetable product below 16, 73 bytes.
-struct TypeNetServicePrevisionnelQELAvant1600 {
-  uint32_t Ident;
-  Boolean EstPere;
-  Boolean EstRegroupement;
-  Boolean Desactive;
-  uint32_t NombreDeFils;
-  uint32_t IdentAlignementMatiere;
-  uint32_t NombreDeGroupes;
-  uint32_t IdentDiscipline;
-  uint32_t IdentClassePrev;
-  uint32_t IdentMatiere;
-  uint32_t IdentModalite;
-  uint32_t IdentServicePere;
-  uint32_t Effectif;
-  TypeDuree DureeClasse;
-  TypeDuree DureeDedoublee;
-  TypeDuree DureeReduite;
-  uint32_t IdentPonderation;
-  uint8_t ModaliteDElection;
-  Boolean CreationManuelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetServicePrevisionnel) == 65 &&
-              offsetof(TypeNetServicePrevisionnel, NombreDeFils) == 7 &&
-              offsetof(TypeNetServicePrevisionnel, IdentServicePere) == 27 &&
-              offsetof(TypeNetServicePrevisionnel, DureeClasse) == 35 &&
-              offsetof(TypeNetServicePrevisionnel, IdentPonderation) == 59 &&
-              offsetof(TypeNetServicePrevisionnel, ModaliteDElection) == 63);
-static_assert(sizeof(TypeNetServicePrevisionnelQELAvant1600) == 73 &&
-              offsetof(TypeNetServicePrevisionnelQELAvant1600, IdentDiscipline) == 19 &&
-              offsetof(TypeNetServicePrevisionnelQELAvant1600, IdentServicePere) == 35 &&
-              offsetof(TypeNetServicePrevisionnelQELAvant1600, ModaliteDElection) == 71);
-MK_TYPEINFO_RECORD(TypeNetServicePrevisionnel, MK_CHAMP(TypeNetServicePrevisionnel, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnel, EstPere, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetServicePrevisionnel, EstRegroupement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetServicePrevisionnel, Desactive, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetServicePrevisionnel, NombreDeFils, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnel, IdentAlignementMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnel, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnel, IdentClassePrev, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnel, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnel, IdentServicePere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnel, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnel, DureeClasse, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetServicePrevisionnel, DureeDedoublee, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetServicePrevisionnel, DureeReduite, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetServicePrevisionnel, IdentPonderation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnel, ModaliteDElection, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetServicePrevisionnel, CreationManuelle, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetServicePrevisionnelQELAvant1600,
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, EstPere, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, EstRegroupement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, Desactive, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, NombreDeFils, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, IdentAlignementMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, NombreDeGroupes, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, IdentClassePrev, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, IdentModalite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, IdentServicePere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, DureeClasse, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, DureeDedoublee, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, DureeReduite, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, IdentPonderation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, ModaliteDElection, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetServicePrevisionnelQELAvant1600, CreationManuelle, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetServicePrevisionnelQELAvant1600(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(Boolean, EstPere, &TypeInfo_Boolean, Main)                  \
+  CHAMP(Boolean, EstRegroupement, &TypeInfo_Boolean, Main)          \
+  CHAMP(Boolean, Desactive, &TypeInfo_Boolean, Main)                \
+  CHAMP(uint32_t, NombreDeFils, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentAlignementMatiere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, NombreDeGroupes, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentClassePrev, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentModalite, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentServicePere, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Main)               \
+  CHAMP(TypeDuree, DureeClasse, &TypeInfo_TypeDuree, Main)          \
+  CHAMP(TypeDuree, DureeDedoublee, &TypeInfo_TypeDuree, Main)       \
+  CHAMP(TypeDuree, DureeReduite, &TypeInfo_TypeDuree, Main)         \
+  CHAMP(uint32_t, IdentPonderation, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint8_t, ModaliteDElection, &TypeInfo_Byte, Main)           \
+  CHAMP(Boolean, CreationManuelle, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetServicePrevisionnelQELAvant1600, 73);
 
 // What both forecast-service formats share: after a parent is read it is
 // made to point to its own row (the table's modify operation).

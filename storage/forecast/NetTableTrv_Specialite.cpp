@@ -8,6 +8,9 @@
 #include "tables/forecast/TableTrv_Orientation.h"
 #include "tables/forecast/TableTrv_SecteurDActivite.h"
 
+MK_COPIES_STOCKEES(TypeNetSpecialite, TypeSpecialite);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSpecialiteVlmAvantTarvik, TypeSpecialite);
+
 MK_DEFINIR_CLASSE(TNetSpecialite, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSpecialiteVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSpecialiteVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -39,23 +42,19 @@ void TNetSpecialite::ConvertirDepuisNet(const TypeNetSpecialite& ANet, TypeSpeci
                                         IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_SpecialiteReferences(this, ANet.IdentOrientation, ANet.IdentSecteurDActivite, AArticle, AErreur);
-  AArticle.CodeSpecialite = ANet.CodeSpecialite;
 }
 
 void TNetSpecialite::ConvertirVersNet(const TypeSpecialite& AArticle, TypeNetSpecialite& ANet,
                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentOrientation = NumeroVersIdent(NetTableTrv_SpecialiteOrientations(this), AArticle.NumeroOrientation, true,
                                           0, false, AErreur, GetXi());
   ANet.IdentSecteurDActivite = NumeroVersIdent(NetTableTrv_SpecialiteSecteurs(this), AArticle.NumeroSecteurDActivite,
                                                false, 0, false, AErreur, GetXi());
-  ANet.CodeSpecialite = AArticle.CodeSpecialite;
 }
 
 void TNetSpecialiteVLMAvantTarvik::ConvertirDepuisNet(const TypeNetSpecialiteVlmAvantTarvik& ANet,
@@ -64,7 +63,7 @@ void TNetSpecialiteVLMAvantTarvik::ConvertirDepuisNet(const TypeNetSpecialiteVlm
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle =
       LireNonAligne<TypeChaineCourte40>(octets + offsetof(TypeNetSpecialiteVlmAvantTarvik, Libelle)).EnChaine();
   NetTableTrv_SpecialiteReferences(this, ANet.IdentOrientation, ANet.IdentSecteurDActivite, AArticle, AErreur);

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte5.h"
 #include "tables/forecast/TableTrv_Specialite.h"
@@ -18,29 +19,23 @@
 class TNetBase;
 
 // Current record, 20 bytes as stored (each text counts 4).
-struct TypeNetSpecialite {
-  uint32_t Ident;
-  Chaine Libelle;
-  uint32_t IdentOrientation;
-  uint32_t IdentSecteurDActivite;
-  Chaine CodeSpecialite;
-};
-MK_TYPEINFO_RECORD(TypeNetSpecialite, MK_CHAMP(TypeNetSpecialite, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSpecialite, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSpecialite, IdentOrientation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSpecialite, IdentSecteurDActivite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSpecialite, CodeSpecialite, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSpecialite) == 20);
+#define MK_CHAMPS_TypeNetSpecialite(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                  \
+  CHAMP(uint32_t, IdentOrientation, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentSecteurDActivite, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, CodeSpecialite, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSpecialite, 20);
 
 #pragma pack(push, 1)
 // Grades product from 11 to below 20, 106 bytes.
-struct TypeNetSpecialiteVlmAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte40 Libelle;
-  uint32_t IdentOrientation;
-  uint32_t IdentSecteurDActivite;
-  TypeChaineCourte5 CodeSpecialite;
-};
+#define MK_CHAMPS_TypeNetSpecialiteVlmAvantTarvik(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                      \
+  CHAMP(TypeChaineCourte40, Libelle, &TypeInfo_TypeChaineCourte40, Main) \
+  CHAMP(uint32_t, IdentOrientation, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentSecteurDActivite, &TypeInfo_Cardinal, Main)       \
+  CHAMP(TypeChaineCourte5, CodeSpecialite, &TypeInfo_TypeChaineCourte5, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSpecialiteVlmAvantTarvik, 106);
 // Grades product below 11 (aligned record read raw), 64 bytes: each
 // single-byte string sits in a field padded to the next 32-bit boundary.
 struct TypeNetSpecialiteVLMAvant11_0_0 {
@@ -53,19 +48,10 @@ struct TypeNetSpecialiteVLMAvant11_0_0 {
   uint8_t Alignement2[2];
 };
 #pragma pack(pop)
-static_assert(sizeof(TypeNetSpecialiteVlmAvantTarvik) == 106 &&
-              offsetof(TypeNetSpecialiteVlmAvantTarvik, IdentOrientation) == 86 &&
-              offsetof(TypeNetSpecialiteVlmAvantTarvik, CodeSpecialite) == 94);
 static_assert(sizeof(TypeNetSpecialiteVLMAvant11_0_0) == 64 &&
               offsetof(TypeNetSpecialiteVLMAvant11_0_0, IdentOrientation) == 48 &&
               offsetof(TypeNetSpecialiteVLMAvant11_0_0, IdentSecteurDActivite) == 52 &&
               offsetof(TypeNetSpecialiteVLMAvant11_0_0, CodeSpecialite) == 56);
-MK_TYPEINFO_RECORD(TypeNetSpecialiteVlmAvantTarvik,
-                   MK_CHAMP(TypeNetSpecialiteVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSpecialiteVlmAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetSpecialiteVlmAvantTarvik, IdentOrientation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSpecialiteVlmAvantTarvik, IdentSecteurDActivite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSpecialiteVlmAvantTarvik, CodeSpecialite, &TypeInfo_TypeChaineCourte5));
 // The alignment bytes are not described: they are only in the raw form.
 MK_TYPEINFO_RECORD(TypeNetSpecialiteVLMAvant11_0_0,
                    MK_CHAMP(TypeNetSpecialiteVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),

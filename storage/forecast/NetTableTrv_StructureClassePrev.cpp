@@ -7,6 +7,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/structure/TableTrv_Discipline.h"
 
+MK_COPIES_STOCKEES(TypeNetStructureClassePrev, TypeStructureClassePrev);
+
 MK_DEFINIR_CLASSE(TNetStructureClassePrev, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetStructureClassePrevQELAvant1600, TNetXiTrv, nullptr)
 
@@ -45,10 +47,8 @@ void TNetStructureClassePrev::ConvertirVersNet(const TypeStructureClassePrev& AA
                                                TypeNetStructureClassePrev& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                                uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Effectif = AArticle.Effectif;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreDuree = static_cast<uint8_t>(AArticle.GenreDuree);
-  ANet.NombreStructures = AArticle.NombreStructures;
   ANet.IdentDiscipline =
       NumeroVersIdent(static_cast<TXiClientServeur_*>(NetTableTrv_StructureClassePrevInterne::Disciplines(this)),
                       AArticle.NumeroDiscipline, false, 0, false, AErreur, GetXi());

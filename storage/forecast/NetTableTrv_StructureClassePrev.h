@@ -9,27 +9,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_StructureClassePrev.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetStructureClassePrev {
-  uint32_t Ident;
-  uint32_t IdentDiscipline;
-  int32_t Effectif;
-  uint8_t GenreDuree;
-  uint32_t NombreStructures;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetStructureClassePrev(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main) \
+  CHAMP(int32_t, Effectif, &TypeInfo_Integer, Ecriture)      \
+  CHAMP(uint8_t, GenreDuree, &TypeInfo_Byte, Main)           \
+  CHAMP(uint32_t, NombreStructures, &TypeInfo_Cardinal, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetStructureClassePrev, 17);
 using TypeNetStructureClassePrevQELAvant1600 = TypeNetStructureClassePrev;
-static_assert(sizeof(TypeNetStructureClassePrev) == 17 && offsetof(TypeNetStructureClassePrev, GenreDuree) == 12 &&
-              offsetof(TypeNetStructureClassePrev, NombreStructures) == 13);
-MK_TYPEINFO_RECORD(TypeNetStructureClassePrev, MK_CHAMP(TypeNetStructureClassePrev, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStructureClassePrev, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStructureClassePrev, Effectif, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetStructureClassePrev, GenreDuree, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetStructureClassePrev, NombreStructures, &TypeInfo_Cardinal));
 
 // The discipline is optional. An unknown duration kind is reported and read
 // as gdpClasse.

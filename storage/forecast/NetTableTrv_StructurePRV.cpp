@@ -13,6 +13,8 @@
 #include "tables/structure/TableTrv_Niveau.h"
 #include "tables/timetable/TableTrv_Ponderation.h"
 
+MK_COPIES_STOCKEES(TypeNetStructurePRV, TypeStructurePRV);
+
 MK_DEFINIR_CLASSE(TNetStructurePRV, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetStructurePRVQELAvant1600, TNetXiTrv, nullptr)
 
@@ -67,12 +69,9 @@ void TNetStructurePRV::ConvertirVersNet(const TypeStructurePRV& AArticle, TypeNe
   using NetTableTrv_StructurePRVInterne::Table;
   AErreur.reset();
   TXiClientServeur_* proprietaire = GetXi();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   std::memcpy(reinterpret_cast<uint8_t*>(&ANet) + offsetof(TypeNetStructurePRV, DureeMEF), &AArticle.DureeMEF,
               sizeof(TypeDuree));
-  ANet.EffectifReel = AArticle.EffectifReel;
-  ANet.NombreClasses = AArticle.NombreClasses;
-  ANet.NombreGroupes = AArticle.NombreGroupes;
   ANet.GenreDuree = static_cast<uint8_t>(AArticle.GenreDuree);
   ANet.Modalite = static_cast<uint8_t>(AArticle.Modalite);
   ANet.IdentNiveau =

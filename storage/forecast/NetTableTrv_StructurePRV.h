@@ -10,41 +10,26 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_StructurePRV.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetStructurePRV {
-  uint32_t Ident;
-  uint32_t IdentNiveau;
-  uint32_t IdentMatiere;
-  uint32_t IdentSousMatiere;
-  uint32_t IdentDiscipline;
-  uint32_t IdentPonderation;
-  TypeDuree DureeMEF;
-  uint32_t EffectifReel;
-  uint32_t NombreClasses;
-  uint32_t NombreGroupes;
-  uint8_t GenreDuree;
-  uint8_t Modalite;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetStructurePRV(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)         \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentSousMatiere, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentPonderation, &TypeInfo_Cardinal, Main)  \
+  CHAMP(TypeDuree, DureeMEF, &TypeInfo_TypeDuree, Main)        \
+  CHAMP(uint32_t, EffectifReel, &TypeInfo_Cardinal, Ecriture)  \
+  CHAMP(uint32_t, NombreClasses, &TypeInfo_Cardinal, Ecriture) \
+  CHAMP(uint32_t, NombreGroupes, &TypeInfo_Cardinal, Ecriture) \
+  CHAMP(uint8_t, GenreDuree, &TypeInfo_Byte, Main)             \
+  CHAMP(uint8_t, Modalite, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetStructurePRV, 46);
 using TypeNetStructurePRVQELAvant1600 = TypeNetStructurePRV;
-static_assert(sizeof(TypeNetStructurePRV) == 46 && offsetof(TypeNetStructurePRV, DureeMEF) == 24 &&
-              offsetof(TypeNetStructurePRV, EffectifReel) == 32 && offsetof(TypeNetStructurePRV, GenreDuree) == 44);
-MK_TYPEINFO_RECORD(TypeNetStructurePRV, MK_CHAMP(TypeNetStructurePRV, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStructurePRV, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStructurePRV, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStructurePRV, IdentSousMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStructurePRV, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStructurePRV, IdentPonderation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStructurePRV, DureeMEF, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetStructurePRV, EffectifReel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStructurePRV, NombreClasses, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStructurePRV, NombreGroupes, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStructurePRV, GenreDuree, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetStructurePRV, Modalite, &TypeInfo_Byte));
 
 // References: level and discipline optional; subject, "sub-subject" (among
 // the subjects) and weighting required. Unknown enumeration bytes are

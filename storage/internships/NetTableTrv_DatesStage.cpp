@@ -7,6 +7,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/internships/TableTrv_Stage.h"
 
+MK_COPIES_STOCKEES(TypeNetDatesStage, TypeDatesStage);
+
 MK_DEFINIR_CLASSE(TNetDatesStage, TNetXiTrv, nullptr)
 
 namespace {
@@ -20,21 +22,17 @@ TXiClientServeur_* NetTableTrv_DatesStageStages(TNetXiTrv* ANetXi) {
 void TNetDatesStage::ConvertirDepuisNet(const TypeNetDatesStage& ANet, TypeDatesStage& AArticle,
                                           IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroStage =
       IdentVersNumero(NetTableTrv_DatesStageStages(this), ANet.IdentStage, true, 0, false, AErreur, GetXi());
-  AArticle.DateDebut = ANet.DateDebut;
-  AArticle.DateFin = ANet.DateFin;
 }
 
 void TNetDatesStage::ConvertirVersNet(const TypeDatesStage& AArticle, TypeNetDatesStage& ANet,
                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentStage =
       NumeroVersIdent(NetTableTrv_DatesStageStages(this), AArticle.NumeroStage, true, 0, false, AErreur, GetXi());
-  ANet.DateDebut = AArticle.DateDebut;
-  ANet.DateFin = AArticle.DateFin;
 }
 
 TNetXi* TInstanciateurDatesStage::Instancier(TNetBase* ANetBase) {

@@ -7,25 +7,18 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/internships/TableTrv_DatesStage.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 24 bytes.
-struct TypeNetDatesStage {
-  uint32_t Ident;
-  uint32_t IdentStage;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDatesStage) == 24 && offsetof(TypeNetDatesStage, DateDebut) == 8 &&
-              offsetof(TypeNetDatesStage, DateFin) == 16);
-MK_TYPEINFO_RECORD(TypeNetDatesStage, MK_CHAMP(TypeNetDatesStage, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDatesStage, IdentStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDatesStage, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDatesStage, DateFin, &TypeInfo_TDateTime));
+#define MK_CHAMPS_TypeNetDatesStage(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(uint32_t, IdentStage, &TypeInfo_Cardinal, Main)   \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Copie) \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDatesStage, 24);
 
 // The internship is required both ways.
 class TNetDatesStage : public TNetXiTrvType<TypeDatesStage, TypeNetDatesStage, &TypeInfo_TypeNetDatesStage> {

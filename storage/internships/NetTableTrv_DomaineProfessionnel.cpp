@@ -3,42 +3,22 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetDomaineProfessionnel, TypeDomaineProfessionnel);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDomaineProfessionnelTrvAvant2000, TypeDomaineProfessionnel);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDomaineProfessionnelVLMAvant11_0_0, TypeDomaineProfessionnel);
+
 MK_DEFINIR_CLASSE(TNetDomaineProfessionnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDomaineProfessionnelTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDomaineProfessionnelVLMAvant11_0_0, TNetXiTrv, nullptr)
-
-void TNetDomaineProfessionnel::ConvertirDepuisNet(const TypeNetDomaineProfessionnel& ANet,
-                                                  TypeDomaineProfessionnel& AArticle, IPtr<IResultat>& AErreur,
-                                                  uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetDomaineProfessionnel::ConvertirVersNet(const TypeDomaineProfessionnel& AArticle,
-                                                TypeNetDomaineProfessionnel& ANet, IPtr<IResultat>& AErreur, uint32_t,
-                                                uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-}
 
 void TNetDomaineProfessionnelTrvAvant2000::ConvertirDepuisNet(const TypeNetDomaineProfessionnelTrvAvant2000& ANet,
                                                               TypeDomaineProfessionnel& AArticle,
                                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte45>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetDomaineProfessionnelTrvAvant2000, Libelle))
                          .EnChaine();
-}
-
-void TNetDomaineProfessionnelVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetDomaineProfessionnelVLMAvant11_0_0& ANet,
-                                                                TypeDomaineProfessionnel& AArticle,
-                                                                IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
 }
 
 TNetXi* TInstanciateurDomaineProfessionnel::Instancier(TNetBase* ANetBase) {

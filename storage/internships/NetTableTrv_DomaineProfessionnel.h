@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/internships/TableTrv_DomaineProfessionnel.h"
@@ -16,13 +17,10 @@
 class TNetBase;
 
 // Current record, 8 bytes as stored (the text counts 4).
-struct TypeNetDomaineProfessionnel {
-  uint32_t Ident;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetDomaineProfessionnel, MK_CHAMP(TypeNetDomaineProfessionnel, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDomaineProfessionnel, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDomaineProfessionnel) == 8);
+#define MK_CHAMPS_TypeNetDomaineProfessionnel(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)  \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetDomaineProfessionnel, 8);
 
 // The single-byte short string of capacity 47 of the grades product below
 // 11 (48 bytes), read as text only.
@@ -34,40 +32,23 @@ inline constexpr TTypeInfo TypeInfo_TypeNetDomaineProfessionnelVLMAvant11_0_0_Li
     TypeInfoRecord<TypeChaineCourteNAnsi<47>>(u"TypeChaineCourte47Ansi",
                                               TypeNetDomaineProfessionnelVLMAvant11_0_0_Libelle_ChampsTypeInfo);
 
-#pragma pack(push, 1)
 // Every product below 20, 96 bytes.
-struct TypeNetDomaineProfessionnelTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte45 Libelle;
-};
+#define MK_CHAMPS_TypeNetDomaineProfessionnelTrvAvant2000(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)              \
+  CHAMP(TypeChaineCourte45, Libelle, &TypeInfo_TypeChaineCourte45, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDomaineProfessionnelTrvAvant2000, 96);
 // Grades product below 11, 52 bytes.
-struct TypeNetDomaineProfessionnelVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<47> Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDomaineProfessionnelTrvAvant2000) == 96 &&
-              offsetof(TypeNetDomaineProfessionnelTrvAvant2000, Libelle) == 4);
-static_assert(sizeof(TypeNetDomaineProfessionnelVLMAvant11_0_0) == 52 &&
-              offsetof(TypeNetDomaineProfessionnelVLMAvant11_0_0, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetDomaineProfessionnelTrvAvant2000,
-                   MK_CHAMP(TypeNetDomaineProfessionnelTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDomaineProfessionnelTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte45));
-MK_TYPEINFO_RECORD(TypeNetDomaineProfessionnelVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetDomaineProfessionnelVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDomaineProfessionnelVLMAvant11_0_0, Libelle,
-                            &TypeInfo_TypeNetDomaineProfessionnelVLMAvant11_0_0_Libelle));
+#define MK_CHAMPS_TypeNetDomaineProfessionnelVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(TypeChaineCourteNAnsi<47>, Libelle, &TypeInfo_TypeNetDomaineProfessionnelVLMAvant11_0_0_Libelle, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDomaineProfessionnelVLMAvant11_0_0, 52);
 
-class TNetDomaineProfessionnel : public TNetXiTrvType<TypeDomaineProfessionnel, TypeNetDomaineProfessionnel,
-                                                      &TypeInfo_TypeNetDomaineProfessionnel> {
+class TNetDomaineProfessionnel : public TNetXiTrvCopie<TypeDomaineProfessionnel, TypeNetDomaineProfessionnel,
+                                                       &TypeInfo_TypeNetDomaineProfessionnel> {
   MK_CLASSE(TNetDomaineProfessionnel);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetDomaineProfessionnel& ANet, TypeDomaineProfessionnel& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeDomaineProfessionnel& AArticle, TypeNetDomaineProfessionnel& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetDomaineProfessionnelTrvAvant2000
@@ -82,14 +63,12 @@ class TNetDomaineProfessionnelTrvAvant2000
 };
 
 class TNetDomaineProfessionnelVLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypeDomaineProfessionnel, TypeNetDomaineProfessionnelVLMAvant11_0_0,
-                                 &TypeInfo_TypeNetDomaineProfessionnelVLMAvant11_0_0> {
+    : public TNetXiTrvCopieAncien<TypeDomaineProfessionnel, TypeNetDomaineProfessionnelVLMAvant11_0_0,
+                                  &TypeInfo_TypeNetDomaineProfessionnelVLMAvant11_0_0> {
   MK_CLASSE(TNetDomaineProfessionnelVLMAvant11_0_0);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetDomaineProfessionnelVLMAvant11_0_0& ANet, TypeDomaineProfessionnel& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 class TInstanciateurDomaineProfessionnel {

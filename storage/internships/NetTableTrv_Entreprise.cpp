@@ -19,6 +19,9 @@
 #include "tables/internships/TableTrv_FonctionEntreprise.h"
 #include "tables/internships/TableTrv_SiegeSocial.h"
 
+MK_COPIES_STOCKEES(TypeNetEntreprise, TypeEntreprise);
+MK_COPIES_STOCKEES_LECTURE(TypeNetEntrepriseVLMAvantTarvik, TypeEntreprise);
+
 namespace {
 
 constexpr char16_t kNetTableTrvEntrepriseVilles[] = u"VilleDepartementAvantTarvik";
@@ -135,19 +138,8 @@ void TNetEntreprise::ConvertirDepuisNet(const TypeNetEntreprise& ANet, TypeEntre
                                         IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   TBaseXiTrv* base = NetTableTrvEntrepriseBase(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.RaisonSociale = ANet.Raisonsociale;
-  AArticle.NomResponsable = ANet.NomResponsable;
-  AArticle.PrenomResponsable = ANet.PrenomResponsable;
-  AArticle.TelephoneFixeResponsable = ANet.TelephoneFixeResponsable;
-  AArticle.FaxResponsable = ANet.FaxResponsable;
-  AArticle.EmailResponsable = ANet.EmailResponsable;
-  AArticle.Commentaire = ANet.Commentaire;
-  AArticle.NoSIRET = ANet.NoSIRET;
-  AArticle.NoURSSAF = ANet.NoURSSAF;
-  AArticle.NoAPE = ANet.NoAPE;
-  AArticle.PoliceAssurance = ANet.PoliceAssurance;
-  AArticle.Hebergement = ANet.Hebergement;
   AArticle.TelephoneMobileResponsable.Numero = ANet.NumeroMobileReponsable;
   AArticle.TelephoneMobileResponsable.Indicatif = ANet.IndicatifMobileResponsable;
   AArticle.NumeroCompagnieAssurance =
@@ -170,19 +162,8 @@ void TNetEntreprise::ConvertirVersNet(const TypeEntreprise& AArticle, TypeNetEnt
   AErreur.reset();
   TBaseXiTrv* base = NetTableTrvEntrepriseBase(this);
   TXiClientServeur_* xi = GetXi();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.Raisonsociale = AArticle.RaisonSociale;
-  ANet.NomResponsable = AArticle.NomResponsable;
-  ANet.PrenomResponsable = AArticle.PrenomResponsable;
-  ANet.TelephoneFixeResponsable = AArticle.TelephoneFixeResponsable;
-  ANet.FaxResponsable = AArticle.FaxResponsable;
-  ANet.EmailResponsable = AArticle.EmailResponsable;
-  ANet.Commentaire = AArticle.Commentaire;
-  ANet.NoSIRET = AArticle.NoSIRET;
-  ANet.NoURSSAF = AArticle.NoURSSAF;
-  ANet.NoAPE = AArticle.NoAPE;
-  ANet.PoliceAssurance = AArticle.PoliceAssurance;
-  ANet.Hebergement = AArticle.Hebergement;
   ANet.NumeroMobileReponsable = AArticle.TelephoneMobileResponsable.Numero;
   ANet.IndicatifMobileResponsable = AArticle.TelephoneMobileResponsable.Indicatif;
   ANet.IdentCompagnieAssurance =
@@ -222,10 +203,7 @@ void TNetEntrepriseVLMAvantTarvik::ConvertirDepuisNet(const TypeNetEntrepriseVLM
   ancien.TelephoneFixeResponsable = ANet.TelephoneFixeResponsable;
   ancien.FaxResponsable = ANet.NumeroFaxResponsable;
   NetTableTrvEntrepriseLireAncien(this, ancien, AArticle, AErreur);
-  AArticle.EmailResponsable = ANet.EmailResponsable;
-  AArticle.Commentaire = ANet.Commentaire;
-  AArticle.NoSIRET = ANet.NoSIRET;
-  AArticle.NoURSSAF = ANet.NoURSSAF;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCiviliteResponsable =
       NetTableTrvEntrepriseNumero(this, base->XiCivilite(), ANet.IdentCiviliteResponsable, AErreur);
   AArticle.NumeroFonctionResponsable =

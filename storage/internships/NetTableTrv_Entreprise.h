@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/internships/TableTrv_Entreprise.h"
@@ -18,188 +19,96 @@
 class TNetBase;
 
 // Current record, 81 bytes as stored (each text counts 4).
-struct TypeNetEntreprise {
-  uint32_t Ident;
-  uint32_t IdentCoordonnees;
-  Chaine Raisonsociale;
-  uint32_t IdentDomaineProfessionnel;
-  uint32_t IdentCiviliteResponsable;
-  Chaine NomResponsable;
-  Chaine PrenomResponsable;
-  uint32_t IdentFonctionResponsable;
-  Chaine TelephoneFixeResponsable;
-  Chaine FaxResponsable;
-  Chaine EmailResponsable;
-  Chaine Commentaire;
-  Chaine NoSIRET;
-  Chaine NoURSSAF;
-  Chaine NoAPE;
-  uint32_t IdentCompagnieAssurance;
-  Chaine PoliceAssurance;
-  Boolean Hebergement;
-  Chaine NumeroMobileReponsable;
-  Chaine IndicatifMobileResponsable;
-  uint32_t IdentSiegeSocial;
-};
-MK_TYPEINFO_RECORD(TypeNetEntreprise, MK_CHAMP(TypeNetEntreprise, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntreprise, IdentCoordonnees, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntreprise, Raisonsociale, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, IdentDomaineProfessionnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntreprise, IdentCiviliteResponsable, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntreprise, NomResponsable, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, PrenomResponsable, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, IdentFonctionResponsable, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntreprise, TelephoneFixeResponsable, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, FaxResponsable, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, EmailResponsable, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, NoSIRET, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, NoURSSAF, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, NoAPE, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, IdentCompagnieAssurance, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntreprise, PoliceAssurance, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, Hebergement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEntreprise, NumeroMobileReponsable, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, IndicatifMobileResponsable, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntreprise, IdentSiegeSocial, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEntreprise) == 81);
+#define MK_CHAMPS_TypeNetEntreprise(CHAMP)                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                    \
+  CHAMP(uint32_t, IdentCoordonnees, &TypeInfo_Cardinal, Main)          \
+  CHAMP(Chaine, Raisonsociale, &TypeInfo_String, Main)                 \
+  CHAMP(uint32_t, IdentDomaineProfessionnel, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentCiviliteResponsable, &TypeInfo_Cardinal, Main)  \
+  CHAMP(Chaine, NomResponsable, &TypeInfo_String, Copie)               \
+  CHAMP(Chaine, PrenomResponsable, &TypeInfo_String, Copie)            \
+  CHAMP(uint32_t, IdentFonctionResponsable, &TypeInfo_Cardinal, Main)  \
+  CHAMP(Chaine, TelephoneFixeResponsable, &TypeInfo_String, Copie)     \
+  CHAMP(Chaine, FaxResponsable, &TypeInfo_String, Copie)               \
+  CHAMP(Chaine, EmailResponsable, &TypeInfo_String, Copie)             \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)                  \
+  CHAMP(Chaine, NoSIRET, &TypeInfo_String, Copie)                      \
+  CHAMP(Chaine, NoURSSAF, &TypeInfo_String, Copie)                     \
+  CHAMP(Chaine, NoAPE, &TypeInfo_String, Copie)                        \
+  CHAMP(uint32_t, IdentCompagnieAssurance, &TypeInfo_Cardinal, Main)   \
+  CHAMP(Chaine, PoliceAssurance, &TypeInfo_String, Copie)              \
+  CHAMP(Boolean, Hebergement, &TypeInfo_Boolean, Copie)                \
+  CHAMP(Chaine, NumeroMobileReponsable, &TypeInfo_String, Main)        \
+  CHAMP(Chaine, IndicatifMobileResponsable, &TypeInfo_String, Main)    \
+  CHAMP(uint32_t, IdentSiegeSocial, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetEntreprise, 81);
 
 // Every product below 20 (from 12), 88 bytes as stored.
-struct TypeNetEntrepriseVLMAvantTarvik {
-  uint32_t Ident;
-  Chaine Raisonsociale;
-  Chaine Adresse1;
-  Chaine Adresse2;
-  Chaine Adresse3;
-  Chaine Adresse4;
-  Chaine CodePostal;
-  Chaine Ville;
-  uint32_t IdentPays;
-  Chaine TelephoneFixe;
-  Chaine NumeroFax;
-  uint32_t IdentDomaineProfessionnel;
-  uint32_t IdentCiviliteResponsable;
-  Chaine NomResponsable;
-  Chaine PrenomResponsable;
-  uint32_t IdentFonctionResponsable;
-  Chaine TelephoneFixeResponsable;
-  Chaine NumeroFaxResponsable;
-  Chaine EmailResponsable;
-  Chaine Commentaire;
-  Chaine NoSIRET;
-  Chaine NoURSSAF;
-};
-MK_TYPEINFO_RECORD(TypeNetEntrepriseVLMAvantTarvik, MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, Raisonsociale, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, Adresse1, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, Adresse2, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, Adresse3, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, Adresse4, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, CodePostal, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, Ville, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, IdentPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, TelephoneFixe, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, NumeroFax, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, IdentDomaineProfessionnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, IdentCiviliteResponsable, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, NomResponsable, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, PrenomResponsable, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, IdentFonctionResponsable, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, TelephoneFixeResponsable, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, NumeroFaxResponsable, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, EmailResponsable, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, NoSIRET, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvantTarvik, NoURSSAF, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEntrepriseVLMAvantTarvik) == 88);
+#define MK_CHAMPS_TypeNetEntrepriseVLMAvantTarvik(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(Chaine, Raisonsociale, &TypeInfo_String, Main)                 \
+  CHAMP(Chaine, Adresse1, &TypeInfo_String, Main)                      \
+  CHAMP(Chaine, Adresse2, &TypeInfo_String, Main)                      \
+  CHAMP(Chaine, Adresse3, &TypeInfo_String, Main)                      \
+  CHAMP(Chaine, Adresse4, &TypeInfo_String, Main)                      \
+  CHAMP(Chaine, CodePostal, &TypeInfo_String, Main)                    \
+  CHAMP(Chaine, Ville, &TypeInfo_String, Main)                         \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(Chaine, TelephoneFixe, &TypeInfo_String, Main)                 \
+  CHAMP(Chaine, NumeroFax, &TypeInfo_String, Main)                     \
+  CHAMP(uint32_t, IdentDomaineProfessionnel, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentCiviliteResponsable, &TypeInfo_Cardinal, Main)  \
+  CHAMP(Chaine, NomResponsable, &TypeInfo_String, Main)                \
+  CHAMP(Chaine, PrenomResponsable, &TypeInfo_String, Main)             \
+  CHAMP(uint32_t, IdentFonctionResponsable, &TypeInfo_Cardinal, Main)  \
+  CHAMP(Chaine, TelephoneFixeResponsable, &TypeInfo_String, Main)      \
+  CHAMP(Chaine, NumeroFaxResponsable, &TypeInfo_String, Main)          \
+  CHAMP(Chaine, EmailResponsable, &TypeInfo_String, Copie)             \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)                  \
+  CHAMP(Chaine, NoSIRET, &TypeInfo_String, Copie)                      \
+  CHAMP(Chaine, NoURSSAF, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetEntrepriseVLMAvantTarvik, 88);
 
-#pragma pack(push, 1)
 // Every product below 12, 746 bytes.
-struct TypeNetEntrepriseVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte50 Raisonsociale;
-  TypeChaineCourte32 Adresse1;
-  TypeChaineCourte32 Adresse2;
-  TypeChaineCourte32 Adresse3;
-  TypeChaineCourte32 Adresse4;
-  TypeChaineCourte10 CodePostal;
-  TypeChaineCourte32 Ville;
-  uint32_t IdentPays;
-  TypeChaineCourte20 TelephoneFixe;
-  TypeChaineCourte20 NumeroFax;
-  uint32_t IdentDomaineProfessionnel;
-  uint32_t IdentCiviliteResponsable;
-  TypeChaineCourte25 NomResponsable;
-  TypeChaineCourte25 PrenomResponsable;
-  uint32_t IdentFonctionResponsable;
-  TypeChaineCourte20 TelephoneFixeResponsable;
-  TypeChaineCourte20 NumeroFaxResponsable;
-};
+#define MK_CHAMPS_TypeNetEntrepriseVLMAvant12_0_0(CHAMP)                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                        \
+  CHAMP(TypeChaineCourte50, Raisonsociale, &TypeInfo_TypeChaineCourte50, Main)            \
+  CHAMP(TypeChaineCourte32, Adresse1, &TypeInfo_TypeChaineCourte32, Main)                 \
+  CHAMP(TypeChaineCourte32, Adresse2, &TypeInfo_TypeChaineCourte32, Main)                 \
+  CHAMP(TypeChaineCourte32, Adresse3, &TypeInfo_TypeChaineCourte32, Main)                 \
+  CHAMP(TypeChaineCourte32, Adresse4, &TypeInfo_TypeChaineCourte32, Main)                 \
+  CHAMP(TypeChaineCourte10, CodePostal, &TypeInfo_TypeChaineCourte10, Main)               \
+  CHAMP(TypeChaineCourte32, Ville, &TypeInfo_TypeChaineCourte32, Main)                    \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(TypeChaineCourte20, TelephoneFixe, &TypeInfo_TypeChaineCourte20, Main)            \
+  CHAMP(TypeChaineCourte20, NumeroFax, &TypeInfo_TypeChaineCourte20, Main)                \
+  CHAMP(uint32_t, IdentDomaineProfessionnel, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentCiviliteResponsable, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(TypeChaineCourte25, NomResponsable, &TypeInfo_TypeChaineCourte25, Main)           \
+  CHAMP(TypeChaineCourte25, PrenomResponsable, &TypeInfo_TypeChaineCourte25, Main)        \
+  CHAMP(uint32_t, IdentFonctionResponsable, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(TypeChaineCourte20, TelephoneFixeResponsable, &TypeInfo_TypeChaineCourte20, Main) \
+  CHAMP(TypeChaineCourte20, NumeroFaxResponsable, &TypeInfo_TypeChaineCourte20, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEntrepriseVLMAvant12_0_0, 746);
 // Grades product below 11 (read raw), 300 bytes. The single-byte strings
 // hold a length byte and the characters; their widths include the padding
 // up to the next field.
-struct TypeNetEntrepriseVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Raisonsociale[51];
-  uint8_t Adresse1[33];
-  uint8_t Adresse2[33];
-  uint8_t Adresse3[33];
-  uint8_t Adresse4[33];
-  uint8_t CodePostal[11];
-  uint8_t Ville[34];
-  uint32_t IdentPays;
-  uint32_t IdentDomaineProfessionnel;
-  uint32_t IdentCiviliteResponsable;
-  uint8_t NomResponsable[26];
-  uint8_t PrenomResponsable[26];
-  uint32_t IdentFonctionResponsable;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetEntrepriseVLMAvant12_0_0) == 746 &&
-              offsetof(TypeNetEntrepriseVLMAvant12_0_0, IdentPays) == 458 &&
-              offsetof(TypeNetEntrepriseVLMAvant12_0_0, NomResponsable) == 554 &&
-              offsetof(TypeNetEntrepriseVLMAvant12_0_0, IdentFonctionResponsable) == 658);
-static_assert(sizeof(TypeNetEntrepriseVLMAvant11_0_0) == 300 &&
-              offsetof(TypeNetEntrepriseVLMAvant11_0_0, Adresse1) == 55 &&
-              offsetof(TypeNetEntrepriseVLMAvant11_0_0, Adresse4) == 154 &&
-              offsetof(TypeNetEntrepriseVLMAvant11_0_0, CodePostal) == 187 &&
-              offsetof(TypeNetEntrepriseVLMAvant11_0_0, Ville) == 198 &&
-              offsetof(TypeNetEntrepriseVLMAvant11_0_0, IdentPays) == 232 &&
-              offsetof(TypeNetEntrepriseVLMAvant11_0_0, NomResponsable) == 244 &&
-              offsetof(TypeNetEntrepriseVLMAvant11_0_0, PrenomResponsable) == 270 &&
-              offsetof(TypeNetEntrepriseVLMAvant11_0_0, IdentFonctionResponsable) == 296);
-MK_TYPEINFO_RECORD(TypeNetEntrepriseVLMAvant12_0_0, MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, Raisonsociale, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, Adresse1, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, Adresse2, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, Adresse3, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, Adresse4, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, CodePostal, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, Ville, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, IdentPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, TelephoneFixe, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, NumeroFax, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, IdentDomaineProfessionnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, IdentCiviliteResponsable, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, NomResponsable, &TypeInfo_TypeChaineCourte25),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, PrenomResponsable, &TypeInfo_TypeChaineCourte25),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, IdentFonctionResponsable, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, TelephoneFixeResponsable, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant12_0_0, NumeroFaxResponsable, &TypeInfo_TypeChaineCourte20));
-MK_TYPEINFO_RECORD(TypeNetEntrepriseVLMAvant11_0_0, MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Raisonsociale, &TypeInfo_Octets51),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Adresse1, &TypeInfo_Octets33),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Adresse2, &TypeInfo_Octets33),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Adresse3, &TypeInfo_Octets33),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Adresse4, &TypeInfo_Octets33),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, CodePostal, &TypeInfo_Octets11),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, Ville, &TypeInfo_Octets34),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, IdentPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, IdentDomaineProfessionnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, IdentCiviliteResponsable, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, NomResponsable, &TypeInfo_Octets26),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, PrenomResponsable, &TypeInfo_Octets26),
-                   MK_CHAMP(TypeNetEntrepriseVLMAvant11_0_0, IdentFonctionResponsable, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetEntrepriseVLMAvant11_0_0(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint8_t[51], Raisonsociale, &TypeInfo_Octets51, Main)          \
+  CHAMP(uint8_t[33], Adresse1, &TypeInfo_Octets33, Main)               \
+  CHAMP(uint8_t[33], Adresse2, &TypeInfo_Octets33, Main)               \
+  CHAMP(uint8_t[33], Adresse3, &TypeInfo_Octets33, Main)               \
+  CHAMP(uint8_t[33], Adresse4, &TypeInfo_Octets33, Main)               \
+  CHAMP(uint8_t[11], CodePostal, &TypeInfo_Octets11, Main)             \
+  CHAMP(uint8_t[34], Ville, &TypeInfo_Octets34, Main)                  \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentDomaineProfessionnel, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentCiviliteResponsable, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint8_t[26], NomResponsable, &TypeInfo_Octets26, Main)         \
+  CHAMP(uint8_t[26], PrenomResponsable, &TypeInfo_Octets26, Main)      \
+  CHAMP(uint32_t, IdentFonctionResponsable, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEntrepriseVLMAvant11_0_0, 300);
 
 namespace NetTableTrv_Entreprise {
 // The contact row of an old company or internship master, through the

@@ -5,30 +5,17 @@
 #include "platform/ErreursClasses.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetFonctionEntreprise, TypeFonctionEntreprise);
+MK_COPIES_STOCKEES_LECTURE(TypeNetFonctionEntrepriseTrvAvant20_0_0, TypeFonctionEntreprise);
+
 MK_DEFINIR_CLASSE(TNetFonctionEntreprise, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFonctionEntrepriseTrvAvant20_0_0, TNetXiTrv, nullptr)
-
-void TNetFonctionEntreprise::ConvertirDepuisNet(const TypeNetFonctionEntreprise& ANet,
-                                                TypeFonctionEntreprise& AArticle, IPtr<IResultat>& AErreur,
-                                                uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-}
-
-void TNetFonctionEntreprise::ConvertirVersNet(const TypeFonctionEntreprise& AArticle,
-                                              TypeNetFonctionEntreprise& ANet, IPtr<IResultat>& AErreur, uint32_t,
-                                              uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-}
 
 void TNetFonctionEntrepriseTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetFonctionEntrepriseTrvAvant20_0_0& ANet,
                                                               TypeFonctionEntreprise& AArticle,
                                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = LireNonAligne<TypeChaineCourte30>(&ANet.Nom).EnChaine();
 }
 

@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/internships/TableTrv_FonctionEntreprise.h"
@@ -16,41 +17,24 @@
 class TNetBase;
 
 // Current record, 8 bytes as stored (the text counts 4).
-struct TypeNetFonctionEntreprise {
-  uint32_t Ident;
-  Chaine Nom;
-};
-MK_TYPEINFO_RECORD(TypeNetFonctionEntreprise, MK_CHAMP(TypeNetFonctionEntreprise, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFonctionEntreprise, Nom, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetFonctionEntreprise) == 8);
+#define MK_CHAMPS_TypeNetFonctionEntreprise(CHAMP)  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetFonctionEntreprise, 8);
 
-#pragma pack(push, 1)
 // Every base below 20, 68 bytes: the name, then 2 bytes of padding.
-struct TypeNetFonctionEntrepriseTrvAvant20_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte30 Nom;
-  uint8_t Bourrage[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetFonctionEntrepriseTrvAvant20_0_0) == 68 &&
-              offsetof(TypeNetFonctionEntrepriseTrvAvant20_0_0, Nom) == 4 &&
-              offsetof(TypeNetFonctionEntrepriseTrvAvant20_0_0, Bourrage) == 66);
-MK_TYPEINFO_RECORD(TypeNetFonctionEntrepriseTrvAvant20_0_0,
-                   MK_CHAMP(TypeNetFonctionEntrepriseTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFonctionEntrepriseTrvAvant20_0_0, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetFonctionEntrepriseTrvAvant20_0_0, Bourrage,
-                            &TypeInfo_Octets2));
+#define MK_CHAMPS_TypeNetFonctionEntrepriseTrvAvant20_0_0(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main) \
+  CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFonctionEntrepriseTrvAvant20_0_0, 68);
 
 class TNetFonctionEntreprise
-    : public TNetXiTrvType<TypeFonctionEntreprise, TypeNetFonctionEntreprise, &TypeInfo_TypeNetFonctionEntreprise> {
+    : public TNetXiTrvCopie<TypeFonctionEntreprise, TypeNetFonctionEntreprise, &TypeInfo_TypeNetFonctionEntreprise> {
   MK_CLASSE(TNetFonctionEntreprise);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetFonctionEntreprise& ANet, TypeFonctionEntreprise& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeFonctionEntreprise& AArticle, TypeNetFonctionEntreprise& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetFonctionEntrepriseTrvAvant20_0_0

@@ -16,6 +16,9 @@
 #include "tables/internships/TableTrv_Entreprise.h"
 #include "tables/internships/TableTrv_FonctionEntreprise.h"
 
+MK_COPIES_STOCKEES(TypeNetMaitreDeStage, TypeMaitreDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMaitreDeStageVLMAvantTarvik, TypeMaitreDeStage);
+
 namespace {
 
 constexpr char16_t kNetTableTrvMaitreDeStageFonctions[] = u"FonctionVlmAvantTarvik";
@@ -171,11 +174,7 @@ void TNetMaitreDeStage::ConvertirDepuisNet(const TypeNetMaitreDeStage& ANet, Typ
                                            IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.Prenoms = ANet.Prenoms;
-  AArticle.DestinataireBulletin = ANet.DestinataireBulletin;
-  AArticle.DestinataireLettre = ANet.DestinataireLettre;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroAuthentifiant =
       NetTableTrvMaitreDeStageNumero(this, base->XiAuthentifiant(), ANet.IdentAuthentifiant, true, AErreur);
   AArticle.NumeroAuthentifiantENT =
@@ -198,11 +197,7 @@ void TNetMaitreDeStage::ConvertirVersNet(const TypeMaitreDeStage& AArticle, Type
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* xi = GetXi();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Prenoms = AArticle.Prenoms;
-  ANet.DestinataireLettre = AArticle.DestinataireLettre;
-  ANet.DestinataireBulletin = AArticle.DestinataireBulletin;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentAuthentifiant =
       NumeroVersIdent(base->XiAuthentifiant(), AArticle.NumeroAuthentifiant, true, 0, false, AErreur, xi);
   ANet.IdentAuthentifiantENT =
@@ -224,14 +219,11 @@ void TNetMaitreDeStageVLMAvantTarvik::ConvertirDepuisNet(const TypeNetMaitreDeSt
                                                          uint8_t AGenre) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.Prenoms = ANet.Prenoms;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCivilite =
       NetTableTrvMaitreDeStageNumero(this, base->XiCivilite(), ANet.IdentCivilite, false, AErreur);
   AArticle.NumeroFonctionEntreprise =
       NetTableTrvMaitreDeStageNumero(this, base->XiFonctionEntreprise(), ANet.IdentFonctionEntreprise, false, AErreur);
-  AArticle.DestinataireBulletin = ANet.DestinataireBulletin;
   // The letters flag of this format is the stored one.
   AArticle.DestinataireLettre = ANet.DestinataireCourrier;
   AArticle.NumeroEntreprise =

@@ -4,21 +4,9 @@
 #include "platform/ErreursClasses.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetMetier, TypeMetier);
+
 MK_DEFINIR_CLASSE(TNetMetier, TNetXiTrv, nullptr)
-
-void TNetMetier::ConvertirDepuisNet(const TypeNetMetier& ANet, TypeMetier& AArticle, IPtr<IResultat>& AErreur,
-                                    uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetMetier::ConvertirVersNet(const TypeMetier& AArticle, TypeNetMetier& ANet, IPtr<IResultat>& AErreur, uint32_t,
-                                  uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-}
 
 TNetXi* TInstanciateurMetier::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;

@@ -5,29 +5,23 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/internships/TableTrv_Metier.h"
 
 class TNetBase;
 
 // 8 bytes as stored (the text counts 4).
-struct TypeNetMetier {
-  uint32_t Ident;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetMetier, MK_CHAMP(TypeNetMetier, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMetier, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMetier) == 8);
+#define MK_CHAMPS_TypeNetMetier(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetMetier, 8);
 
-class TNetMetier : public TNetXiTrvType<TypeMetier, TypeNetMetier, &TypeInfo_TypeNetMetier> {
+class TNetMetier : public TNetXiTrvCopie<TypeMetier, TypeNetMetier, &TypeInfo_TypeNetMetier> {
   MK_CLASSE(TNetMetier);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetMetier& ANet, TypeMetier& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeMetier& AArticle, TypeNetMetier& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                        uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TInstanciateurMetier {

@@ -9,6 +9,9 @@
 #include "tables/internships/TableTrv_SujetDeStage.h"
 #include "tables/internships/TableTrv_TypeDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetOffreDeStage, TypeOffreDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetOffreDeStageVLMAvant12_0_0, TypeOffreDeStage);
+
 namespace {
 
 // The three references every format holds, all required.
@@ -28,28 +31,22 @@ MK_DEFINIR_CLASSE(TNetOffreDeStage, TNetXiTrv, nullptr)
 void TNetOffreDeStage::ConvertirDepuisNet(const TypeNetOffreDeStage& ANet, TypeOffreDeStage& AArticle,
                                           IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  NetTableTrvOffreDeStageReferences(this, ANet.IdentEntreprise, ANet.IdentTypeDeStage, ANet.IdentSujetDeStage,
-                                    AArticle, AErreur);
-  AArticle.SujetDetaille = ANet.SujetDetaille;
-  AArticle.Commentaire = ANet.Commentaire;
-  AArticle.Nombre = ANet.Nombre;
+  CopierChampsDepuisNet(ANet, AArticle);
+  NetTableTrvOffreDeStageReferences(this, ANet.IdentEntreprise, ANet.IdentTypeDeStage, ANet.IdentSujetDeStage, AArticle,
+                                    AErreur);
 }
 
 void TNetOffreDeStage::ConvertirVersNet(const TypeOffreDeStage& AArticle, TypeNetOffreDeStage& ANet,
                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEntreprise = NumeroVersIdent(base->XiEntreprise(), AArticle.NumeroEntreprise, true, 0, false, AErreur,
                                          GetXi());
   ANet.IdentTypeDeStage = NumeroVersIdent(base->XiTypeDeStage(), AArticle.NumeroTypeDeStage, true, 0, false, AErreur,
                                           GetXi());
-  ANet.IdentSujetDeStage = NumeroVersIdent(base->XiSujetDeStage(), AArticle.NumeroSujetDeStage, true, 0, false,
-                                           AErreur, GetXi());
-  ANet.SujetDetaille = AArticle.SujetDetaille;
-  ANet.Commentaire = AArticle.Commentaire;
-  ANet.Nombre = AArticle.Nombre;
+  ANet.IdentSujetDeStage =
+      NumeroVersIdent(base->XiSujetDeStage(), AArticle.NumeroSujetDeStage, true, 0, false, AErreur, GetXi());
 }
 
 MK_DEFINIR_CLASSE(TNetOffreDeStageVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -59,12 +56,11 @@ void TNetOffreDeStageVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetOffreDeStag
                                                         uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrvOffreDeStageReferences(this, ANet.IdentEntreprise, ANet.IdentTypeDeStage, ANet.IdentSujetDeStage,
                                     AArticle, AErreur);
   TNetTexteVlmAvant1200::TexteDIdent(base, ANet.IdentSujetDetaille, AArticle.SujetDetaille, GetXi());
   TNetTexteVlmAvant1200::TexteDIdent(base, ANet.IdentCommentaire, AArticle.Commentaire, GetXi());
-  AArticle.Nombre = ANet.Nombre;
 }
 
 MK_DEFINIR_CLASSE(TNetOffreDeStageVLMAvant11_0_0, TNetOffreDeStageVLMAvant12_0_0, nullptr)

@@ -9,54 +9,35 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/internships/TableTrv_OffreDeStage.h"
 
 class TNetBase;
 
 // Current record, 28 bytes as stored (each text counts 4).
-struct TypeNetOffreDeStage {
-  uint32_t Ident;
-  uint32_t IdentEntreprise;
-  uint32_t IdentTypeDeStage;
-  uint32_t IdentSujetDeStage;
-  Chaine SujetDetaille;
-  Chaine Commentaire;
-  int32_t Nombre;
-};
-MK_TYPEINFO_RECORD(TypeNetOffreDeStage, MK_CHAMP(TypeNetOffreDeStage, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOffreDeStage, IdentEntreprise, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOffreDeStage, IdentTypeDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOffreDeStage, IdentSujetDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOffreDeStage, SujetDetaille, &TypeInfo_String),
-                   MK_CHAMP(TypeNetOffreDeStage, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetOffreDeStage, Nombre, &TypeInfo_Integer));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetOffreDeStage) == 28);
+#define MK_CHAMPS_TypeNetOffreDeStage(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(uint32_t, IdentEntreprise, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentTypeDeStage, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentSujetDeStage, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, SujetDetaille, &TypeInfo_String, Copie)        \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)          \
+  CHAMP(int32_t, Nombre, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetOffreDeStage, 28);
 
-#pragma pack(push, 1)
 // Grades product below 12 (and below 11, read raw: the same bytes), 28
 // bytes: the two texts by their old text idents.
-struct TypeNetOffreDeStageVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEntreprise;
-  uint32_t IdentTypeDeStage;
-  uint32_t IdentSujetDeStage;
-  uint32_t IdentSujetDetaille;
-  uint32_t IdentCommentaire;
-  int32_t Nombre;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetOffreDeStageVLMAvant12_0_0(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, IdentEntreprise, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentTypeDeStage, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentSujetDeStage, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentSujetDetaille, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentCommentaire, &TypeInfo_Cardinal, Main)   \
+  CHAMP(int32_t, Nombre, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetOffreDeStageVLMAvant12_0_0, 28);
 using TypeNetOffreDeStageVLMAvant11_0_0 = TypeNetOffreDeStageVLMAvant12_0_0;
-static_assert(sizeof(TypeNetOffreDeStageVLMAvant12_0_0) == 28 &&
-              offsetof(TypeNetOffreDeStageVLMAvant12_0_0, IdentCommentaire) == 20);
-MK_TYPEINFO_RECORD(TypeNetOffreDeStageVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetOffreDeStageVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOffreDeStageVLMAvant12_0_0, IdentEntreprise, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOffreDeStageVLMAvant12_0_0, IdentTypeDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOffreDeStageVLMAvant12_0_0, IdentSujetDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOffreDeStageVLMAvant12_0_0, IdentSujetDetaille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOffreDeStageVLMAvant12_0_0, IdentCommentaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOffreDeStageVLMAvant12_0_0, Nombre, &TypeInfo_Integer));
 
 class TNetOffreDeStage : public TNetXiTrvType<TypeOffreDeStage, TypeNetOffreDeStage, &TypeInfo_TypeNetOffreDeStage> {
   MK_CLASSE(TNetOffreDeStage);

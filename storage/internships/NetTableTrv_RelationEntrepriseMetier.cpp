@@ -8,6 +8,8 @@
 #include "tables/internships/TableTrv_Entreprise.h"
 #include "tables/internships/TableTrv_Metier.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEntrepriseMetier, TypeRelationEntrepriseMetier);
+
 MK_DEFINIR_CLASSE(TNetRelationEntrepriseMetier, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationEntrepriseMetier {
@@ -38,7 +40,7 @@ void TNetRelationEntrepriseMetier::ConvertirVersNet(const TypeRelationEntreprise
                                                     uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEntreprise =
       NumeroVersIdent(base->XiEntreprise(), AArticle.NumeroEntreprise, true, 0, false, AErreur, GetXi());
   ANet.IdentMetier = NumeroVersIdent(base->XiMetier(), AArticle.NumeroMetier, true, 0, false, AErreur, GetXi());

@@ -7,24 +7,17 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/internships/TableTrv_RelationEntrepriseMetier.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 12 bytes.
-struct TypeNetRelationEntrepriseMetier {
-  uint32_t Ident;
-  uint32_t IdentEntreprise;
-  uint32_t IdentMetier;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationEntrepriseMetier) == 12 &&
-              offsetof(TypeNetRelationEntrepriseMetier, IdentMetier) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationEntrepriseMetier,
-                   MK_CHAMP(TypeNetRelationEntrepriseMetier, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEntrepriseMetier, IdentEntreprise, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEntrepriseMetier, IdentMetier, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationEntrepriseMetier(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(uint32_t, IdentEntreprise, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentMetier, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationEntrepriseMetier, 12);
 
 // Entreprise required; Metier required.
 class TNetRelationEntrepriseMetier : public TNetXiTrvType<TypeRelationEntrepriseMetier, TypeNetRelationEntrepriseMetier,

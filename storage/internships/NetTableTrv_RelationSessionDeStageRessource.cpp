@@ -10,6 +10,8 @@
 #include "tables/structure/TableTrv_Classe.h"
 #include "tables/internships/TableTrv_SessionDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationSessionDeStageRessource, TypeRelationSessionDeStageRessource);
+
 MK_DEFINIR_CLASSE(TNetRelationSessionDeStageRessource, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationSessionDeStageRessourceVLMAvantTarvik, TNetXiTrv, nullptr)
 
@@ -30,7 +32,7 @@ void TNetRelationSessionDeStageRessource::ConvertirDepuisNet(const TypeNetRelati
   using namespace NetTableTrv_RelationSessionDeStageRessource;
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroSessionDeStage =
       IdentVersNumero(base->XiSessionDeStage(), ANet.IdentSessionDeStage, true, 0, false, AErreur, GetXi());
   AArticle.GenreRessource = static_cast<TypeGenreRessource>(ValeurEnumerationStockee(
@@ -50,7 +52,7 @@ void TNetRelationSessionDeStageRessource::ConvertirVersNet(const TypeRelationSes
   using namespace NetTableTrv_RelationSessionDeStageRessource;
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSessionDeStage =
       NumeroVersIdent(base->XiSessionDeStage(), AArticle.NumeroSessionDeStage, true, 0, false, AErreur, GetXi());
   ANet.GenreRessource = static_cast<uint8_t>(AArticle.GenreRessource);

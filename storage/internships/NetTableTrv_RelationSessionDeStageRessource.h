@@ -9,40 +9,24 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/internships/TableTrv_RelationSessionDeStageRessource.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 13 bytes.
-struct TypeNetRelationSessionDeStageRessource {
-  uint32_t Ident;
-  uint32_t IdentSessionDeStage;
-  uint8_t GenreRessource;  // TypeGenreRessource, kept as the stored byte
-  uint32_t IdentRessource;
-};
+#define MK_CHAMPS_TypeNetRelationSessionDeStageRessource(CHAMP)                                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                      \
+  CHAMP(uint32_t, IdentSessionDeStage, &TypeInfo_Cardinal, Main)                                         \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main) /* TypeGenreRessource, kept as the stored byte */ \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationSessionDeStageRessource, 13);
 // Grades bases below 20, 12 bytes: a class.
-struct TypeNetRelationSessionDeStageRessourceVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentSessionDeStage;
-  uint32_t IdentClasse;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationSessionDeStageRessource) == 13 &&
-              offsetof(TypeNetRelationSessionDeStageRessource, GenreRessource) == 8 &&
-              offsetof(TypeNetRelationSessionDeStageRessource, IdentRessource) == 9);
-static_assert(sizeof(TypeNetRelationSessionDeStageRessourceVLMAvantTarvik) == 12 &&
-              offsetof(TypeNetRelationSessionDeStageRessourceVLMAvantTarvik, IdentClasse) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationSessionDeStageRessource,
-                   MK_CHAMP(TypeNetRelationSessionDeStageRessource, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSessionDeStageRessource, IdentSessionDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSessionDeStageRessource, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationSessionDeStageRessource, IdentRessource, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationSessionDeStageRessourceVLMAvantTarvik,
-                   MK_CHAMP(TypeNetRelationSessionDeStageRessourceVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSessionDeStageRessourceVLMAvantTarvik, IdentSessionDeStage,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSessionDeStageRessourceVLMAvantTarvik, IdentClasse, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationSessionDeStageRessourceVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint32_t, IdentSessionDeStage, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationSessionDeStageRessourceVLMAvantTarvik, 12);
 
 // Session required; a group or a class required in the table of its kind.
 // A kind beyond the last one (Salle) is read as Professeur and reported

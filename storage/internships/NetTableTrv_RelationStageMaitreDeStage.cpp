@@ -8,6 +8,8 @@
 #include "tables/internships/TableTrv_MaitreDeStage.h"
 #include "tables/internships/TableTrv_Stage.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationStageMaitreDeStage, TypeRelationStageMaitreDeStage);
+
 MK_DEFINIR_CLASSE(TNetRelationStageMaitreDeStage, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationStageMaitreDeStageVLMAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationStageMaitreDeStageVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -34,8 +36,7 @@ void TNetRelationStageMaitreDeStage::ConvertirDepuisNet(const TypeNetRelationSta
   AErreur.reset();
   NetTableTrv_RelationStageMaitreDeStage::RelationStageMaitreDeStageLire(this, ANet.Ident, ANet.IdentStage,
                                                                          ANet.IdentMaitreDeStage, AArticle, AErreur);
-  AArticle.Appreciation = ANet.Appreciation;
-  AArticle.OrdreHierarchique = ANet.OrdreHierarchique;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetRelationStageMaitreDeStage::ConvertirVersNet(const TypeRelationStageMaitreDeStage& AArticle,
@@ -43,12 +44,10 @@ void TNetRelationStageMaitreDeStage::ConvertirVersNet(const TypeRelationStageMai
                                                       uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentStage = NumeroVersIdent(base->XiStage(), AArticle.NumeroStage, true, 0, false, AErreur, GetXi());
   ANet.IdentMaitreDeStage =
       NumeroVersIdent(base->XiMaitreDeStage(), AArticle.NumeroMaitreDeStage, true, 0, false, AErreur, GetXi());
-  ANet.Appreciation = AArticle.Appreciation;
-  ANet.OrdreHierarchique = AArticle.OrdreHierarchique;
 }
 
 void TNetRelationStageMaitreDeStageVLMAvant21_0_0::ConvertirDepuisNet(

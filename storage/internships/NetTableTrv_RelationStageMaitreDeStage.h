@@ -9,58 +9,37 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/internships/TableTrv_RelationStageMaitreDeStage.h"
 
 class TNetBase;
 
 // Current record, 20 bytes as stored (the text counts 4).
-struct TypeNetRelationStageMaitreDeStage {
-  uint32_t Ident;
-  uint32_t IdentStage;
-  uint32_t IdentMaitreDeStage;
-  Chaine Appreciation;
-  int32_t OrdreHierarchique;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationStageMaitreDeStage,
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStage, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStage, IdentStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStage, IdentMaitreDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStage, Appreciation, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStage, OrdreHierarchique, &TypeInfo_Integer));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationStageMaitreDeStage) == 20);
+#define MK_CHAMPS_TypeNetRelationStageMaitreDeStage(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)          \
+  CHAMP(uint32_t, IdentStage, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentMaitreDeStage, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, Appreciation, &TypeInfo_String, Copie)          \
+  CHAMP(int32_t, OrdreHierarchique, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationStageMaitreDeStage, 20);
 
 // Bases below 21, 16 bytes as stored: no rank.
-struct TypeNetRelationStageMaitreDeStageVLMAvant21_0_0 {
-  uint32_t Ident;
-  uint32_t IdentStage;
-  uint32_t IdentMaitreDeStage;
-  Chaine Appreciation;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationStageMaitreDeStageVLMAvant21_0_0,
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStageVLMAvant21_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStageVLMAvant21_0_0, IdentStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStageVLMAvant21_0_0, IdentMaitreDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStageVLMAvant21_0_0, Appreciation, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationStageMaitreDeStageVLMAvant21_0_0) == 16);
+#define MK_CHAMPS_TypeNetRelationStageMaitreDeStageVLMAvant21_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentStage, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, IdentMaitreDeStage, &TypeInfo_Cardinal, Main)          \
+  CHAMP(Chaine, Appreciation, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationStageMaitreDeStageVLMAvant21_0_0, 16);
 
-#pragma pack(push, 1)
 // Grades bases below 12, 16 bytes: the appreciation is a row of TEXTE.
-struct TypeNetRelationStageMaitreDeStageVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentStage;
-  uint32_t IdentMaitreDeStage;
-  uint32_t IdentAppreciation;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationStageMaitreDeStageVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentStage, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, IdentMaitreDeStage, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentAppreciation, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationStageMaitreDeStageVLMAvant11_0_0, 16);
 using TypeNetRelationStageMaitreDeStageVLMAvant12_0_0 = TypeNetRelationStageMaitreDeStageVLMAvant11_0_0;
-static_assert(sizeof(TypeNetRelationStageMaitreDeStageVLMAvant11_0_0) == 16 &&
-              offsetof(TypeNetRelationStageMaitreDeStageVLMAvant11_0_0, IdentAppreciation) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationStageMaitreDeStageVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStageVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStageVLMAvant11_0_0, IdentStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStageVLMAvant11_0_0, IdentMaitreDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageMaitreDeStageVLMAvant11_0_0, IdentAppreciation, &TypeInfo_Cardinal));
 
 // Internship and tutor required; appreciation and rank copied.
 class TNetRelationStageMaitreDeStage

@@ -7,6 +7,8 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/internships/TableTrv_Stage.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationStageProfesseur, TypeRelationStageProfesseur);
+
 MK_DEFINIR_CLASSE(TNetRelationStageProfesseur, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationStageProfesseurVLMAvant21_0_0, TNetXiTrv, nullptr)
 
@@ -30,8 +32,7 @@ void TNetRelationStageProfesseur::ConvertirDepuisNet(const TypeNetRelationStageP
   AErreur.reset();
   NetTableTrv_RelationStageProfesseur::RelationStageProfesseurLire(this, ANet.Ident, ANet.IdentStage,
                                                                    ANet.IdentProfesseur, AArticle, AErreur);
-  AArticle.OrdreHierarchique = ANet.OrdreHierarchique;
-  AArticle.Appreciation = ANet.Appreciation;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetRelationStageProfesseur::ConvertirVersNet(const TypeRelationStageProfesseur& AArticle,
@@ -39,12 +40,10 @@ void TNetRelationStageProfesseur::ConvertirVersNet(const TypeRelationStageProfes
                                                    uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentStage = NumeroVersIdent(base->XiStage(), AArticle.NumeroStage, true, 0, false, AErreur, GetXi());
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, true, 0, false, AErreur, GetXi());
-  ANet.OrdreHierarchique = AArticle.OrdreHierarchique;
-  ANet.Appreciation = AArticle.Appreciation;
 }
 
 void TNetRelationStageProfesseurVLMAvant21_0_0::ConvertirDepuisNet(

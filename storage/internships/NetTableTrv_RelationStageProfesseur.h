@@ -8,40 +8,27 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/internships/TableTrv_RelationStageProfesseur.h"
 
 class TNetBase;
 
 // Current record, 20 bytes as stored (the text counts 4).
-struct TypeNetRelationStageProfesseur {
-  uint32_t Ident;
-  uint32_t IdentStage;
-  uint32_t IdentProfesseur;
-  int32_t OrdreHierarchique;
-  Chaine Appreciation;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationStageProfesseur, MK_CHAMP(TypeNetRelationStageProfesseur, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageProfesseur, IdentStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageProfesseur, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageProfesseur, OrdreHierarchique, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetRelationStageProfesseur, Appreciation, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationStageProfesseur) == 20);
+#define MK_CHAMPS_TypeNetRelationStageProfesseur(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)        \
+  CHAMP(uint32_t, IdentStage, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)  \
+  CHAMP(int32_t, OrdreHierarchique, &TypeInfo_Integer, Copie) \
+  CHAMP(Chaine, Appreciation, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationStageProfesseur, 20);
 
-#pragma pack(push, 1)
 // Bases below 21, 12 bytes.
-struct TypeNetRelationStageProfesseurVLMAvant21_0_0 {
-  uint32_t Ident;
-  uint32_t IdentStage;
-  uint32_t IdentProfesseur;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationStageProfesseurVLMAvant21_0_0) == 12 &&
-              offsetof(TypeNetRelationStageProfesseurVLMAvant21_0_0, IdentProfesseur) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationStageProfesseurVLMAvant21_0_0,
-                   MK_CHAMP(TypeNetRelationStageProfesseurVLMAvant21_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageProfesseurVLMAvant21_0_0, IdentStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationStageProfesseurVLMAvant21_0_0, IdentProfesseur, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationStageProfesseurVLMAvant21_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentStage, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationStageProfesseurVLMAvant21_0_0, 12);
 
 // Internship and teacher required; rank and appreciation copied.
 class TNetRelationStageProfesseur : public TNetXiTrvType<TypeRelationStageProfesseur, TypeNetRelationStageProfesseur,

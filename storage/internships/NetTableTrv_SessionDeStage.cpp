@@ -8,6 +8,10 @@
 #include "tables/meetings/TableTrv_DatesSession.h"
 #include "tables/internships/TableTrv_TypeDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetSessionDeStage, TypeSessionDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSessionDeStageVLMAvantTarvik, TypeSessionDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSessionDeStageVLMAvant11_0_0, TypeSessionDeStage);
+
 namespace {
 
 uint32_t NetTableTrvSessionDeStageType(TNetXiTrv* ANetXi, uint32_t AIdentTypeDeStage, IPtr<IResultat>& AErreur) {
@@ -67,16 +71,14 @@ MK_DEFINIR_CLASSE(TNetSessionDeStage, TNetXiTrv, nullptr)
 void TNetSessionDeStage::ConvertirDepuisNet(const TypeNetSessionDeStage& ANet, TypeSessionDeStage& AArticle,
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroTypeDeStage = NetTableTrvSessionDeStageType(this, ANet.IdentTypeDeStage, AErreur);
 }
 
 void TNetSessionDeStage::ConvertirVersNet(const TypeSessionDeStage& AArticle, TypeNetSessionDeStage& ANet,
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentTypeDeStage = NumeroVersIdent(TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv())->XiTypeDeStage(),
                                           AArticle.NumeroTypeDeStage, true, 0, false, AErreur, GetXi());
 }
@@ -88,7 +90,7 @@ void TNetSessionDeStageVLMAvantTarvik::ConvertirDepuisNet(const TypeNetSessionDe
                                                           uint8_t) {
   AErreur.reset();
   const TypeChaineCourte255 libelle = ANet.Libelle;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = libelle.EnChaine();
   NetTableTrv_SessionDeStage::EnregistrerDatesSessionDeStage(this, ANet.Ident, ANet.DateDebut, ANet.DateFin);
   AArticle.NumeroTypeDeStage = NetTableTrvSessionDeStageType(this, ANet.IdentTypeDeStage, AErreur);
@@ -101,7 +103,7 @@ void TNetSessionDeStageVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSessionDe
                                                           uint8_t) {
   AErreur.reset();
   const TypeChaineCourte255Ansi libelle = ANet.Libelle;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = libelle.EnChaine();
   NetTableTrv_SessionDeStage::EnregistrerDatesSessionDeStage(this, ANet.Ident, ANet.DateDebut, ANet.DateFin);
   AArticle.NumeroTypeDeStage = NetTableTrvSessionDeStageType(this, ANet.IdentTypeDeStage, AErreur);

@@ -14,6 +14,7 @@
 #include "foundation/ChaineCourte.h"
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ListeIntervalDatetime.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/internships/TableTrv_SessionDeStage.h"
@@ -22,59 +23,30 @@ class TBaseXiTrv;
 class TNetBase;
 
 // Current record, 12 bytes as stored (the text counts 4).
-struct TypeNetSessionDeStage {
-  uint32_t Ident;
-  Chaine Libelle;
-  uint32_t IdentTypeDeStage;
-};
-MK_TYPEINFO_RECORD(TypeNetSessionDeStage, MK_CHAMP(TypeNetSessionDeStage, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionDeStage, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSessionDeStage, IdentTypeDeStage, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSessionDeStage) == 12);
+#define MK_CHAMPS_TypeNetSessionDeStage(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)   \
+  CHAMP(uint32_t, IdentTypeDeStage, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetSessionDeStage, 12);
 
-#pragma pack(push, 1)
 // Grades product below 20, 536 bytes.
-struct TypeNetSessionDeStageVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte255 Libelle;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  uint32_t IdentTypeDeStage;
-};
+#define MK_CHAMPS_TypeNetSessionDeStageVLMAvantTarvik(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                        \
+  CHAMP(TypeChaineCourte255, Libelle, &TypeInfo_TypeChaineCourte255, Main) \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)                   \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)                     \
+  CHAMP(uint32_t, IdentTypeDeStage, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSessionDeStageVLMAvantTarvik, 536);
 // Grades product below 11 (read raw), 288 bytes, aligned as written.
-struct TypeNetSessionDeStageVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte255Ansi Libelle;
-  uint8_t Bourrage1[4];
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  uint32_t IdentTypeDeStage;
-  uint8_t Bourrage2[4];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSessionDeStageVLMAvantTarvik) == 536 &&
-              offsetof(TypeNetSessionDeStageVLMAvantTarvik, DateDebut) == 516 &&
-              offsetof(TypeNetSessionDeStageVLMAvantTarvik, IdentTypeDeStage) == 532);
-static_assert(sizeof(TypeNetSessionDeStageVLMAvant11_0_0) == 288 &&
-              offsetof(TypeNetSessionDeStageVLMAvant11_0_0, DateDebut) == 264 &&
-              offsetof(TypeNetSessionDeStageVLMAvant11_0_0, DateFin) == 272 &&
-              offsetof(TypeNetSessionDeStageVLMAvant11_0_0, IdentTypeDeStage) == 280);
-MK_TYPEINFO_RECORD(TypeNetSessionDeStageVLMAvantTarvik,
-                   MK_CHAMP(TypeNetSessionDeStageVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionDeStageVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetSessionDeStageVLMAvantTarvik, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSessionDeStageVLMAvantTarvik, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSessionDeStageVLMAvantTarvik, IdentTypeDeStage, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetSessionDeStageVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, IdentTypeDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionDeStageVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_Octets4));
+#define MK_CHAMPS_TypeNetSessionDeStageVLMAvant11_0_0(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                \
+  CHAMP(TypeChaineCourte255Ansi, Libelle, &TypeInfo_TypeChaineCourte255Ansi, Main) \
+  CHAMP(uint8_t[4], Bourrage1, &TypeInfo_Octets4, Aucune)                          \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)                           \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)                             \
+  CHAMP(uint32_t, IdentTypeDeStage, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint8_t[4], Bourrage2, &TypeInfo_Octets4, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSessionDeStageVLMAvant11_0_0, 288);
 
 // The dates of the grades product's sessions, by old ident; once the base
 // is read, one session dates row per session that was loaded (failures

@@ -8,36 +8,30 @@
 #include "tables/people/TableTrv_CompagnieAssurance.h"
 #include "tables/people/TableTrv_Coordonnees.h"
 
+MK_COPIES_STOCKEES(TypeNetSiegeSocial, TypeSiegeSocial);
+
 MK_DEFINIR_CLASSE(TNetSiegeSocial, TNetXiTrv, nullptr)
 
 void TNetSiegeSocial::ConvertirDepuisNet(const TypeNetSiegeSocial& ANet, TypeSiegeSocial& AArticle,
                                          IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCoordonnees =
       IdentVersNumero(base->XiCoordonnees(), ANet.IdentCoordonnees, false, 0, false, AErreur, GetXi());
-  AArticle.NoSIRET = ANet.NoSIRET;
-  AArticle.NoURSSAF = ANet.NoURSSAF;
   AArticle.NumeroCompagnieAssurance =
       IdentVersNumero(base->XiCompagnieAssurance(), ANet.IdentCompagnieAssurance, false, 0, false, AErreur, GetXi());
-  AArticle.PoliceAssurance = ANet.PoliceAssurance;
 }
 
 void TNetSiegeSocial::ConvertirVersNet(const TypeSiegeSocial& AArticle, TypeNetSiegeSocial& ANet,
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCoordonnees =
       NumeroVersIdent(base->XiCoordonnees(), AArticle.NumeroCoordonnees, false, 0, false, AErreur, GetXi());
-  ANet.NoSIRET = AArticle.NoSIRET;
-  ANet.NoURSSAF = AArticle.NoURSSAF;
-  ANet.IdentCompagnieAssurance = NumeroVersIdent(base->XiCompagnieAssurance(), AArticle.NumeroCompagnieAssurance,
-                                                 false, 0, false, AErreur, GetXi());
-  ANet.PoliceAssurance = AArticle.PoliceAssurance;
+  ANet.IdentCompagnieAssurance = NumeroVersIdent(base->XiCompagnieAssurance(), AArticle.NumeroCompagnieAssurance, false,
+                                                 0, false, AErreur, GetXi());
 }
 
 TNetXi* TInstanciateurSiegeSocial::Instancier(TNetBase* ANetBase) {

@@ -7,29 +7,22 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/internships/TableTrv_SiegeSocial.h"
 
 class TNetBase;
 
 // 28 bytes as stored (each text counts 4).
-struct TypeNetSiegeSocial {
-  uint32_t Ident;
-  Chaine Nom;
-  uint32_t IdentCoordonnees;
-  Chaine NoSIRET;
-  Chaine NoURSSAF;
-  uint32_t IdentCompagnieAssurance;
-  Chaine PoliceAssurance;
-};
-MK_TYPEINFO_RECORD(TypeNetSiegeSocial, MK_CHAMP(TypeNetSiegeSocial, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSiegeSocial, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSiegeSocial, IdentCoordonnees, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSiegeSocial, NoSIRET, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSiegeSocial, NoURSSAF, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSiegeSocial, IdentCompagnieAssurance, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSiegeSocial, PoliceAssurance, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSiegeSocial) == 28);
+#define MK_CHAMPS_TypeNetSiegeSocial(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                        \
+  CHAMP(uint32_t, IdentCoordonnees, &TypeInfo_Cardinal, Main)        \
+  CHAMP(Chaine, NoSIRET, &TypeInfo_String, Copie)                    \
+  CHAMP(Chaine, NoURSSAF, &TypeInfo_String, Copie)                   \
+  CHAMP(uint32_t, IdentCompagnieAssurance, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, PoliceAssurance, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSiegeSocial, 28);
 
 class TNetSiegeSocial : public TNetXiTrvType<TypeSiegeSocial, TypeNetSiegeSocial, &TypeInfo_TypeNetSiegeSocial> {
   MK_CLASSE(TNetSiegeSocial);

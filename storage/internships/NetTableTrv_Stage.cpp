@@ -20,6 +20,10 @@
 #include "tables/internships/TableTrv_SessionDeStage.h"
 #include "tables/internships/TableTrv_SujetDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetStage, TypeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetStageVLMAvantTarvik, TypeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetStageVLMAvant12_0_0, TypeStage);
+
 namespace {
 
 // The pupils' history separation of a grades base below 20.
@@ -134,8 +138,7 @@ void TNetStage::ConvertirDepuisNet(const TypeNetStage& ANet, TypeStage& AArticle
   NetTableTrvStageCommun(this, ANet.Ident, ANet.IdentEleve, ANet.IdentSessionDeStage, ANet.IdentOffreDeStage,
                          ANet.IdentEntreprise, ANet.IdentSujetDeStage, static_cast<uint8_t>(ANet.Etat & 0xFF),
                          ANet.SignatureConvention, AArticle, AErreur);
-  AArticle.SujetDetaille = ANet.SujetDetaille;
-  AArticle.DateInterruption = ANet.DateInterruption;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetStage::ConvertirVersNet(const TypeStage& AArticle, TypeNetStage& ANet, IPtr<IResultat>& AErreur, uint32_t,
@@ -143,7 +146,7 @@ void TNetStage::ConvertirVersNet(const TypeStage& AArticle, TypeNetStage& ANet, 
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* xi = GetXi();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, xi);
   ANet.IdentSessionDeStage =
       NumeroVersIdent(base->XiSessionDeStage(), AArticle.NumeroSessionDeStage, true, 0, false, AErreur, xi);
@@ -152,10 +155,7 @@ void TNetStage::ConvertirVersNet(const TypeStage& AArticle, TypeNetStage& ANet, 
   ANet.IdentEntreprise = NumeroVersIdent(base->XiEntreprise(), AArticle.NumeroEntreprise, true, 0, false, AErreur, xi);
   ANet.IdentSujetDeStage =
       NumeroVersIdent(base->XiSujetDeStage(), AArticle.NumeroSujetDeStage, true, 0, false, AErreur, xi);
-  ANet.SujetDetaille = AArticle.SujetDetaille;
   ANet.Etat = static_cast<uint32_t>(AArticle.Etat);
-  ANet.SignatureConvention = AArticle.SignatureConvention;
-  ANet.DateInterruption = AArticle.DateInterruption;
 }
 
 void TNetStage::CreerRelationsStageProfesseur(TBaseXiTrv* ABaseXi) {
@@ -201,8 +201,7 @@ void TNetStageVLMAvantTarvik::ConvertirDepuisNet(const TypeNetStageVLMAvantTarvi
   NetTableTrvStageCommun(this, ANet.Ident, ANet.IdentEleve, ANet.IdentSessionDeStage, ANet.IdentOffreDeStage,
                          ANet.IdentEntreprise, ANet.IdentSujetDeStage, static_cast<uint8_t>(ANet.Etat & 0xFF),
                          ANet.SignatureConvention, AArticle, AErreur);
-  AArticle.SujetDetaille = ANet.SujetDetaille;
-  AArticle.DateInterruption = ANet.DateInterruption;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 MK_DEFINIR_CLASSE(TNetStageVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -211,7 +210,7 @@ void TNetStageVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetStageVLMAvant12_0_
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrvStageVLM(this, ANet, AArticle, AErreur);
-  AArticle.DateInterruption = ANet.DateInterruption;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 MK_DEFINIR_CLASSE(TNetStageVLMAvant11_0_0, TNetXiTrv, nullptr)

@@ -16,6 +16,7 @@
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ListeIntervalDatetime.h"
 #include "foundation/MappingCardinalCardinal.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/internships/TableTrv_Stage.h"
@@ -24,126 +25,67 @@ class TBaseXiTrv;
 class TNetBase;
 
 // Current record, 41 bytes as stored (the text counts 4).
-struct TypeNetStage {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentSessionDeStage;
-  uint32_t IdentOffreDeStage;
-  uint32_t IdentEntreprise;
-  uint32_t IdentSujetDeStage;
-  Chaine SujetDetaille;
-  uint32_t Etat;  // the TypeEtatStage's ordinal
-  Boolean SignatureConvention;
-  TDateTime DateInterruption;
-};
-MK_TYPEINFO_RECORD(TypeNetStage, MK_CHAMP(TypeNetStage, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStage, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStage, IdentSessionDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStage, IdentOffreDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStage, IdentEntreprise, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStage, IdentSujetDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStage, SujetDetaille, &TypeInfo_String),
-                   MK_CHAMP(TypeNetStage, Etat, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStage, SignatureConvention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetStage, DateInterruption, &TypeInfo_TDateTime));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetStage) == 41);
+#define MK_CHAMPS_TypeNetStage(CHAMP)                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                              \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentSessionDeStage, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentOffreDeStage, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, IdentEntreprise, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentSujetDeStage, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(Chaine, SujetDetaille, &TypeInfo_String, Copie)                             \
+  CHAMP(uint32_t, Etat, &TypeInfo_Cardinal, Main) /* the TypeEtatStage's ordinal */ \
+  CHAMP(Boolean, SignatureConvention, &TypeInfo_Boolean, Ecriture)                  \
+  CHAMP(TDateTime, DateInterruption, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetStage, 41);
 
 // Grades product below 20, 57 bytes (the text counts 4).
-struct TypeNetStageVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentSessionDeStage;
-  uint32_t IdentOffreDeStage;
-  uint32_t IdentEntreprise;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  uint32_t IdentSujetDeStage;
-  Chaine SujetDetaille;
-  uint32_t Etat;
-  Boolean SignatureConvention;
-  TDateTime DateInterruption;
-};
-MK_TYPEINFO_RECORD(TypeNetStageVLMAvantTarvik, MK_CHAMP(TypeNetStageVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvantTarvik, IdentSessionDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvantTarvik, IdentOffreDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvantTarvik, IdentEntreprise, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvantTarvik, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetStageVLMAvantTarvik, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetStageVLMAvantTarvik, IdentSujetDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvantTarvik, SujetDetaille, &TypeInfo_String),
-                   MK_CHAMP(TypeNetStageVLMAvantTarvik, Etat, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvantTarvik, SignatureConvention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetStageVLMAvantTarvik, DateInterruption, &TypeInfo_TDateTime));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetStageVLMAvantTarvik) == 57);
+#define MK_CHAMPS_TypeNetStageVLMAvantTarvik(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentSessionDeStage, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentOffreDeStage, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentEntreprise, &TypeInfo_Cardinal, Main)     \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)         \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)           \
+  CHAMP(uint32_t, IdentSujetDeStage, &TypeInfo_Cardinal, Main)   \
+  CHAMP(Chaine, SujetDetaille, &TypeInfo_String, Copie)          \
+  CHAMP(uint32_t, Etat, &TypeInfo_Cardinal, Main)                \
+  CHAMP(Boolean, SignatureConvention, &TypeInfo_Boolean, Main)   \
+  CHAMP(TDateTime, DateInterruption, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetStageVLMAvantTarvik, 57);
 
-#pragma pack(push, 1)
 // Grades product below 12, 54 bytes: the detailed subject by its old text.
-struct TypeNetStageVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentSessionDeStage;
-  uint32_t IdentOffreDeStage;
-  uint32_t IdentEntreprise;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  uint32_t IdentSujetDeStage;
-  uint32_t IdentSujetDetaille;
-  uint8_t Etat;
-  Boolean SignatureConvention;
-  TDateTime DateInterruption;
-};
+#define MK_CHAMPS_TypeNetStageVLMAvant12_0_0(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentSessionDeStage, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentOffreDeStage, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentEntreprise, &TypeInfo_Cardinal, Main)     \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)         \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)           \
+  CHAMP(uint32_t, IdentSujetDeStage, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentSujetDetaille, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint8_t, Etat, &TypeInfo_Byte, Main)                     \
+  CHAMP(Boolean, SignatureConvention, &TypeInfo_Boolean, Main)   \
+  CHAMP(TDateTime, DateInterruption, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetStageVLMAvant12_0_0, 54);
 // Grades product below 11 (read raw), 56 bytes, aligned as written.
-struct TypeNetStageVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentSessionDeStage;
-  uint32_t IdentOffreDeStage;
-  uint32_t IdentEntreprise;
-  uint8_t Bourrage1[4];
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  uint32_t IdentSujetDeStage;
-  uint32_t IdentSujetDetaille;
-  uint32_t IdentProfesseur;
-  uint8_t Etat;
-  Boolean SignatureConvention;
-  uint8_t Bourrage2[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetStageVLMAvant12_0_0) == 54 && offsetof(TypeNetStageVLMAvant12_0_0, Etat) == 44 &&
-              offsetof(TypeNetStageVLMAvant12_0_0, DateInterruption) == 46);
-static_assert(sizeof(TypeNetStageVLMAvant11_0_0) == 56 && offsetof(TypeNetStageVLMAvant11_0_0, DateDebut) == 24 &&
-              offsetof(TypeNetStageVLMAvant11_0_0, IdentSujetDeStage) == 40 &&
-              offsetof(TypeNetStageVLMAvant11_0_0, IdentProfesseur) == 48 &&
-              offsetof(TypeNetStageVLMAvant11_0_0, Etat) == 52 &&
-              offsetof(TypeNetStageVLMAvant11_0_0, SignatureConvention) == 53);
-MK_TYPEINFO_RECORD(TypeNetStageVLMAvant12_0_0, MK_CHAMP(TypeNetStageVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant12_0_0, IdentSessionDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant12_0_0, IdentOffreDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant12_0_0, IdentEntreprise, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant12_0_0, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetStageVLMAvant12_0_0, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetStageVLMAvant12_0_0, IdentSujetDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant12_0_0, IdentSujetDetaille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant12_0_0, Etat, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetStageVLMAvant12_0_0, SignatureConvention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetStageVLMAvant12_0_0, DateInterruption, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetStageVLMAvant11_0_0, MK_CHAMP(TypeNetStageVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, IdentSessionDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, IdentOffreDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, IdentEntreprise, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, IdentSujetDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, IdentSujetDetaille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, Etat, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, SignatureConvention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetStageVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets2));
+#define MK_CHAMPS_TypeNetStageVLMAvant11_0_0(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentSessionDeStage, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentOffreDeStage, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentEntreprise, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint8_t[4], Bourrage1, &TypeInfo_Octets4, Aucune)        \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)         \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)           \
+  CHAMP(uint32_t, IdentSujetDeStage, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentSujetDetaille, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint8_t, Etat, &TypeInfo_Byte, Main)                     \
+  CHAMP(Boolean, SignatureConvention, &TypeInfo_Boolean, Main)   \
+  CHAMP(uint8_t[2], Bourrage2, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetStageVLMAvant11_0_0, 56);
 
 // The dates of the grades product's internships, by old ident, recorded
 // while the internships are read; once the base is read, one internship

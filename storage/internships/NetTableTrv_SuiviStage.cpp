@@ -14,6 +14,8 @@
 #include "tables/communication/TableTrv_SMSType.h"
 #include "tables/internships/TableTrv_Stage.h"
 
+MK_COPIES_STOCKEES(TypeNetSuiviStage, TypeSuiviStage);
+
 namespace {
 
 // What every format reads alike: ident, date and the references other than
@@ -62,7 +64,7 @@ void TNetSuiviStage::ConvertirDepuisNet(const TypeNetSuiviStage& ANet, TypeSuivi
   AErreur.reset();
   NetTableTrvSuiviStageCommun(this, ANet.Ident, ANet.IdentStage, ANet.IdentObjetDossier, ANet.Date,
                               ANet.IdentLieuDossier, ANet.IdentSMSType, ANet.IdentMaitreDeStage, AArticle, AErreur);
-  AArticle.Commentaire = ANet.Commentaire;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroLettreType = ANet.IdentLettreType == NetTableTrv_SuiviStage::cLettreLibre
                                   ? NetTableTrv_SuiviStage::cLettreLibre
                                   : NetTableTrvSuiviStageLettre(this, ANet.IdentLettreType, AErreur);
@@ -73,14 +75,12 @@ void TNetSuiviStage::ConvertirVersNet(const TypeSuiviStage& AArticle, TypeNetSui
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* xi = GetXi();
-  ANet.Ident = AArticle.Ident;
-  ANet.Date = AArticle.Date;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentStage = NumeroVersIdent(base->XiStage(), AArticle.NumeroStage, true, 0, false, AErreur, xi);
   ANet.IdentObjetDossier =
       NumeroVersIdent(base->XiObjetDossier(), AArticle.NumeroObjetDossier, true, 0, false, AErreur, xi);
   ANet.IdentLieuDossier =
       NumeroVersIdent(base->XiLieuDossier(), AArticle.NumeroLieuDossier, false, 0, false, AErreur, xi);
-  ANet.Commentaire = AArticle.Commentaire;
   ANet.IdentLettreType =
       AArticle.NumeroLettreType == NetTableTrv_SuiviStage::cLettreLibre
           ? NetTableTrv_SuiviStage::cLettreLibre

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/internships/TableTrv_SuiviStage.h"
@@ -18,82 +19,45 @@
 class TNetBase;
 
 // Current record, 40 bytes as stored (the text counts 4).
-struct TypeNetSuiviStage {
-  uint32_t Ident;
-  uint32_t IdentStage;
-  uint32_t IdentObjetDossier;
-  TDateTime Date;
-  uint32_t IdentLieuDossier;
-  Chaine Commentaire;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-  uint32_t IdentMaitreDeStage;
-};
-MK_TYPEINFO_RECORD(TypeNetSuiviStage, MK_CHAMP(TypeNetSuiviStage, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStage, IdentStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStage, IdentObjetDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStage, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSuiviStage, IdentLieuDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStage, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSuiviStage, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStage, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStage, IdentMaitreDeStage, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSuiviStage) == 40);
+#define MK_CHAMPS_TypeNetSuiviStage(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)         \
+  CHAMP(uint32_t, IdentStage, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentObjetDossier, &TypeInfo_Cardinal, Main) \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Ecriture)        \
+  CHAMP(uint32_t, IdentLieuDossier, &TypeInfo_Cardinal, Main)  \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)          \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentMaitreDeStage, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetSuiviStage, 40);
 
-#pragma pack(push, 1)
 // Grades product below 12, 44 bytes.
-struct TypeNetSuiviStageVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;  // not read
-  uint32_t IdentStage;
-  uint32_t IdentObjetDossier;
-  TDateTime Date;
-  uint32_t IdentLieuDossier;
-  uint32_t IdentCommentaire;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-  uint32_t IdentMaitreDeStage;
-};
+#define MK_CHAMPS_TypeNetSuiviStageVLMAvant12_0_0(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main) /* not read */ \
+  CHAMP(uint32_t, IdentStage, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentObjetDossier, &TypeInfo_Cardinal, Main)         \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                    \
+  CHAMP(uint32_t, IdentLieuDossier, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentCommentaire, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, IdentMaitreDeStage, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSuiviStageVLMAvant12_0_0, 44);
 // Grades product below 11 (read raw), 48 bytes: the same, then padding.
-struct TypeNetSuiviStageVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentStage;
-  uint32_t IdentObjetDossier;
-  TDateTime Date;
-  uint32_t IdentLieuDossier;
-  uint32_t IdentCommentaire;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-  uint32_t IdentMaitreDeStage;
-  uint8_t Bourrage[4];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSuiviStageVLMAvant12_0_0) == 44 && offsetof(TypeNetSuiviStageVLMAvant12_0_0, Date) == 16 &&
-              offsetof(TypeNetSuiviStageVLMAvant12_0_0, IdentMaitreDeStage) == 40);
-static_assert(sizeof(TypeNetSuiviStageVLMAvant11_0_0) == 48 &&
-              offsetof(TypeNetSuiviStageVLMAvant11_0_0, IdentMaitreDeStage) == 40);
-MK_TYPEINFO_RECORD(TypeNetSuiviStageVLMAvant12_0_0, MK_CHAMP(TypeNetSuiviStageVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant12_0_0, IdentStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant12_0_0, IdentObjetDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant12_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant12_0_0, IdentLieuDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant12_0_0, IdentCommentaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant12_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant12_0_0, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant12_0_0, IdentMaitreDeStage, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetSuiviStageVLMAvant11_0_0, MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, IdentStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, IdentObjetDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, IdentLieuDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, IdentCommentaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, IdentMaitreDeStage, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviStageVLMAvant11_0_0, Bourrage, &TypeInfo_Octets4));
+#define MK_CHAMPS_TypeNetSuiviStageVLMAvant11_0_0(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentStage, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentObjetDossier, &TypeInfo_Cardinal, Main)  \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)             \
+  CHAMP(uint32_t, IdentLieuDossier, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentCommentaire, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentMaitreDeStage, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint8_t[4], Bourrage, &TypeInfo_Octets4, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSuiviStageVLMAvant11_0_0, 48);
 
 namespace NetTableTrv_SuiviStage {
 // The letter template of a free letter written without template.

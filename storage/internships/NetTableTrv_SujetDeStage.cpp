@@ -2,21 +2,11 @@
 
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetSujetDeStage, TypeSujetDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSujetDeStageVLMAvantTarvik, TypeSujetDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSujetDeStageVLMAvant11_0_0, TypeSujetDeStage);
+
 MK_DEFINIR_CLASSE(TNetSujetDeStage, TNetXiTrv, nullptr)
-
-void TNetSujetDeStage::ConvertirDepuisNet(const TypeNetSujetDeStage& ANet, TypeSujetDeStage& AArticle,
-                                          IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetSujetDeStage::ConvertirVersNet(const TypeSujetDeStage& AArticle, TypeNetSujetDeStage& ANet,
-                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-}
 
 MK_DEFINIR_CLASSE(TNetSujetDeStageVLMAvantTarvik, TNetXiTrv, nullptr)
 
@@ -25,7 +15,7 @@ void TNetSujetDeStageVLMAvantTarvik::ConvertirDepuisNet(const TypeNetSujetDeStag
                                                         uint8_t) {
   AErreur.reset();
   const TypeChaineCourte255 libelle = ANet.Libelle;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = libelle.EnChaine();
 }
 
@@ -36,7 +26,7 @@ void TNetSujetDeStageVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSujetDeStag
                                                         uint8_t) {
   AErreur.reset();
   const TypeChaineCourte255Ansi libelle = ANet.Libelle;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = libelle.EnChaine();
 }
 

@@ -8,49 +8,35 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/internships/TableTrv_SujetDeStage.h"
 
 class TNetBase;
 
 // Current record, 8 bytes as stored (the text counts 4).
-struct TypeNetSujetDeStage {
-  uint32_t Ident;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetSujetDeStage, MK_CHAMP(TypeNetSujetDeStage, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSujetDeStage, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSujetDeStage) == 8);
+#define MK_CHAMPS_TypeNetSujetDeStage(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSujetDeStage, 8);
 
-#pragma pack(push, 1)
 // Grades product below 20, 516 bytes.
-struct TypeNetSujetDeStageVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte255 Libelle;
-};
+#define MK_CHAMPS_TypeNetSujetDeStageVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)        \
+  CHAMP(TypeChaineCourte255, Libelle, &TypeInfo_TypeChaineCourte255, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSujetDeStageVLMAvantTarvik, 516);
 // Grades product below 11 (read raw), 260 bytes.
-struct TypeNetSujetDeStageVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte255Ansi Libelle;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetSujetDeStageVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)        \
+  CHAMP(TypeChaineCourte255Ansi, Libelle, &TypeInfo_TypeChaineCourte255Ansi, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSujetDeStageVLMAvant11_0_0, 260);
 static_assert(sizeof(TypeNetSujetDeStageVLMAvantTarvik) == 516 && sizeof(TypeNetSujetDeStageVLMAvant11_0_0) == 260);
-MK_TYPEINFO_RECORD(TypeNetSujetDeStageVLMAvantTarvik,
-                   MK_CHAMP(TypeNetSujetDeStageVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSujetDeStageVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte255));
-MK_TYPEINFO_RECORD(TypeNetSujetDeStageVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetSujetDeStageVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSujetDeStageVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi));
 
-class TNetSujetDeStage : public TNetXiTrvType<TypeSujetDeStage, TypeNetSujetDeStage, &TypeInfo_TypeNetSujetDeStage> {
+class TNetSujetDeStage : public TNetXiTrvCopie<TypeSujetDeStage, TypeNetSujetDeStage, &TypeInfo_TypeNetSujetDeStage> {
   MK_CLASSE(TNetSujetDeStage);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetSujetDeStage& ANet, TypeSujetDeStage& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeSujetDeStage& AArticle, TypeNetSujetDeStage& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetSujetDeStageVLMAvantTarvik

@@ -7,23 +7,25 @@
 #include "storage/common/RessourcesStockage.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetTypeDeStage, TypeTypeDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetTypeDeStageVLMAvantTarvik, TypeTypeDeStage);
+MK_COPIES_STOCKEES_LECTURE(TypeNetTypeDeStageVLMAvant11_0_0, TypeTypeDeStage);
+
 MK_DEFINIR_CLASSE(TNetTypeDeStage, TNetXiTrv, nullptr)
 
 void TNetTypeDeStage::ConvertirDepuisNet(const TypeNetTypeDeStage& ANet, TypeTypeDeStage& AArticle,
                                          IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationTypeDeStage>(ValeurEnumerationStockee(
       this, AErreur, ANet.OrigineCreation, static_cast<uint8_t>(OCTDS_Pre_EnEntreprise) + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
 }
 
 void TNetTypeDeStage::ConvertirVersNet(const TypeTypeDeStage& AArticle, TypeNetTypeDeStage& ANet,
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Libelle = AArticle.Libelle;
 }
 
 MK_DEFINIR_CLASSE(TNetTypeDeStageVLMAvantTarvik, TNetXiTrv, nullptr)
@@ -33,7 +35,7 @@ void TNetTypeDeStageVLMAvantTarvik::ConvertirDepuisNet(const TypeNetTypeDeStageV
                                                        uint8_t) {
   AErreur.reset();
   const TypeChaineCourte255 libelle = ANet.Libelle;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = libelle.EnChaine();
   AArticle.OrigineCreation = TXiTypeDeStage::OrigineCreationDeLibelle(AArticle.Libelle);
 }
@@ -45,7 +47,7 @@ void TNetTypeDeStageVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetTypeDeStageV
                                                        uint8_t) {
   AErreur.reset();
   const TypeChaineCourte255Ansi libelle = ANet.Libelle;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = libelle.EnChaine();
   AArticle.OrigineCreation = TXiTypeDeStage::OrigineCreationDeLibelle(AArticle.Libelle);
 }

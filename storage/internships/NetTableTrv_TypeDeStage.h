@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/internships/TableTrv_TypeDeStage.h"
@@ -17,35 +18,23 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetTypeDeStage {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetTypeDeStage, MK_CHAMP(TypeNetTypeDeStage, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTypeDeStage, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetTypeDeStage, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetTypeDeStage) == 9);
+#define MK_CHAMPS_TypeNetTypeDeStage(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetTypeDeStage, 9);
 
-#pragma pack(push, 1)
 // Grades product below 20, 516 bytes.
-struct TypeNetTypeDeStageVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte255 Libelle;
-};
+#define MK_CHAMPS_TypeNetTypeDeStageVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(TypeChaineCourte255, Libelle, &TypeInfo_TypeChaineCourte255, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetTypeDeStageVLMAvantTarvik, 516);
 // Grades product below 11 (read raw), 260 bytes.
-struct TypeNetTypeDeStageVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte255Ansi Libelle;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetTypeDeStageVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(TypeChaineCourte255Ansi, Libelle, &TypeInfo_TypeChaineCourte255Ansi, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetTypeDeStageVLMAvant11_0_0, 260);
 static_assert(sizeof(TypeNetTypeDeStageVLMAvantTarvik) == 516 && sizeof(TypeNetTypeDeStageVLMAvant11_0_0) == 260);
-MK_TYPEINFO_RECORD(TypeNetTypeDeStageVLMAvantTarvik,
-                   MK_CHAMP(TypeNetTypeDeStageVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTypeDeStageVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte255));
-MK_TYPEINFO_RECORD(TypeNetTypeDeStageVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetTypeDeStageVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTypeDeStageVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi));
 
 // Plain copies; an unknown origin is reported and read as a user's kind.
 class TNetTypeDeStage : public TNetXiTrvType<TypeTypeDeStage, TypeNetTypeDeStage, &TypeInfo_TypeNetTypeDeStage> {

@@ -12,6 +12,8 @@
 #include "tables/timetable/TableTrv_Cours.h"
 #include "tables/lesson-book/TableTrv_VisaCahierDeTexte.h"
 
+MK_COPIES_STOCKEES(TypeNetCahierDeTexte, TypeCahierDeTexte);
+
 MK_DEFINIR_CLASSE(TNetCahierDeTexte, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCahierDeTexteVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCahierDeTexteVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -78,23 +80,17 @@ Chaine EnHtml(const Chaine& ATexte) {
 void TNetCahierDeTexte::ConvertirDepuisNet(const TypeNetCahierDeTexte& ANet, TypeCahierDeTexte& AArticle,
                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCours = NetTableTrvCahierDeTexteCours(this, ANet.IdentCours, AErreur);
-  AArticle.Domaine = ANet.Domaine;
-  AArticle.Publie = ANet.Publie;
-  AArticle.CommentairePrive = ANet.CommentairePrive;
 }
 
 void TNetCahierDeTexte::ConvertirVersNet(const TypeCahierDeTexte& AArticle, TypeNetCahierDeTexte& ANet,
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCours = NumeroVersIdent(base != nullptr ? base->XiCours() : nullptr, AArticle.NumeroCours, true, 0, false,
                                     AErreur, GetXi());
-  ANet.Domaine = AArticle.Domaine;
-  ANet.Publie = AArticle.Publie;
-  ANet.CommentairePrive = AArticle.CommentairePrive;
 }
 
 void TNetCahierDeTexteVLMAvantTarvik::ConvertirDepuisNet(const TypeNetCahierDeTexteVLMAvantTarvik& ANet,

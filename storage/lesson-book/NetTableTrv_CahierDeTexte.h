@@ -17,88 +17,55 @@
 #include "foundation/ChaineCourte.h"
 #include "foundation/Domaine.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/lesson-book/TableTrv_CahierDeTexte.h"
 
 class TNetBase;
 
 // Current record, 21 bytes as stored (the text counts 4).
-struct TypeNetCahierDeTexte {
-  uint32_t Ident;
-  uint32_t IdentCours;
-  TypeDomaine Domaine;
-  Boolean Publie;
-  Chaine CommentairePrive;
-};
-MK_TYPEINFO_RECORD(TypeNetCahierDeTexte, MK_CHAMP(TypeNetCahierDeTexte, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexte, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexte, Domaine, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetCahierDeTexte, Publie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetCahierDeTexte, CommentairePrive, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCahierDeTexte) == 21);
+#define MK_CHAMPS_TypeNetCahierDeTexte(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)     \
+  CHAMP(TypeDomaine, Domaine, &TypeInfo_TypeDomaine, Copie) \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Copie)          \
+  CHAMP(Chaine, CommentairePrive, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetCahierDeTexte, 21);
 
 // Grades product from 12 to below 20, 41 bytes as stored.
-struct TypeNetCahierDeTexteVLMAvantTarvik {
-  uint32_t Ident;
-  Chaine Titre;
-  Chaine Contenu;
-  uint32_t IdentCategorie;
-  uint32_t IdentCours;
-  TDateTime DateVisa;
-  uint32_t IdentPersonnel;
-  TypeDomaine Domaine;
-  Boolean Publie;
-};
-MK_TYPEINFO_RECORD(TypeNetCahierDeTexteVLMAvantTarvik,
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvantTarvik, Titre, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvantTarvik, Contenu, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvantTarvik, IdentCategorie, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvantTarvik, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvantTarvik, DateVisa, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvantTarvik, IdentPersonnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvantTarvik, Domaine, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvantTarvik, Publie, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCahierDeTexteVLMAvantTarvik) == 41);
+#define MK_CHAMPS_TypeNetCahierDeTexteVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)          \
+  CHAMP(Chaine, Titre, &TypeInfo_String, Main)              \
+  CHAMP(Chaine, Contenu, &TypeInfo_String, Main)            \
+  CHAMP(uint32_t, IdentCategorie, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)     \
+  CHAMP(TDateTime, DateVisa, &TypeInfo_TDateTime, Main)     \
+  CHAMP(uint32_t, IdentPersonnel, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeDomaine, Domaine, &TypeInfo_TypeDomaine, Main)  \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetCahierDeTexteVLMAvantTarvik, 41);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 12, 537 bytes.
-struct TypeNetCahierDeTexteVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte255 Titre;
-  uint32_t IdentCategorie;
-  uint32_t IdentContenu;
-  uint32_t IdentCours;
-  TypeDomaine Domaine;
-  Boolean Publie;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetCahierDeTexteVLMAvant12_0_0) == 537 &&
-              offsetof(TypeNetCahierDeTexteVLMAvant12_0_0, Titre) == 4 &&
-              offsetof(TypeNetCahierDeTexteVLMAvant12_0_0, IdentCategorie) == 516 &&
-              offsetof(TypeNetCahierDeTexteVLMAvant12_0_0, IdentContenu) == 520 &&
-              offsetof(TypeNetCahierDeTexteVLMAvant12_0_0, IdentCours) == 524 &&
-              offsetof(TypeNetCahierDeTexteVLMAvant12_0_0, Domaine) == 528 &&
-              offsetof(TypeNetCahierDeTexteVLMAvant12_0_0, Publie) == 536);
-MK_TYPEINFO_RECORD(TypeNetCahierDeTexteVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant12_0_0, Titre, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant12_0_0, IdentCategorie, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant12_0_0, IdentContenu, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant12_0_0, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant12_0_0, Domaine, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant12_0_0, Publie, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetCahierDeTexteVLMAvant12_0_0(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TypeChaineCourte255, Titre, &TypeInfo_TypeChaineCourte255, Main) \
+  CHAMP(uint32_t, IdentCategorie, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, IdentContenu, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(TypeDomaine, Domaine, &TypeInfo_TypeDomaine, Main)               \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCahierDeTexteVLMAvant12_0_0, 537);
 
 // Grades product below 11: an aligned record of 280 bytes read raw.
-struct TypeNetCahierDeTexteVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte255Ansi Titre;
-  uint32_t IdentCategorie;
-  uint32_t IdentContenu;
-  uint32_t IdentCours;
-  TypeDomaineHebdomadaire Domaine;
-  Boolean Publie;
-};
+#define MK_CHAMPS_TypeNetCahierDeTexteVLMAvant11_0_0(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(TypeChaineCourte255Ansi, Titre, &TypeInfo_TypeChaineCourte255Ansi, Main)   \
+  CHAMP(uint32_t, IdentCategorie, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentContenu, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(TypeDomaineHebdomadaire, Domaine, &TypeInfo_TypeDomaineHebdomadaire, Main) \
+  CHAMP(Boolean, Publie, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetCahierDeTexteVLMAvant11_0_0, 280);
 static_assert(sizeof(TypeNetCahierDeTexteVLMAvant11_0_0) == 280 &&
               offsetof(TypeNetCahierDeTexteVLMAvant11_0_0, Titre) == 4 &&
               offsetof(TypeNetCahierDeTexteVLMAvant11_0_0, IdentCategorie) == 260 &&
@@ -106,14 +73,6 @@ static_assert(sizeof(TypeNetCahierDeTexteVLMAvant11_0_0) == 280 &&
               offsetof(TypeNetCahierDeTexteVLMAvant11_0_0, IdentCours) == 268 &&
               offsetof(TypeNetCahierDeTexteVLMAvant11_0_0, Domaine) == 272 &&
               offsetof(TypeNetCahierDeTexteVLMAvant11_0_0, Publie) == 279);
-MK_TYPEINFO_RECORD(TypeNetCahierDeTexteVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant11_0_0, Titre, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant11_0_0, IdentCategorie, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant11_0_0, IdentContenu, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant11_0_0, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant11_0_0, Domaine, &TypeInfo_TypeDomaineHebdomadaire),
-                   MK_CHAMP(TypeNetCahierDeTexteVLMAvant11_0_0, Publie, &TypeInfo_Boolean));
 
 namespace NetTableTrv_CahierDeTexte {
 // The frame around a text of the oldest bases, which held plain text where

@@ -8,6 +8,8 @@
 #include "storage/common/RessourcesStockage.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetCategorieCahierDeTexte, TypeCategorieCahierDeTexte);
+
 MK_DEFINIR_CLASSE(TNetCategorieCahierDeTexte, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCategorieCahierDeTexteVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCategorieCahierDeTexteVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -17,19 +19,9 @@ void TNetCategorieCahierDeTexte::ConvertirDepuisNet(const TypeNetCategorieCahier
                                                     TypeCategorieCahierDeTexte& AArticle, IPtr<IResultat>& AErreur,
                                                     uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationCategorieCahierDeTexte>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCCCDT_Pre_TP + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetCategorieCahierDeTexte::ConvertirVersNet(const TypeCategorieCahierDeTexte& AArticle,
-                                                  TypeNetCategorieCahierDeTexte& ANet, IPtr<IResultat>& AErreur,
-                                                  uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
 }
 
 void TNetCategorieCahierDeTexteVLMAvantTarvik::ConvertirDepuisNet(

@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -20,33 +21,20 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetCategorieCahierDeTexte {
-  uint32_t Ident;
-  TypeOrigineCreationCategorieCahierDeTexte OrigineCreation;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetCategorieCahierDeTexte, MK_CHAMP(TypeNetCategorieCahierDeTexte, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCategorieCahierDeTexte, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationCategorieCahierDeTexte),
-                   MK_CHAMP(TypeNetCategorieCahierDeTexte, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCategorieCahierDeTexte) == 9);
+#define MK_CHAMPS_TypeNetCategorieCahierDeTexte(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                    \
+  CHAMP(TypeOrigineCreationCategorieCahierDeTexte, OrigineCreation,    \
+        &TypeInfo_TypeOrigineCreationCategorieCahierDeTexte, Ecriture) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetCategorieCahierDeTexte, 9);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 20, 308 bytes (two padding bytes at the
 // end).
-struct TypeNetCategorieCahierDeTexteVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte150 Libelle;
-  uint8_t Remplissage[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetCategorieCahierDeTexteVLMAvantTarvik) == 308 &&
-              offsetof(TypeNetCategorieCahierDeTexteVLMAvantTarvik, Libelle) == 4 &&
-              offsetof(TypeNetCategorieCahierDeTexteVLMAvantTarvik, Remplissage) == 306);
-MK_TYPEINFO_RECORD(TypeNetCategorieCahierDeTexteVLMAvantTarvik,
-                   MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte150),
-                   MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvantTarvik, Remplissage, &TypeInfo_Octets2));
+#define MK_CHAMPS_TypeNetCategorieCahierDeTexteVLMAvantTarvik(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(TypeChaineCourte150, Libelle, &TypeInfo_TypeChaineCourte150, Main) \
+  CHAMP(uint8_t[2], Remplissage, &TypeInfo_Octets2, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCategorieCahierDeTexteVLMAvantTarvik, 308);
 
 // The single-byte short string of capacity 150 of the oldest grades
 // records: a length byte, then 150 characters of code page 1252.
@@ -54,31 +42,25 @@ using TypeNetCategorieCahierDeTexteLibelleAnsi = TypeChaineCourteNAnsi<150>;
 
 // Grades product below 11: an aligned record of 156 bytes read raw (the
 // last byte only aligns the record).
-struct TypeNetCategorieCahierDeTexteVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeNetCategorieCahierDeTexteLibelleAnsi Libelle;
-  uint8_t Remplissage;
-};
+#define MK_CHAMPS_TypeNetCategorieCahierDeTexteVLMAvant11_0_0(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(TypeNetCategorieCahierDeTexteLibelleAnsi, Libelle, &TypeInfo_Octets151, Main) \
+  CHAMP(uint8_t, Remplissage, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetCategorieCahierDeTexteVLMAvant11_0_0, 156);
 static_assert(sizeof(TypeNetCategorieCahierDeTexteVLMAvant11_0_0) == 156 &&
               offsetof(TypeNetCategorieCahierDeTexteVLMAvant11_0_0, Libelle) == 4 &&
               offsetof(TypeNetCategorieCahierDeTexteVLMAvant11_0_0, Remplissage) == 155);
-MK_TYPEINFO_RECORD(TypeNetCategorieCahierDeTexteVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvant11_0_0, Libelle, &TypeInfo_Octets151),
-                   MK_CHAMP(TypeNetCategorieCahierDeTexteVLMAvant11_0_0, Remplissage, &TypeInfo_Byte));
 
 // Every field copied; an origin beyond the enumeration reads as a user's
 // category, reported.
-class TNetCategorieCahierDeTexte : public TNetXiTrvType<TypeCategorieCahierDeTexte, TypeNetCategorieCahierDeTexte,
-                                                        &TypeInfo_TypeNetCategorieCahierDeTexte> {
+class TNetCategorieCahierDeTexte : public TNetXiTrvCopie<TypeCategorieCahierDeTexte, TypeNetCategorieCahierDeTexte,
+                                                         &TypeInfo_TypeNetCategorieCahierDeTexte> {
   MK_CLASSE(TNetCategorieCahierDeTexte);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetCategorieCahierDeTexte& ANet, TypeCategorieCahierDeTexte& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeCategorieCahierDeTexte& AArticle, TypeNetCategorieCahierDeTexte& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
 };
 
 // The two old formats: the label from its short string, the origin derived

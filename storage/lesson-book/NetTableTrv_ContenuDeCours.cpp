@@ -6,6 +6,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/lesson-book/TableTrv_CategorieCahierDeTexte.h"
 
+MK_COPIES_STOCKEES(TypeNetContenuDeCours, TypeContenuDeCours);
+
 MK_DEFINIR_CLASSE(TNetContenuDeCours, TNetXiTrv, nullptr)
 
 namespace {
@@ -20,21 +22,17 @@ TXiClientServeur_* NetTableTrvContenuDeCoursCategories(TNetXiTrv* ANetXi) {
 void TNetContenuDeCours::ConvertirDepuisNet(const TypeNetContenuDeCours& ANet, TypeContenuDeCours& AArticle,
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCategorie = IdentVersNumero(NetTableTrvContenuDeCoursCategories(this), ANet.IdentCategorie, false, 0,
                                              false, AErreur, GetXi());
-  AArticle.Titre = ANet.Titre;
-  AArticle.Libelle = ANet.Libelle;
 }
 
 void TNetContenuDeCours::ConvertirVersNet(const TypeContenuDeCours& AArticle, TypeNetContenuDeCours& ANet,
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCategorie = NumeroVersIdent(NetTableTrvContenuDeCoursCategories(this), AArticle.NumeroCategorie, false, 0,
                                         false, AErreur, GetXi());
-  ANet.Titre = AArticle.Titre;
-  ANet.Libelle = AArticle.Libelle;
 }
 
 TNetXi* TInstanciateurContenuDeCours::Instancier(TNetBase* ANetBase) {

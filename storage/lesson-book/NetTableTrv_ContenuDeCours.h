@@ -7,23 +7,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/lesson-book/TableTrv_ContenuDeCours.h"
 
 class TNetBase;
 
 // 16 bytes as stored (each text counts 4).
-struct TypeNetContenuDeCours {
-  uint32_t Ident;
-  uint32_t IdentCategorie;
-  Chaine Titre;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetContenuDeCours, MK_CHAMP(TypeNetContenuDeCours, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContenuDeCours, IdentCategorie, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContenuDeCours, Titre, &TypeInfo_String),
-                   MK_CHAMP(TypeNetContenuDeCours, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetContenuDeCours) == 16);
+#define MK_CHAMPS_TypeNetContenuDeCours(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint32_t, IdentCategorie, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, Titre, &TypeInfo_String, Copie)             \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetContenuDeCours, 16);
 
 class TNetContenuDeCours
     : public TNetXiTrvType<TypeContenuDeCours, TypeNetContenuDeCours, &TypeInfo_TypeNetContenuDeCours> {

@@ -12,6 +12,9 @@
 #include "tables/communication/TableCP_FichierExterne.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetDocumentJointVLMAvant12_0_0, TypeDocumentJoint);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDocumentJointVLMAvant11_0_0, TypeDocumentJoint);
+
 MK_DEFINIR_CLASSE(TNetDocumentJoint, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDocumentJointVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDocumentJointVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -70,7 +73,7 @@ void TNetDocumentJointVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetDocumentJo
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.LienExterne.NatureDocument = Nature(this, AErreur, ANet.NatureDocument);
   AArticle.LienExterne.LibellePublie =
       LireNonAligne<TypeChaineCourteN<255>>(octets + offsetof(TypeNetDocumentJointVLMAvant12_0_0, LibellePublie))
@@ -90,7 +93,7 @@ void TNetDocumentJointVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetDocumentJo
   using namespace NetTableTrv_DocumentJoint;
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.LienExterne.NatureDocument = Nature(this, AErreur, ANet.NatureDocument);
   AArticle.LienExterne.LibellePublie = ANet.LibellePublie.EnChaine();
   AArticle.LienExterne.AdressePhysique = ANet.AdressePhysique.EnChaine();

@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/communication/NetTableTrv_DocJointEtablissement.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -42,64 +43,28 @@ inline constexpr TChampTypeInfo TypeNetDocumentJointVLMAvant12_0_0_Texte_ChampsT
 inline constexpr TTypeInfo TypeInfo_TypeNetDocumentJointVLMAvant12_0_0_Texte = TypeInfoRecord<TypeChaineCourteN<255>>(
     u"TypeChaineCourte255", TypeNetDocumentJointVLMAvant12_0_0_Texte_ChampsTypeInfo);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 12, 1037 bytes.
-struct TypeNetDocumentJointVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeNatureLienExterne NatureDocument;
-  TypeChaineCourteN<255> LibellePublie;
-  TypeChaineCourteN<255> AdressePhysique;
-  uint32_t IdentProfesseur;
-  uint32_t IdentFichierExterne;
-};
+#define MK_CHAMPS_TypeNetDocumentJointVLMAvant12_0_0(CHAMP)                                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                        \
+  CHAMP(TypeNatureLienExterne, NatureDocument, &TypeInfo_TypeNatureLienExterne, Main)                      \
+  CHAMP(TypeChaineCourteN<255>, LibellePublie, &TypeInfo_TypeNetDocumentJointVLMAvant12_0_0_Texte, Main)   \
+  CHAMP(TypeChaineCourteN<255>, AdressePhysique, &TypeInfo_TypeNetDocumentJointVLMAvant12_0_0_Texte, Main) \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                                               \
+  CHAMP(uint32_t, IdentFichierExterne, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDocumentJointVLMAvant12_0_0, 1037);
 // Grades product below 11, 584 bytes, its fields aligned by the old writer.
-struct TypeNetDocumentJointVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeNatureLienExterne NatureDocument;
-  TypeChaineCourte255Ansi LibellePublie;
-  TypeChaineCourte255Ansi AdressePhysique;
-  uint8_t Remplissage1[3];
-  uint32_t IdentProfesseur;
-  uint8_t Remplissage2[4];
-  TDateTime DateDernierModif;
-  int64_t TailleDisque;
-  TypeChaineCourteNAnsi<39> Checksum;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDocumentJointVLMAvant12_0_0) == 1037 &&
-              offsetof(TypeNetDocumentJointVLMAvant12_0_0, NatureDocument) == 4 &&
-              offsetof(TypeNetDocumentJointVLMAvant12_0_0, LibellePublie) == 5 &&
-              offsetof(TypeNetDocumentJointVLMAvant12_0_0, AdressePhysique) == 517 &&
-              offsetof(TypeNetDocumentJointVLMAvant12_0_0, IdentProfesseur) == 1029 &&
-              offsetof(TypeNetDocumentJointVLMAvant12_0_0, IdentFichierExterne) == 1033);
-static_assert(sizeof(TypeNetDocumentJointVLMAvant11_0_0) == 584 &&
-              offsetof(TypeNetDocumentJointVLMAvant11_0_0, LibellePublie) == 5 &&
-              offsetof(TypeNetDocumentJointVLMAvant11_0_0, AdressePhysique) == 261 &&
-              offsetof(TypeNetDocumentJointVLMAvant11_0_0, IdentProfesseur) == 520 &&
-              offsetof(TypeNetDocumentJointVLMAvant11_0_0, DateDernierModif) == 528 &&
-              offsetof(TypeNetDocumentJointVLMAvant11_0_0, TailleDisque) == 536 &&
-              offsetof(TypeNetDocumentJointVLMAvant11_0_0, Checksum) == 544);
-MK_TYPEINFO_RECORD(
-    TypeNetDocumentJointVLMAvant12_0_0, MK_CHAMP(TypeNetDocumentJointVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetDocumentJointVLMAvant12_0_0, NatureDocument, &TypeInfo_TypeNatureLienExterne),
-    MK_CHAMP(TypeNetDocumentJointVLMAvant12_0_0, LibellePublie, &TypeInfo_TypeNetDocumentJointVLMAvant12_0_0_Texte),
-    MK_CHAMP(TypeNetDocumentJointVLMAvant12_0_0, AdressePhysique, &TypeInfo_TypeNetDocumentJointVLMAvant12_0_0_Texte),
-    MK_CHAMP(TypeNetDocumentJointVLMAvant12_0_0, IdentProfesseur, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetDocumentJointVLMAvant12_0_0, IdentFichierExterne, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetDocumentJointVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, NatureDocument, &TypeInfo_TypeNatureLienExterne),
-                   MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, LibellePublie, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, AdressePhysique, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, Remplissage1,
-                            &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, Remplissage2,
-                            &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, DateDernierModif, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, TailleDisque, &TypeInfo_Int64),
-                   MK_CHAMP(TypeNetDocumentJointVLMAvant11_0_0, Checksum,
-                            &TypeInfo_ChaineCourteAnsiStockee39));
+#define MK_CHAMPS_TypeNetDocumentJointVLMAvant11_0_0(CHAMP)                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                        \
+  CHAMP(TypeNatureLienExterne, NatureDocument, &TypeInfo_TypeNatureLienExterne, Main)      \
+  CHAMP(TypeChaineCourte255Ansi, LibellePublie, &TypeInfo_TypeChaineCourte255Ansi, Main)   \
+  CHAMP(TypeChaineCourte255Ansi, AdressePhysique, &TypeInfo_TypeChaineCourte255Ansi, Main) \
+  CHAMP(uint8_t[3], Remplissage1, &TypeInfo_Octets3, Main)                                 \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(uint8_t[4], Remplissage2, &TypeInfo_Octets4, Main)                                 \
+  CHAMP(TDateTime, DateDernierModif, &TypeInfo_TDateTime, Main)                            \
+  CHAMP(int64_t, TailleDisque, &TypeInfo_Int64, Main)                                      \
+  CHAMP(TypeChaineCourteNAnsi<39>, Checksum, &TypeInfo_ChaineCourteAnsiStockee39, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDocumentJointVLMAvant11_0_0, 584);
 
 namespace NetTableTrv_DocumentJoint {
 // ALibelle followed by the extension of AAdressePhysique: the text from the

@@ -6,6 +6,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/lesson-book/TableTrv_Progression.h"
 
+MK_COPIES_STOCKEES(TypeNetDossierProgression, TypeDossierProgression);
+
 MK_DEFINIR_CLASSE(TNetDossierProgression, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_DossierProgression {
@@ -20,21 +22,17 @@ TXiClientServeur_* Progressions(TNetXiTrv* ANetXi) {
 void TNetDossierProgression::ConvertirDepuisNet(const TypeNetDossierProgression& ANet, TypeDossierProgression& AArticle,
                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroProgression = IdentVersNumero(NetTableTrv_DossierProgression::Progressions(this),
                                                ANet.IdentProgression, true, 0, false, AErreur, GetXi());
-  AArticle.Titre = ANet.Titre;
-  AArticle.Ordre = ANet.Ordre;
 }
 
 void TNetDossierProgression::ConvertirVersNet(const TypeDossierProgression& AArticle, TypeNetDossierProgression& ANet,
                                               IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProgression = NumeroVersIdent(NetTableTrv_DossierProgression::Progressions(this),
                                           AArticle.NumeroProgression, true, 0, false, AErreur, GetXi());
-  ANet.Titre = AArticle.Titre;
-  ANet.Ordre = AArticle.Ordre;
 }
 
 TNetXi* TInstanciateurDossierProgression::Instancier(TNetBase* ANetBase) {

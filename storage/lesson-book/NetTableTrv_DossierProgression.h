@@ -6,23 +6,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/lesson-book/TableTrv_DossierProgression.h"
 
 class TNetBase;
 
 // Current record, 16 bytes as stored (the text counts 4).
-struct TypeNetDossierProgression {
-  uint32_t Ident;
-  uint32_t IdentProgression;
-  Chaine Titre;
-  int32_t Ordre;
-};
-MK_TYPEINFO_RECORD(TypeNetDossierProgression, MK_CHAMP(TypeNetDossierProgression, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierProgression, IdentProgression, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierProgression, Titre, &TypeInfo_String),
-                   MK_CHAMP(TypeNetDossierProgression, Ordre, &TypeInfo_Integer));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDossierProgression) == 16);
+#define MK_CHAMPS_TypeNetDossierProgression(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint32_t, IdentProgression, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, Titre, &TypeInfo_String, Copie)               \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetDossierProgression, 16);
 
 class TNetDossierProgression
     : public TNetXiTrvType<TypeDossierProgression, TypeNetDossierProgression, &TypeInfo_TypeNetDossierProgression> {

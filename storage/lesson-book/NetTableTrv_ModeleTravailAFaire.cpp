@@ -9,6 +9,10 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetModeleTravailAFaire, TypeModeleTravailAFaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModeleTravailAFaireVLMAvantTarvik, TypeModeleTravailAFaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModeleTravailAFaireVLMAvant11_0_0, TypeModeleTravailAFaire);
+
 MK_DEFINIR_CLASSE(TNetModeleTravailAFaire, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModeleTravailAFaireVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModeleTravailAFaireVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -31,12 +35,11 @@ TypeGenreTravailAFaire NetTableTrvModeleTravailAFaireGenre(TNetXi* ANetXi, uint8
 void TNetModeleTravailAFaire::ConvertirDepuisNet(const TypeNetModeleTravailAFaire& ANet,
                                                  TypeModeleTravailAFaire& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationModeleTravailAFaire>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCMTAF_Pre_Redaction + 1, u"OrigineCreation"));
   AArticle.NumeroProfesseur = IdentVersNumero(NetTableTrvModeleTravailAFaireProfesseurs(this), ANet.IdentProfesseur,
                                               false, 0, false, AErreur, GetXi());
-  AArticle.Libelle = ANet.Libelle;
   AArticle.GenreTAF = NetTableTrvModeleTravailAFaireGenre(this, static_cast<uint8_t>(ANet.GenreTAF), AErreur);
 }
 
@@ -44,22 +47,18 @@ void TNetModeleTravailAFaire::ConvertirVersNet(const TypeModeleTravailAFaire& AA
                                                TypeNetModeleTravailAFaire& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                                uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfesseur = NumeroVersIdent(NetTableTrvModeleTravailAFaireProfesseurs(this), AArticle.NumeroProfesseur,
                                          false, 0, false, AErreur, GetXi());
-  ANet.Libelle = AArticle.Libelle;
-  ANet.GenreTAF = AArticle.GenreTAF;
 }
 
 void TNetModeleTravailAFaireVLMAvantTarvik::ConvertirDepuisNet(const TypeNetModeleTravailAFaireVLMAvantTarvik& ANet,
                                                                TypeModeleTravailAFaire& AArticle,
                                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroProfesseur = IdentVersNumero(NetTableTrvModeleTravailAFaireProfesseurs(this), ANet.IdentProfesseur,
                                               false, 0, false, AErreur, GetXi());
-  AArticle.Libelle = ANet.Libelle.EnChaine();
   AArticle.OrigineCreation = TXiModeleTravailAFaire::OrigineCreationDeLibelle(AArticle.Libelle);
   AArticle.GenreTAF = NetTableTrvModeleTravailAFaireGenre(this, static_cast<uint8_t>(ANet.GenreTAF), AErreur);
 }
@@ -68,10 +67,9 @@ void TNetModeleTravailAFaireVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetMode
                                                                TypeModeleTravailAFaire& AArticle,
                                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroProfesseur = IdentVersNumero(NetTableTrvModeleTravailAFaireProfesseurs(this), ANet.IdentProfesseur,
                                               false, 0, false, AErreur, GetXi());
-  AArticle.Libelle = ANet.Libelle.EnChaine();
   AArticle.OrigineCreation = TXiModeleTravailAFaire::OrigineCreationDeLibelle(AArticle.Libelle);
   AArticle.GenreTAF = NetTableTrvModeleTravailAFaireGenre(this, static_cast<uint8_t>(ANet.GenreTAF), AErreur);
 }

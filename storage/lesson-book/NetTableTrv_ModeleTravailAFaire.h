@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/lesson-book/TableTrv_ModeleTravailAFaire.h"
@@ -20,54 +21,38 @@
 class TNetBase;
 
 // Current record, 14 bytes as stored (the text counts 4).
-struct TypeNetModeleTravailAFaire {
-  uint32_t Ident;
-  TypeOrigineCreationModeleTravailAFaire OrigineCreation;
-  uint32_t IdentProfesseur;
-  Chaine Libelle;
-  TypeGenreTravailAFaire GenreTAF;
-};
-MK_TYPEINFO_RECORD(TypeNetModeleTravailAFaire, MK_CHAMP(TypeNetModeleTravailAFaire, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModeleTravailAFaire, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationModeleTravailAFaire),
-                   MK_CHAMP(TypeNetModeleTravailAFaire, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModeleTravailAFaire, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetModeleTravailAFaire, GenreTAF, &TypeInfo_TypeGenreTravailAFaire));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetModeleTravailAFaire) == 14);
+#define MK_CHAMPS_TypeNetModeleTravailAFaire(CHAMP)                                                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                \
+  CHAMP(TypeOrigineCreationModeleTravailAFaire, OrigineCreation, &TypeInfo_TypeOrigineCreationModeleTravailAFaire, \
+        Ecriture)                                                                                                  \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                                  \
+  CHAMP(TypeGenreTravailAFaire, GenreTAF, &TypeInfo_TypeGenreTravailAFaire, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetModeleTravailAFaire, 14);
 
 // Grades product from 11 to below 20: 411 bytes field by field, 412 in the
 // raw form (the last byte only pads the record).
-struct TypeNetModeleTravailAFaireVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentProfesseur;
-  TypeChaineCourte200 Libelle;
-  TypeGenreTravailAFaire GenreTAF;
-};
+#define MK_CHAMPS_TypeNetModeleTravailAFaireVLMAvantTarvik(CHAMP)           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                \
+  CHAMP(TypeChaineCourte200, Libelle, &TypeInfo_TypeChaineCourte200, Copie) \
+  CHAMP(TypeGenreTravailAFaire, GenreTAF, &TypeInfo_TypeGenreTravailAFaire, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetModeleTravailAFaireVLMAvantTarvik, 412);
 static_assert(sizeof(TypeNetModeleTravailAFaireVLMAvantTarvik) == 412 &&
               offsetof(TypeNetModeleTravailAFaireVLMAvantTarvik, Libelle) == 8 &&
               offsetof(TypeNetModeleTravailAFaireVLMAvantTarvik, GenreTAF) == 410);
-MK_TYPEINFO_RECORD(TypeNetModeleTravailAFaireVLMAvantTarvik,
-                   MK_CHAMP(TypeNetModeleTravailAFaireVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModeleTravailAFaireVLMAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModeleTravailAFaireVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte200),
-                   MK_CHAMP(TypeNetModeleTravailAFaireVLMAvantTarvik, GenreTAF, &TypeInfo_TypeGenreTravailAFaire));
 
 // Grades product below 11: an aligned record of 212 bytes, read raw (the
 // last two bytes only pad the record).
-struct TypeNetModeleTravailAFaireVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentProfesseur;
-  TypeChaineCourte200Ansi Libelle;
-  TypeGenreTravailAFaire GenreTAF;
-};
+#define MK_CHAMPS_TypeNetModeleTravailAFaireVLMAvant11_0_0(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                 \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(TypeChaineCourte200Ansi, Libelle, &TypeInfo_TypeChaineCourte200Ansi, Copie) \
+  CHAMP(TypeGenreTravailAFaire, GenreTAF, &TypeInfo_TypeGenreTravailAFaire, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetModeleTravailAFaireVLMAvant11_0_0, 212);
 static_assert(sizeof(TypeNetModeleTravailAFaireVLMAvant11_0_0) == 212 &&
               offsetof(TypeNetModeleTravailAFaireVLMAvant11_0_0, Libelle) == 8 &&
               offsetof(TypeNetModeleTravailAFaireVLMAvant11_0_0, GenreTAF) == 209);
-MK_TYPEINFO_RECORD(TypeNetModeleTravailAFaireVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetModeleTravailAFaireVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModeleTravailAFaireVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModeleTravailAFaireVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte200Ansi),
-                   MK_CHAMP(TypeNetModeleTravailAFaireVLMAvant11_0_0, GenreTAF, &TypeInfo_TypeGenreTravailAFaire));
 
 // The teacher through the teachers' idents, not required (0: shared by all).
 class TNetModeleTravailAFaire

@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_Matiere.h"
 #include "tables/structure/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES(TypeNetProgression, TypeProgression);
+
 MK_DEFINIR_CLASSE(TNetProgression, TNetXiTrv, nullptr)
 
 namespace {
@@ -26,25 +28,21 @@ TXiClientServeur_* NetTableTrvProgressionMatieres(TNetXi* ANetXi) {
 void TNetProgression::ConvertirDepuisNet(const TypeNetProgression& ANet, TypeProgression& AArticle,
                                          IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Titre = ANet.Titre;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroNiveau =
       IdentVersNumero(NetTableTrvProgressionNiveaux(this), ANet.IdentNiveau, true, 0, false, AErreur, GetXi());
   AArticle.NumeroMatiere =
       IdentVersNumero(NetTableTrvProgressionMatieres(this), ANet.IdentMatiere, true, 0, false, AErreur, GetXi());
-  AArticle.ReferenceBO = ANet.ReferenceBO;
 }
 
 void TNetProgression::ConvertirVersNet(const TypeProgression& AArticle, TypeNetProgression& ANet,
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Titre = AArticle.Titre;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentNiveau =
       NumeroVersIdent(NetTableTrvProgressionNiveaux(this), AArticle.NumeroNiveau, true, 0, false, AErreur, GetXi());
   ANet.IdentMatiere =
       NumeroVersIdent(NetTableTrvProgressionMatieres(this), AArticle.NumeroMatiere, true, 0, false, AErreur, GetXi());
-  ANet.ReferenceBO = AArticle.ReferenceBO;
 }
 
 TNetXi* TInstanciateurProgression::Instancier(TNetBase* ANetBase) {

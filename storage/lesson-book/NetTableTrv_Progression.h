@@ -7,25 +7,20 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/lesson-book/TableTrv_Progression.h"
 
 class TNetBase;
 
 // 20 bytes as stored (each text counts 4).
-struct TypeNetProgression {
-  uint32_t Ident;
-  Chaine Titre;
-  uint32_t IdentNiveau;
-  uint32_t IdentMatiere;
-  Chaine ReferenceBO;
-};
-MK_TYPEINFO_RECORD(TypeNetProgression, MK_CHAMP(TypeNetProgression, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgression, Titre, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProgression, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgression, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgression, ReferenceBO, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetProgression) == 20);
+#define MK_CHAMPS_TypeNetProgression(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(Chaine, Titre, &TypeInfo_String, Copie)           \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, ReferenceBO, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetProgression, 20);
 
 class TNetProgression : public TNetXiTrvType<TypeProgression, TypeNetProgression, &TypeInfo_TypeNetProgression> {
   MK_CLASSE(TNetProgression);

@@ -8,6 +8,8 @@
 #include "tables/lesson-book/TableTrv_CahierDeTexte.h"
 #include "tables/lesson-book/TableTrv_RelationDossierProgressionElement.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationCahierDeTexteElement, TypeRelationCahierDeTexteElement);
+
 MK_DEFINIR_CLASSE(TNetRelationCahierDeTexteElement, TNetXiTrv, nullptr)
 
 namespace {
@@ -28,13 +30,12 @@ void TNetRelationCahierDeTexteElement::ConvertirDepuisNet(const TypeNetRelationC
                                                           TypeRelationCahierDeTexteElement& AArticle,
                                                           IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCahierDeTexte = IdentVersNumero(NetTableTrv_RelationCahierDeTexteElementCahiers(this),
                                                  ANet.IdentCahierDeTexte, true, 0, false, AErreur, GetXi());
   AArticle.GenreElementCDT = static_cast<TypeGenreElementCDT>(ANet.GenreElementCDT);
   AArticle.NumeroElementCDT =
       ReferenceElementCDTStockee::IdentVersNumeroElement(this, ANet.GenreElementCDT, ANet.IdentElementCDT, AErreur);
-  AArticle.Ordre = ANet.Ordre;
   AArticle.NumeroRelationDossierProgressionElement =
       IdentVersNumero(NetTableTrv_RelationCahierDeTexteElementRelationsDossier(this),
                       ANet.IdentRelationDossierProgressionElement, false, 0, false, AErreur, GetXi());
@@ -44,13 +45,12 @@ void TNetRelationCahierDeTexteElement::ConvertirVersNet(const TypeRelationCahier
                                                         TypeNetRelationCahierDeTexteElement& ANet,
                                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCahierDeTexte = NumeroVersIdent(NetTableTrv_RelationCahierDeTexteElementCahiers(this),
                                             AArticle.NumeroCahierDeTexte, true, 0, false, AErreur, GetXi());
   ANet.GenreElementCDT = static_cast<uint8_t>(AArticle.GenreElementCDT);
   ANet.IdentElementCDT = ReferenceElementCDTStockee::NumeroVersIdentElement(this, ANet.GenreElementCDT,
                                                                             AArticle.NumeroElementCDT, AErreur);
-  ANet.Ordre = AArticle.Ordre;
   ANet.IdentRelationDossierProgressionElement =
       NumeroVersIdent(NetTableTrv_RelationCahierDeTexteElementRelationsDossier(this),
                       AArticle.NumeroRelationDossierProgressionElement, false, 0, false, AErreur, GetXi());

@@ -9,34 +9,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/lesson-book/TableTrv_RelationCahierDeTexteElement.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationCahierDeTexteElement {
-  uint32_t Ident;
-  uint32_t IdentCahierDeTexte;
-  uint8_t GenreElementCDT;
-  uint32_t IdentElementCDT;
-  int32_t Ordre;
-  uint32_t IdentRelationDossierProgressionElement;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationCahierDeTexteElement) == 21 &&
-              offsetof(TypeNetRelationCahierDeTexteElement, IdentCahierDeTexte) == 4 &&
-              offsetof(TypeNetRelationCahierDeTexteElement, GenreElementCDT) == 8 &&
-              offsetof(TypeNetRelationCahierDeTexteElement, IdentElementCDT) == 9 &&
-              offsetof(TypeNetRelationCahierDeTexteElement, Ordre) == 13 &&
-              offsetof(TypeNetRelationCahierDeTexteElement, IdentRelationDossierProgressionElement) == 17);
-MK_TYPEINFO_RECORD(TypeNetRelationCahierDeTexteElement,
-                   MK_CHAMP(TypeNetRelationCahierDeTexteElement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCahierDeTexteElement, IdentCahierDeTexte, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCahierDeTexteElement, GenreElementCDT, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationCahierDeTexteElement, IdentElementCDT, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCahierDeTexteElement, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetRelationCahierDeTexteElement, IdentRelationDossierProgressionElement,
-                            &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationCahierDeTexteElement(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, IdentCahierDeTexte, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint8_t, GenreElementCDT, &TypeInfo_Byte, Main)         \
+  CHAMP(uint32_t, IdentElementCDT, &TypeInfo_Cardinal, Main)    \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)               \
+  CHAMP(uint32_t, IdentRelationDossierProgressionElement, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationCahierDeTexteElement, 21);
 
 class TNetRelationCahierDeTexteElement
     : public TNetXiTrvType<TypeRelationCahierDeTexteElement, TypeNetRelationCahierDeTexteElement,

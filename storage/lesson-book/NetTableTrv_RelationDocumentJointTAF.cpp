@@ -11,6 +11,8 @@
 #include "tables/lesson-book/TableTrv_RelationCahierDeTexteElement.h"
 #include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDocumentJointTAF, TypeRelationDocumentJointTAF);
+
 MK_DEFINIR_CLASSE(TNetRelationDocumentJointTAF, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationDocumentJointTAFVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationDocumentJointTAFAvantTarvik, TNetXiTrv, nullptr)
@@ -72,7 +74,7 @@ void TNetRelationDocumentJointTAF::ConvertirDepuisNet(const TypeNetRelationDocum
                                                       TypeRelationDocumentJointTAF& AArticle, IPtr<IResultat>& AErreur,
                                                       uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroDocumentJoint = IdentVersNumero(NetTableTrv_RelationDocumentJointTAFDocuments(this),
                                                  ANet.IdentDocumentJoint, true, 0, false, AErreur, GetXi());
   AArticle.GenreElementCDT = static_cast<TypeGenreElementCDT>(ANet.GenreElementCDT);
@@ -84,7 +86,7 @@ void TNetRelationDocumentJointTAF::ConvertirVersNet(const TypeRelationDocumentJo
                                                     TypeNetRelationDocumentJointTAF& ANet, IPtr<IResultat>& AErreur,
                                                     uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDocumentJoint = NumeroVersIdent(NetTableTrv_RelationDocumentJointTAFDocuments(this),
                                             AArticle.NumeroDocumentJoint, true, 0, false, AErreur, GetXi());
   ANet.GenreElementCDT = static_cast<uint8_t>(AArticle.GenreElementCDT);

@@ -11,57 +11,32 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/lesson-book/TableTrv_RelationDocumentJointTAF.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationDocumentJointTAF {
-  uint32_t Ident;
-  uint32_t IdentDocumentJoint;
-  uint8_t GenreElementCDT;
-  uint32_t IdentElementCDT;
-};
+#define MK_CHAMPS_TypeNetRelationDocumentJointTAF(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, IdentDocumentJoint, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint8_t, GenreElementCDT, &TypeInfo_Byte, Main)         \
+  CHAMP(uint32_t, IdentElementCDT, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationDocumentJointTAF, 13);
 
 // Grades bases below 11 and below 20: the homework (0 for none) and the
 // lesson-book entry.
-struct TypeNetRelationDocumentJointTAFVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentDocumentJoint;
-  uint32_t IdentTravailAFaire;
-  uint32_t IdentCahierDeTexte;
-};
-struct TypeNetRelationDocumentJointTAFVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentDocumentJoint;
-  uint32_t IdentTravailAFaire;
-  uint32_t IdentCahierDeTexte;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationDocumentJointTAF) == 13 &&
-              offsetof(TypeNetRelationDocumentJointTAF, IdentDocumentJoint) == 4 &&
-              offsetof(TypeNetRelationDocumentJointTAF, GenreElementCDT) == 8 &&
-              offsetof(TypeNetRelationDocumentJointTAF, IdentElementCDT) == 9);
-static_assert(sizeof(TypeNetRelationDocumentJointTAFVLMAvant11_0_0) == 16 &&
-              offsetof(TypeNetRelationDocumentJointTAFVLMAvant11_0_0, IdentTravailAFaire) == 8 &&
-              offsetof(TypeNetRelationDocumentJointTAFVLMAvant11_0_0, IdentCahierDeTexte) == 12);
-static_assert(sizeof(TypeNetRelationDocumentJointTAFVLMAvantTarvik) == 16 &&
-              offsetof(TypeNetRelationDocumentJointTAFVLMAvantTarvik, IdentTravailAFaire) == 8 &&
-              offsetof(TypeNetRelationDocumentJointTAFVLMAvantTarvik, IdentCahierDeTexte) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationDocumentJointTAF, MK_CHAMP(TypeNetRelationDocumentJointTAF, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDocumentJointTAF, IdentDocumentJoint, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDocumentJointTAF, GenreElementCDT, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationDocumentJointTAF, IdentElementCDT, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationDocumentJointTAFVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationDocumentJointTAFVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDocumentJointTAFVLMAvant11_0_0, IdentDocumentJoint, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDocumentJointTAFVLMAvant11_0_0, IdentTravailAFaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDocumentJointTAFVLMAvant11_0_0, IdentCahierDeTexte, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationDocumentJointTAFVLMAvantTarvik,
-                   MK_CHAMP(TypeNetRelationDocumentJointTAFVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDocumentJointTAFVLMAvantTarvik, IdentDocumentJoint, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDocumentJointTAFVLMAvantTarvik, IdentTravailAFaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDocumentJointTAFVLMAvantTarvik, IdentCahierDeTexte, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationDocumentJointTAFVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, IdentDocumentJoint, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentTravailAFaire, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentCahierDeTexte, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationDocumentJointTAFVLMAvant11_0_0, 16);
+#define MK_CHAMPS_TypeNetRelationDocumentJointTAFVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, IdentDocumentJoint, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentTravailAFaire, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentCahierDeTexte, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationDocumentJointTAFVLMAvantTarvik, 16);
 
 class TNetRelationDocumentJointTAF
     : public TNetXiTrvType<TypeRelationDocumentJointTAF, TypeNetRelationDocumentJointTAF,

@@ -6,6 +6,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/lesson-book/TableTrv_DossierProgression.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDossierProgression, TypeRelationDossierProgression);
+
 MK_DEFINIR_CLASSE(TNetRelationDossierProgression, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationDossierProgression {
@@ -41,12 +43,11 @@ void TNetRelationDossierProgression::ConvertirVersNet(const TypeRelationDossierP
                                                       uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationDossierProgression;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentPere = NumeroVersIdent(RelationDossierProgressionTableDossierProgression(this), AArticle.NumeroPere, true,
                                    0, false, AErreur, GetXi());
   ANet.IdentFils = NumeroVersIdent(RelationDossierProgressionTableDossierProgression(this), AArticle.NumeroFils, true,
                                    0, false, AErreur, GetXi());
-  ANet.Ordre = AArticle.Ordre;
 }
 
 TNetXi* TInstanciateurRelationDossierProgression::Instancier(TNetBase* ANetBase) {

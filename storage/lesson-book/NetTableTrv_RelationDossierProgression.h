@@ -7,27 +7,17 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/lesson-book/TableTrv_RelationDossierProgression.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationDossierProgression {
-  uint32_t Ident;
-  uint32_t IdentPere;
-  uint32_t IdentFils;
-  int32_t Ordre;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationDossierProgression) == 16 &&
-              offsetof(TypeNetRelationDossierProgression, IdentPere) == 4 &&
-              offsetof(TypeNetRelationDossierProgression, IdentFils) == 8 &&
-              offsetof(TypeNetRelationDossierProgression, Ordre) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationDossierProgression,
-                   MK_CHAMP(TypeNetRelationDossierProgression, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDossierProgression, IdentPere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDossierProgression, IdentFils, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDossierProgression, Ordre, &TypeInfo_Integer));
+#define MK_CHAMPS_TypeNetRelationDossierProgression(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)     \
+  CHAMP(uint32_t, IdentPere, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentFils, &TypeInfo_Cardinal, Main)     \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationDossierProgression, 16);
 
 class TNetRelationDossierProgression
     : public TNetXiTrvType<TypeRelationDossierProgression, TypeNetRelationDossierProgression,

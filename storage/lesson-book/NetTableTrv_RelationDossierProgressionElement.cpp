@@ -7,6 +7,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/lesson-book/TableTrv_DossierProgression.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDossierProgressionElement, TypeRelationDossierProgressionElement);
+
 MK_DEFINIR_CLASSE(TNetRelationDossierProgressionElement, TNetXiTrv, nullptr)
 
 namespace {
@@ -22,28 +24,24 @@ void TNetRelationDossierProgressionElement::ConvertirDepuisNet(const TypeNetRela
                                                                TypeRelationDossierProgressionElement& AArticle,
                                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroDossierProgression = IdentVersNumero(NetTableTrv_RelationDossierProgressionElementDossiers(this),
                                                       ANet.IdentDossierProgression, true, 0, false, AErreur, GetXi());
   AArticle.GenreElementCDT = static_cast<TypeGenreElementCDT>(ANet.GenreElementCDT);
   AArticle.NumeroElementCDT =
       ReferenceElementCDTStockee::IdentVersNumeroElement(this, ANet.GenreElementCDT, ANet.IdentElementCDT, AErreur);
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.EstPublic = ANet.EstPublic;
 }
 
 void TNetRelationDossierProgressionElement::ConvertirVersNet(const TypeRelationDossierProgressionElement& AArticle,
                                                              TypeNetRelationDossierProgressionElement& ANet,
                                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDossierProgression = NumeroVersIdent(NetTableTrv_RelationDossierProgressionElementDossiers(this),
                                                  AArticle.NumeroDossierProgression, true, 0, false, AErreur, GetXi());
   ANet.GenreElementCDT = static_cast<uint8_t>(AArticle.GenreElementCDT);
   ANet.IdentElementCDT = ReferenceElementCDTStockee::NumeroVersIdentElement(this, ANet.GenreElementCDT,
                                                                             AArticle.NumeroElementCDT, AErreur);
-  ANet.Ordre = AArticle.Ordre;
-  ANet.EstPublic = AArticle.EstPublic;
 }
 
 TNetXi* TInstanciateurRelationDossierProgressionElement::Instancier(TNetBase* ANetBase) {

@@ -9,33 +9,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/lesson-book/TableTrv_RelationDossierProgressionElement.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationDossierProgressionElement {
-  uint32_t Ident;
-  uint32_t IdentDossierProgression;
-  uint8_t GenreElementCDT;
-  uint32_t IdentElementCDT;
-  int32_t Ordre;
-  Boolean EstPublic;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationDossierProgressionElement) == 18 &&
-              offsetof(TypeNetRelationDossierProgressionElement, IdentDossierProgression) == 4 &&
-              offsetof(TypeNetRelationDossierProgressionElement, GenreElementCDT) == 8 &&
-              offsetof(TypeNetRelationDossierProgressionElement, IdentElementCDT) == 9 &&
-              offsetof(TypeNetRelationDossierProgressionElement, Ordre) == 13 &&
-              offsetof(TypeNetRelationDossierProgressionElement, EstPublic) == 17);
-MK_TYPEINFO_RECORD(TypeNetRelationDossierProgressionElement,
-                   MK_CHAMP(TypeNetRelationDossierProgressionElement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDossierProgressionElement, IdentDossierProgression, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDossierProgressionElement, GenreElementCDT, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationDossierProgressionElement, IdentElementCDT, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDossierProgressionElement, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetRelationDossierProgressionElement, EstPublic, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetRelationDossierProgressionElement(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(uint32_t, IdentDossierProgression, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint8_t, GenreElementCDT, &TypeInfo_Byte, Main)              \
+  CHAMP(uint32_t, IdentElementCDT, &TypeInfo_Cardinal, Main)         \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)                    \
+  CHAMP(Boolean, EstPublic, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationDossierProgressionElement, 18);
 
 class TNetRelationDossierProgressionElement
     : public TNetXiTrvType<TypeRelationDossierProgressionElement, TypeNetRelationDossierProgressionElement,

@@ -8,6 +8,8 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/lesson-book/TableTrv_Progression.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProgressionProfesseur, TypeRelationProgressionProfesseur);
+
 MK_DEFINIR_CLASSE(TNetRelationProgressionProfesseur, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationProgressionProfesseur {
@@ -36,7 +38,7 @@ void TNetRelationProgressionProfesseur::ConvertirVersNet(const TypeRelationProgr
                                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProgression =
       NumeroVersIdent(base->XiProgression(), AArticle.NumeroProgression, true, 0, false, AErreur, GetXi());
   ANet.IdentProfesseur =

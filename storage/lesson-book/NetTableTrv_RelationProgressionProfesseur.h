@@ -7,24 +7,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/lesson-book/TableTrv_RelationProgressionProfesseur.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationProgressionProfesseur {
-  uint32_t Ident;
-  uint32_t IdentProgression;
-  uint32_t IdentProfesseur;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationProgressionProfesseur) == 12 &&
-              offsetof(TypeNetRelationProgressionProfesseur, IdentProgression) == 4 &&
-              offsetof(TypeNetRelationProgressionProfesseur, IdentProfesseur) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationProgressionProfesseur,
-                   MK_CHAMP(TypeNetRelationProgressionProfesseur, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProgressionProfesseur, IdentProgression, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProgressionProfesseur, IdentProfesseur, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationProgressionProfesseur(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)        \
+  CHAMP(uint32_t, IdentProgression, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationProgressionProfesseur, 12);
 
 class TNetRelationProgressionProfesseur
     : public TNetXiTrvType<TypeRelationProgressionProfesseur, TypeNetRelationProgressionProfesseur,

@@ -7,6 +7,8 @@
 #include "tables/people/TableTrv_Eleve.h"
 #include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationTravailAFaireEleve, TypeRelationTravailAFaireEleve);
+
 MK_DEFINIR_CLASSE(TNetRelationTravailAFaireEleve, TNetXiTrv, nullptr)
 
 void TNetRelationTravailAFaireEleve::ConvertirDepuisNet(const TypeNetRelationTravailAFaireEleve& ANet,
@@ -14,11 +16,10 @@ void TNetRelationTravailAFaireEleve::ConvertirDepuisNet(const TypeNetRelationTra
                                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleve = IdentVersNumero(base->XiEleve(), ANet.IdentEleve, true, 0, false, AErreur, GetXi());
   AArticle.NumeroTravailAFaire =
       IdentVersNumero(base->XiTravailAFaire(), ANet.IdentTravailAFaire, true, 0, false, AErreur, GetXi());
-  AArticle.DateRealisation = ANet.DateRealisation;
 }
 
 void TNetRelationTravailAFaireEleve::ConvertirVersNet(const TypeRelationTravailAFaireEleve& AArticle,
@@ -26,11 +27,10 @@ void TNetRelationTravailAFaireEleve::ConvertirVersNet(const TypeRelationTravailA
                                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
   ANet.IdentTravailAFaire =
       NumeroVersIdent(base->XiTravailAFaire(), AArticle.NumeroTravailAFaire, true, 0, false, AErreur, GetXi());
-  ANet.DateRealisation = AArticle.DateRealisation;
 }
 
 TNetXi* TInstanciateurRelationTravailAFaireEleve::Instancier(TNetBase* ANetBase) {

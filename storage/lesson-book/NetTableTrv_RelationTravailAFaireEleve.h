@@ -8,27 +8,18 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/lesson-book/TableTrv_RelationTravailAFaireEleve.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 20 bytes.
-struct TypeNetRelationTravailAFaireEleve {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentTravailAFaire;
-  TDateTime DateRealisation;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationTravailAFaireEleve) == 20 &&
-              offsetof(TypeNetRelationTravailAFaireEleve, IdentTravailAFaire) == 8 &&
-              offsetof(TypeNetRelationTravailAFaireEleve, DateRealisation) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationTravailAFaireEleve,
-                   MK_CHAMP(TypeNetRelationTravailAFaireEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationTravailAFaireEleve, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationTravailAFaireEleve, IdentTravailAFaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationTravailAFaireEleve, DateRealisation, &TypeInfo_TDateTime));
+#define MK_CHAMPS_TypeNetRelationTravailAFaireEleve(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentTravailAFaire, &TypeInfo_Cardinal, Main) \
+  CHAMP(TDateTime, DateRealisation, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationTravailAFaireEleve, 20);
 
 // Pupil and homework required.
 class TNetRelationTravailAFaireEleve

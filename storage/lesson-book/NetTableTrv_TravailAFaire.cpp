@@ -8,6 +8,11 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/lesson-book/TableTrv_CahierDeTexte.h"
 
+MK_COPIES_STOCKEES(TypeNetTravailAFaire, TypeTravailAFaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetTravailAFaireVLMAvantTarvik, TypeTravailAFaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetTravailAFaireVLMAvant12_0_0, TypeTravailAFaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetTravailAFaireVLMAvant11_0_0, TypeTravailAFaire);
+
 MK_DEFINIR_CLASSE(TNetTravailAFaire, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetTravailAFaireVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetTravailAFaireVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -47,30 +52,22 @@ void LierAuCahierDeTexte(TNetXi* ANetXi, uint32_t AIdent, uint32_t AIdentCahierD
 void TNetTravailAFaire::ConvertirDepuisNet(const TypeNetTravailAFaire& ANet, TypeTravailAFaire& AArticle,
                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Date = ANet.Date;
-  AArticle.Libelle = ANet.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.GenreTAF = NetTableTrvTravailAFaireGenre(this, ANet.GenreTAF, AErreur);
-  AArticle.Titre = ANet.Titre;
 }
 
 void TNetTravailAFaire::ConvertirVersNet(const TypeTravailAFaire& AArticle, TypeNetTravailAFaire& ANet,
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Date = AArticle.Date;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreTAF = static_cast<uint32_t>(AArticle.GenreTAF);
-  ANet.Titre = AArticle.Titre;
 }
 
 void TNetTravailAFaireVLMAvantTarvik::ConvertirDepuisNet(const TypeNetTravailAFaireVLMAvantTarvik& ANet,
                                                          TypeTravailAFaire& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Date = ANet.Date;
-  AArticle.Libelle = ANet.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.GenreTAF = NetTableTrvTravailAFaireGenre(this, ANet.GenreTAF, AErreur);
   AArticle.Titre.clear();
 }
@@ -85,9 +82,7 @@ void TNetTravailAFaireVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetTravailAFa
                                                          TypeTravailAFaire& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Date = ANet.Date;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.GenreTAF = NetTableTrvTravailAFaireGenre(this, static_cast<uint8_t>(ANet.GenreTAF), AErreur);
   AArticle.Titre.clear();
 }
@@ -102,9 +97,7 @@ void TNetTravailAFaireVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetTravailAFa
                                                          TypeTravailAFaire& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Date = ANet.Date;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.GenreTAF = NetTableTrvTravailAFaireGenre(this, static_cast<uint8_t>(ANet.GenreTAF), AErreur);
   AArticle.Titre.clear();
 }

@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/lesson-book/TableTrv_TravailAFaire.h"
 
@@ -20,77 +21,46 @@ class TNetBase;
 
 // Current record, 24 bytes as stored (each text counts 4). GenreTAF holds
 // the kind's ordinal in 4 bytes.
-struct TypeNetTravailAFaire {
-  uint32_t Ident;
-  TDateTime Date;
-  Chaine Libelle;
-  uint32_t GenreTAF;
-  Chaine Titre;
-};
-MK_TYPEINFO_RECORD(TypeNetTravailAFaire, MK_CHAMP(TypeNetTravailAFaire, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTravailAFaire, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetTravailAFaire, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetTravailAFaire, GenreTAF, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTravailAFaire, Titre, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetTravailAFaire) == 24);
+#define MK_CHAMPS_TypeNetTravailAFaire(CHAMP)         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)   \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)  \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)     \
+  CHAMP(uint32_t, GenreTAF, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, Titre, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetTravailAFaire, 24);
 
 // Grades product from 12 to below 20, 24 bytes as stored.
-struct TypeNetTravailAFaireVLMAvantTarvik {
-  uint32_t Ident;
-  TDateTime Date;
-  Chaine Libelle;
-  uint32_t GenreTAF;
-  uint32_t IdentCahierDeTexte;
-};
-MK_TYPEINFO_RECORD(TypeNetTravailAFaireVLMAvantTarvik,
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvantTarvik, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvantTarvik, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvantTarvik, GenreTAF, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvantTarvik, IdentCahierDeTexte, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetTravailAFaireVLMAvantTarvik) == 24);
+#define MK_CHAMPS_TypeNetTravailAFaireVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)        \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)           \
+  CHAMP(uint32_t, GenreTAF, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentCahierDeTexte, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetTravailAFaireVLMAvantTarvik, 24);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 12, 529 bytes.
-struct TypeNetTravailAFaireVLMAvant12_0_0 {
-  uint32_t Ident;
-  TDateTime Date;
-  TypeChaineCourte255 Libelle;
-  TypeGenreTravailAFaire GenreTAF;
-  uint32_t IdentCahierDeTexte;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetTravailAFaireVLMAvant12_0_0) == 529 &&
-              offsetof(TypeNetTravailAFaireVLMAvant12_0_0, Libelle) == 12 &&
-              offsetof(TypeNetTravailAFaireVLMAvant12_0_0, GenreTAF) == 524 &&
-              offsetof(TypeNetTravailAFaireVLMAvant12_0_0, IdentCahierDeTexte) == 525);
-MK_TYPEINFO_RECORD(TypeNetTravailAFaireVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvant12_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvant12_0_0, GenreTAF, &TypeInfo_TypeGenreTravailAFaire),
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvant12_0_0, IdentCahierDeTexte, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetTravailAFaireVLMAvant12_0_0(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                               \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)                              \
+  CHAMP(TypeChaineCourte255, Libelle, &TypeInfo_TypeChaineCourte255, Copie)       \
+  CHAMP(TypeGenreTravailAFaire, GenreTAF, &TypeInfo_TypeGenreTravailAFaire, Main) \
+  CHAMP(uint32_t, IdentCahierDeTexte, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetTravailAFaireVLMAvant12_0_0, 529);
 
 // Grades product below 11: an aligned record of 280 bytes, read raw (bytes 4
 // to 7 and 273 to 275 only align the fields).
-struct TypeNetTravailAFaireVLMAvant11_0_0 {
-  uint32_t Ident;
-  TDateTime Date;
-  TypeChaineCourte255Ansi Libelle;
-  TypeGenreTravailAFaire GenreTAF;
-  uint32_t IdentCahierDeTexte;
-};
+#define MK_CHAMPS_TypeNetTravailAFaireVLMAvant11_0_0(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                 \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)                                \
+  CHAMP(TypeChaineCourte255Ansi, Libelle, &TypeInfo_TypeChaineCourte255Ansi, Copie) \
+  CHAMP(TypeGenreTravailAFaire, GenreTAF, &TypeInfo_TypeGenreTravailAFaire, Main)   \
+  CHAMP(uint32_t, IdentCahierDeTexte, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetTravailAFaireVLMAvant11_0_0, 280);
 static_assert(sizeof(TypeNetTravailAFaireVLMAvant11_0_0) == 280 &&
               offsetof(TypeNetTravailAFaireVLMAvant11_0_0, Date) == 8 &&
               offsetof(TypeNetTravailAFaireVLMAvant11_0_0, Libelle) == 16 &&
               offsetof(TypeNetTravailAFaireVLMAvant11_0_0, GenreTAF) == 272 &&
               offsetof(TypeNetTravailAFaireVLMAvant11_0_0, IdentCahierDeTexte) == 276);
-MK_TYPEINFO_RECORD(TypeNetTravailAFaireVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvant11_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvant11_0_0, GenreTAF, &TypeInfo_TypeGenreTravailAFaire),
-                   MK_CHAMP(TypeNetTravailAFaireVLMAvant11_0_0, IdentCahierDeTexte, &TypeInfo_Cardinal));
 
 namespace NetTableTrv_TravailAFaire {
 // Links the homework ANumeroTravail, just created from an old record of

@@ -11,6 +11,8 @@
 #include "tables/people/TableTrv_Personnel.h"
 #include "tables/lesson-book/TableTrv_CahierDeTexte.h"
 
+MK_COPIES_STOCKEES(TypeNetVisaCahierDeTexte, TypeVisaCahierDeTexte);
+
 MK_DEFINIR_CLASSE(TNetVisaCahierDeTexte, TNetXiTrv, nullptr)
 
 TXiClientServeur_* TNetVisaCahierDeTexte::TableIndividus(TypeGenreIndividu AGenre) {
@@ -30,7 +32,7 @@ void TNetVisaCahierDeTexte::ConvertirDepuisNet(const TypeNetVisaCahierDeTexte& A
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCahierDeTexte = IdentVersNumero(base != nullptr ? base->XiCahierDeTexte() : nullptr,
                                                  ANet.IdentCahierDeTexte, true, 0, false, AErreur, GetXi());
   AArticle.GenreIndividu = static_cast<TypeGenreIndividu>(ValeurEnumerationStockee(
@@ -49,18 +51,15 @@ void TNetVisaCahierDeTexte::ConvertirDepuisNet(const TypeNetVisaCahierDeTexte& A
       AjouterErreurConversionLecture(AErreur, LoadResString(rsStockageIndividuInexistant));
       break;
   }
-  AArticle.DateVisa = ANet.DateVisa;
-  AArticle.Commentaire = ANet.Commentaire;
 }
 
 void TNetVisaCahierDeTexte::ConvertirVersNet(const TypeVisaCahierDeTexte& AArticle, TypeNetVisaCahierDeTexte& ANet,
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCahierDeTexte = NumeroVersIdent(base != nullptr ? base->XiCahierDeTexte() : nullptr,
                                             AArticle.NumeroCahierDeTexte, true, 0, false, AErreur, GetXi());
-  ANet.GenreIndividu = AArticle.GenreIndividu;
   switch (AArticle.GenreIndividu) {
     case tGI_Administratif:
       ANet.IdentIndividu = 0;
@@ -75,8 +74,6 @@ void TNetVisaCahierDeTexte::ConvertirVersNet(const TypeVisaCahierDeTexte& AArtic
       AjouterErreurConversionEcriture(AErreur, LoadResString(rsStockageIndividuInexistant));
       break;
   }
-  ANet.DateVisa = AArticle.DateVisa;
-  ANet.Commentaire = AArticle.Commentaire;
 }
 
 TNetXi* TInstanciateurVisaCahierDeTexte::Instancier(TNetBase* ANetBase) {

@@ -9,27 +9,21 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/lesson-book/TableTrv_VisaCahierDeTexte.h"
 
 class TNetBase;
 
 // 25 bytes as stored (the text counts 4).
-struct TypeNetVisaCahierDeTexte {
-  uint32_t Ident;
-  uint32_t IdentCahierDeTexte;
-  TypeGenreIndividu GenreIndividu;
-  uint32_t IdentIndividu;
-  TDateTime DateVisa;
-  Chaine Commentaire;
-};
-MK_TYPEINFO_RECORD(TypeNetVisaCahierDeTexte, MK_CHAMP(TypeNetVisaCahierDeTexte, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetVisaCahierDeTexte, IdentCahierDeTexte, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetVisaCahierDeTexte, GenreIndividu, &TypeInfo_TypeGenreIndividu),
-                   MK_CHAMP(TypeNetVisaCahierDeTexte, IdentIndividu, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetVisaCahierDeTexte, DateVisa, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetVisaCahierDeTexte, Commentaire, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetVisaCahierDeTexte) == 25);
+#define MK_CHAMPS_TypeNetVisaCahierDeTexte(CHAMP)                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                              \
+  CHAMP(uint32_t, IdentCahierDeTexte, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(TypeGenreIndividu, GenreIndividu, &TypeInfo_TypeGenreIndividu, Ecriture) \
+  CHAMP(uint32_t, IdentIndividu, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TDateTime, DateVisa, &TypeInfo_TDateTime, Copie)                         \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetVisaCahierDeTexte, 25);
 
 class TNetVisaCahierDeTexte
     : public TNetXiTrvType<TypeVisaCahierDeTexte, TypeNetVisaCahierDeTexte, &TypeInfo_TypeNetVisaCahierDeTexte> {

@@ -13,6 +13,9 @@
 #include "tables/marks/TableTrv_PeriodeNotation.h"
 #include "tables/marks/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetAppreciation, TypeAppreciation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAppreciationVLMAvant11_0_0, TypeAppreciation);
+
 MK_DEFINIR_CLASSE(TNetAppreciation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAppreciationVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAppreciationVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -74,15 +77,13 @@ void TNetAppreciation::ConvertirVersNet(const TypeAppreciation& AArticle, TypeNe
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, false, 0, false, AErreur, proprietaire);
   ANet.IdentClasse = NumeroVersIdent(base->XiClasse(), AArticle.NumeroClasse, true, 0, false, AErreur, proprietaire);
   ANet.IdentService =
       NumeroVersIdent(base->XiService(), AArticle.NumeroService, false, 0, false, AErreur, proprietaire);
   ANet.IdentPeriode = NumeroVersIdent(base->XiPeriodeNotation(), AArticle.NumeroPeriodeNotation, false, 0, false,
                                       AErreur, proprietaire);
-  ANet.Rang = AArticle.Rang;
-  ANet.Intitule = AArticle.Intitule;
   ANet.Evolution = static_cast<uint16_t>(AArticle.Evolution);
 }
 
@@ -98,14 +99,13 @@ void TNetAppreciationVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAppreciatio
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleve = IdentVersNumero(base->XiEleve(), ANet.IdentEleve, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroClasse = IdentVersNumero(base->XiClasse(), ANet.IdentClasse, true, 0, false, AErreur, proprietaire);
   AArticle.NumeroService =
       IdentVersNumero(base->XiService(), ANet.IdentService, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroPeriodeNotation =
       IdentVersNumero(base->XiPeriodeNotation(), ANet.IdentPeriode, false, 0, false, AErreur, proprietaire);
-  AArticle.Rang = ANet.Rang;
   // The zone's meaning depends on the rank; higher ranks leave the text and
   // the trend as a new row has them.
   if (ANet.Rang <= 7 || ANet.Rang == 9)

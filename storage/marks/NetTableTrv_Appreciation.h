@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_Appreciation.h"
@@ -21,25 +22,16 @@
 class TNetBase;
 
 // Current record, 30 bytes as stored (the text counts 4).
-struct TypeNetAppreciation {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentClasse;
-  uint32_t IdentService;
-  uint32_t IdentPeriode;
-  uint32_t Rang;
-  Chaine Intitule;
-  uint16_t Evolution;
-};
-MK_TYPEINFO_RECORD(TypeNetAppreciation, MK_CHAMP(TypeNetAppreciation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciation, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciation, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciation, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciation, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciation, Rang, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciation, Intitule, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAppreciation, Evolution, &TypeInfo_Word));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAppreciation) == 30);
+#define MK_CHAMPS_TypeNetAppreciation(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)    \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, Rang, &TypeInfo_Cardinal, Ecriture)     \
+  CHAMP(Chaine, Intitule, &TypeInfo_String, Ecriture)     \
+  CHAMP(uint16_t, Evolution, &TypeInfo_Word, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetAppreciation, 30);
 
 // Grades product from 11 to below 20: the current record.
 struct TypeNetAppreciationVLMAvantTarvik : TypeNetAppreciation {};
@@ -58,32 +50,22 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAppreciationVLMAvantTar
 // padding after SuppressionClient. The 256-byte Zone holds, by Rang, the
 // text as a single-byte short string (ranks 0 to 7 and 9), the trend in its
 // first byte (rank 8), or nothing that is read (higher ranks).
-struct TypeNetAppreciationVLMAvant11_0_0 {
-  uint32_t Ident;
-  Boolean SuppressionClient;
-  uint8_t Bourrage[3];
-  uint32_t IdentEleve;
-  uint32_t IdentClasse;
-  uint32_t IdentService;
-  uint32_t IdentPeriode;
-  uint32_t Rang;
-  TypeChaineCourte255Ansi Zone;
-};
+#define MK_CHAMPS_TypeNetAppreciationVLMAvant11_0_0(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(Boolean, SuppressionClient, &TypeInfo_Boolean, Main) \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)     \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, Rang, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(TypeChaineCourte255Ansi, Zone, &TypeInfo_TypeChaineCourte255Ansi, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetAppreciationVLMAvant11_0_0, 284);
 static_assert(sizeof(TypeNetAppreciationVLMAvant11_0_0) == 284 &&
               offsetof(TypeNetAppreciationVLMAvant11_0_0, SuppressionClient) == 4 &&
               offsetof(TypeNetAppreciationVLMAvant11_0_0, IdentEleve) == 8 &&
               offsetof(TypeNetAppreciationVLMAvant11_0_0, Rang) == 24 &&
               offsetof(TypeNetAppreciationVLMAvant11_0_0, Zone) == 28);
-MK_TYPEINFO_RECORD(TypeNetAppreciationVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, Rang, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationVLMAvant11_0_0, Zone, &TypeInfo_TypeChaineCourte255Ansi));
 
 // References: the class is required; pupil, service and period are
 // optional. The trend is the low byte of Evolution (an unknown trend is

@@ -10,6 +10,9 @@
 #include "tables/structure/TableTrv_Niveau.h"
 #include "tables/marks/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetAppreciationAnnuelle, TypeAppreciationAnnuelle);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAppreciationAnnuelleVLMAvant11_0_0, TypeAppreciationAnnuelle);
+
 MK_DEFINIR_CLASSE(TNetAppreciationAnnuelle, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAppreciationAnnuelleVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAppreciationAnnuelleVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -53,15 +56,13 @@ void TNetAppreciationAnnuelle::ConvertirVersNet(const TypeAppreciationAnnuelle& 
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
   TXiClientServeur_* proprietaire = GetXi();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, proprietaire);
   ANet.IdentMetaMatiere =
       NumeroVersIdent(base->XiMetaMatiere(), AArticle.NumeroMetaMatiere, false, 0, false, AErreur, proprietaire);
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, true, 0, false, AErreur, proprietaire);
   ANet.IdentService =
       NumeroVersIdent(base->XiService(), AArticle.NumeroService, false, 0, false, AErreur, proprietaire);
-  ANet.Prioritaire = AArticle.Prioritaire;
-  ANet.Libelle = AArticle.Libelle;
 }
 
 void TNetAppreciationAnnuelleVLMAvantTarvik::ConvertirDepuisNet(const TypeNetAppreciationAnnuelleVLMAvantTarvik& ANet,
@@ -76,11 +77,9 @@ void TNetAppreciationAnnuelleVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetApp
                                                                 TypeAppreciationAnnuelle& AArticle,
                                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrvAppreciationAnnuelleReferences(this, ANet.IdentEleve, ANet.IdentMetaMatiere, ANet.IdentNiveau,
                                             ANet.IdentService, AArticle, AErreur);
-  AArticle.Prioritaire = ANet.Prioritaire;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
   NetTableTrv_Appreciation::AbandonSiEleveHistorique(this, ANet.IdentEleve, AArticle.NumeroEleve, AErreur);
 }
 

@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_AppreciationAnnuelle.h"
@@ -20,23 +21,15 @@
 class TNetBase;
 
 // Current record, 25 bytes as stored (the text counts 4).
-struct TypeNetAppreciationAnnuelle {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentMetaMatiere;
-  uint32_t IdentNiveau;
-  uint32_t IdentService;
-  Boolean Prioritaire;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetAppreciationAnnuelle, MK_CHAMP(TypeNetAppreciationAnnuelle, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelle, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelle, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelle, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelle, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelle, Prioritaire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAppreciationAnnuelle, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAppreciationAnnuelle) == 25);
+#define MK_CHAMPS_TypeNetAppreciationAnnuelle(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)        \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Boolean, Prioritaire, &TypeInfo_Boolean, Ecriture)    \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetAppreciationAnnuelle, 25);
 
 // Grades product from 11 to below 20: the current record.
 struct TypeNetAppreciationAnnuelleVLMAvantTarvik : TypeNetAppreciationAnnuelle {};
@@ -52,37 +45,24 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAppreciationAnnuelleVLM
 
 // Grades product below 11 (read raw), 284 bytes, aligned: 3 bytes of
 // padding after SuppressionClient and after the text.
-struct TypeNetAppreciationAnnuelleVLMAvant11_0_0 {
-  uint32_t Ident;
-  Boolean SuppressionClient;
-  uint8_t Bourrage[3];
-  uint32_t IdentEleve;
-  uint32_t IdentMetaMatiere;
-  uint32_t IdentNiveau;
-  uint32_t IdentService;
-  Boolean Prioritaire;
-  TypeChaineCourte255Ansi Libelle;
-  uint8_t BourrageFin[3];
-};
+#define MK_CHAMPS_TypeNetAppreciationAnnuelleVLMAvant11_0_0(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                 \
+  CHAMP(Boolean, SuppressionClient, &TypeInfo_Boolean, Main)                        \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)                            \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(Boolean, Prioritaire, &TypeInfo_Boolean, Copie)                             \
+  CHAMP(TypeChaineCourte255Ansi, Libelle, &TypeInfo_TypeChaineCourte255Ansi, Copie) \
+  CHAMP(uint8_t[3], BourrageFin, &TypeInfo_Octets3, Aucune)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetAppreciationAnnuelleVLMAvant11_0_0, 284);
 static_assert(sizeof(TypeNetAppreciationAnnuelleVLMAvant11_0_0) == 284 &&
               offsetof(TypeNetAppreciationAnnuelleVLMAvant11_0_0, IdentEleve) == 8 &&
               offsetof(TypeNetAppreciationAnnuelleVLMAvant11_0_0, IdentService) == 20 &&
               offsetof(TypeNetAppreciationAnnuelleVLMAvant11_0_0, Prioritaire) == 24 &&
               offsetof(TypeNetAppreciationAnnuelleVLMAvant11_0_0, Libelle) == 25 &&
               offsetof(TypeNetAppreciationAnnuelleVLMAvant11_0_0, BourrageFin) == 281);
-MK_TYPEINFO_RECORD(TypeNetAppreciationAnnuelleVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, Prioritaire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvant11_0_0, BourrageFin,
-                            &TypeInfo_Octets3));
 
 // References: pupil and level required; subject and service optional.
 class TNetAppreciationAnnuelle

@@ -8,6 +8,8 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/structure/TableTrv_FamilleGenerique.h"
 
+MK_COPIES_STOCKEES(TypeNetAppreciationGenerique, TypeAppreciationGenerique);
+
 MK_DEFINIR_CLASSE(TNetAppreciationGenerique, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAppreciationGeneriqueVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -16,10 +18,9 @@ void TNetAppreciationGenerique::ConvertirDepuisNet(const TypeNetAppreciationGene
                                                    uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroFamilleGenerique =
       IdentVersNumero(base->XiFamilleGenerique(), ANet.IdentFamilleGenerique, true, 0, false, AErreur, GetXi());
-  AArticle.Libelle = ANet.Libelle;
   AArticle.NumeroProfesseur =
       IdentVersNumero(base->XiProfesseur(), ANet.IdentProfesseur, false, 0, false, AErreur, GetXi());
 }
@@ -29,10 +30,9 @@ void TNetAppreciationGenerique::ConvertirVersNet(const TypeAppreciationGenerique
                                                  uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentFamilleGenerique =
       NumeroVersIdent(base->XiFamilleGenerique(), AArticle.NumeroFamilleGenerique, true, 0, false, AErreur, GetXi());
-  ANet.Libelle = AArticle.Libelle;
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, false, 0, false, AErreur, GetXi());
 }

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_AppreciationGenerique.h"
@@ -18,39 +19,27 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (the text counts 4).
-struct TypeNetAppreciationGenerique {
-  uint32_t Ident;
-  uint32_t IdentFamilleGenerique;
-  Chaine Libelle;
-  uint32_t IdentProfesseur;
-};
-MK_TYPEINFO_RECORD(TypeNetAppreciationGenerique, MK_CHAMP(TypeNetAppreciationGenerique, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationGenerique, IdentFamilleGenerique, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationGenerique, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAppreciationGenerique, IdentProfesseur, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAppreciationGenerique) == 16);
+#define MK_CHAMPS_TypeNetAppreciationGenerique(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(uint32_t, IdentFamilleGenerique, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                  \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetAppreciationGenerique, 16);
 
 // Grades product below 11 (read raw), 272 bytes, aligned: 3 bytes of
 // padding after SuppressionClient.
-struct TypeNetAppreciationGeneriqueVLMAvant11_0_0 {
-  uint32_t Ident;
-  Boolean SuppressionClient;
-  uint8_t Bourrage[3];
-  uint32_t IdentFamilleGenerique;
-  TypeChaineCourte255Ansi Libelle;
-  uint32_t IdentProfesseur;
-};
+#define MK_CHAMPS_TypeNetAppreciationGeneriqueVLMAvant11_0_0(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(Boolean, SuppressionClient, &TypeInfo_Boolean, Main)                       \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)                           \
+  CHAMP(uint32_t, IdentFamilleGenerique, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(TypeChaineCourte255Ansi, Libelle, &TypeInfo_TypeChaineCourte255Ansi, Main) \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetAppreciationGeneriqueVLMAvant11_0_0, 272);
 static_assert(sizeof(TypeNetAppreciationGeneriqueVLMAvant11_0_0) == 272 &&
               offsetof(TypeNetAppreciationGeneriqueVLMAvant11_0_0, IdentFamilleGenerique) == 8 &&
               offsetof(TypeNetAppreciationGeneriqueVLMAvant11_0_0, Libelle) == 12 &&
               offsetof(TypeNetAppreciationGeneriqueVLMAvant11_0_0, IdentProfesseur) == 268);
-MK_TYPEINFO_RECORD(TypeNetAppreciationGeneriqueVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, IdentFamilleGenerique, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetAppreciationGeneriqueVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal));
 
 // References: the family required, the teacher optional.
 class TNetAppreciationGenerique : public TNetXiTrvType<TypeAppreciationGenerique, TypeNetAppreciationGenerique,

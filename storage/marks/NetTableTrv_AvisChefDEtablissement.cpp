@@ -7,6 +7,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetAvisChefDEtablissement, TypeAvisChefDEtablissement);
+
 MK_DEFINIR_CLASSE(TNetAvisChefDEtablissement, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxAvisChefDEtablissement, TGestionnaireArticlesInitiauxTarvik, nullptr)
 
@@ -14,23 +16,17 @@ void TNetAvisChefDEtablissement::ConvertirDepuisNet(const TypeNetAvisChefDEtabli
                                                     TypeAvisChefDEtablissement& AArticle, IPtr<IResultat>& AErreur,
                                                     uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationAvisChefDEtablissement>(ValeurEnumerationStockee(
       this, AErreur, ANet.OrigineCreation, cNombreOriginesAvisChefDEtablissement, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.Actif = ANet.Actif;
 }
 
 void TNetAvisChefDEtablissement::ConvertirVersNet(const TypeAvisChefDEtablissement& AArticle,
                                                   TypeNetAvisChefDEtablissement& ANet, IPtr<IResultat>& AErreur,
                                                   uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Ordre = AArticle.Ordre;
-  ANet.Actif = AArticle.Actif;
 }
 
 void TGestionnaireArticlesInitiauxAvisChefDEtablissement::InitialiserArticlesPredefinis(bool AServeur) {

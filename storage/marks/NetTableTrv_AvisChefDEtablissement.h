@@ -10,25 +10,20 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/Boolean.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/marks/TableTrv_AvisChefDEtablissement.h"
 
 class TNetBase;
 
-struct TypeNetAvisChefDEtablissement {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Libelle;
-  int32_t Ordre;
-  Boolean Actif;
-};
-MK_TYPEINFO_RECORD(TypeNetAvisChefDEtablissement, MK_CHAMP(TypeNetAvisChefDEtablissement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAvisChefDEtablissement, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetAvisChefDEtablissement, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAvisChefDEtablissement, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetAvisChefDEtablissement, Actif, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAvisChefDEtablissement) == 14);
+#define MK_CHAMPS_TypeNetAvisChefDEtablissement(CHAMP)  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)       \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)       \
+  CHAMP(Boolean, Actif, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetAvisChefDEtablissement, 14);
 
 // An unknown origin is reported and read as OCACDE_NonRempli.
 class TNetAvisChefDEtablissement

@@ -14,6 +14,9 @@
 #include "tables/communication/TableTrv_Entete.h"
 #include "tables/common/RessourcesTablesEnseignement.h"
 
+MK_COPIES_STOCKEES(TypeNetBulletin, TypeBulletin);
+MK_COPIES_STOCKEES_LECTURE(TypeNetBulletinVLMAvant11_0_0, TypeBulletin);
+
 MK_DEFINIR_CLASSE(TNetBulletin, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetBulletinAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetBulletinVLMAvantTarvik, TNetXiTrv, nullptr)
@@ -219,16 +222,7 @@ void TNetBulletin::ConvertirDepuisNet(const TypeNetBulletin& ANet, TypeBulletin&
   NetTableTrv_BulletinTextes(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationBulletin>(ValeurEnumerationStockee(
       this, AErreur, ANet.OrigineCreation, static_cast<uint8_t>(OCB_Pre_Standard) + 1, u"OrigineCreation"));
-  AArticle.AfficherItemsValides = ANet.AfficherItemsValides;
-  AArticle.AfficherEvaluations = ANet.AfficherEvaluations;
-  AArticle.AfficherECTS = ANet.AfficherECTS;
-  AArticle.AfficherOrientationComplete = ANet.AfficherOrientationComplete;
-  AArticle.AfficherNombreAbsenceInternat = ANet.AfficherNombreAbsenceInternat;
-  AArticle.AfficherNombreAbsenceDemiPension = ANet.AfficherNombreAbsenceDemiPension;
-  AArticle.AfficherCachetEtablissement = ANet.AfficherCachetEtablissement;
-  AArticle.AfficherNomCoSignataire = ANet.AfficherNomCoSignataire;
-  AArticle.NomCoSignataire = ANet.NomCoSignataire;
-  AArticle.AfficherCoSignature = ANet.AfficherCoSignature;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEntete =
       IdentVersNumero(NetTableTrv_BulletinEntetes(this), ANet.IdentEntete, true, 0, false, AErreur, GetXi());
 }
@@ -236,85 +230,23 @@ void TNetBulletin::ConvertirDepuisNet(const TypeNetBulletin& ANet, TypeBulletin&
 void TNetBulletin::ConvertirVersNet(const TypeBulletin& AArticle, TypeNetBulletin& ANet, IPtr<IResultat>& AErreur,
                                     uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Nom = AArticle.Nom;
-  ANet.Titre = AArticle.Titre;
-  ANet.AfficherEnTete = AArticle.AfficherEnTete;
-  ANet.NomEntete = AArticle.NomEntete;
-  ANet.AfficherNaissance = AArticle.AfficherNaissance;
-  ANet.Afficher2ndPrenom = AArticle.Afficher2ndPrenom;
-  ANet.AfficherNoNational = AArticle.AfficherNoNational;
-  ANet.AfficherPhotoEleve = AArticle.AfficherPhotoEleve;
-  ANet.AfficherRegime = AArticle.AfficherRegime;
-  ANet.AfficherRedoublant = AArticle.AfficherRedoublant;
-  ANet.AfficherEtabPrecedent = AArticle.AfficherEtabPrecedent;
-  ANet.AfficherEffectif = AArticle.AfficherEffectif;
-  ANet.AfficherMEF = AArticle.AfficherMEF;
-  ANet.AfficherProfPrincipal = AArticle.AfficherProfPrincipal;
-  ANet.AfficherDateConseil = AArticle.AfficherDateConseil;
   ANet.AfficherDestinataire = static_cast<uint8_t>(AArticle.AfficherDestinataire);
-  ANet.DestinataireNomPlusPrenom = AArticle.DestinataireNomPlusPrenom;
-  ANet.DestinataireFormatEnveloppe = AArticle.DestinataireFormatEnveloppe;
-  ANet.AfficherDateDuJour = AArticle.AfficherDateDuJour;
-  ANet.AfficherMention = AArticle.AfficherMention;
-  ANet.TexteMention = AArticle.TexteMention;
-  ANet.AjoutMentionNoDePage = AArticle.AjoutMentionNoDePage;
-  ANet.AfficherVolumeHoraire = AArticle.AfficherVolumeHoraire;
-  ANet.AfficherCoefficient = AArticle.AfficherCoefficient;
-  ANet.AfficherNombreDevoirs = AArticle.AfficherNombreDevoirs;
-  ANet.AfficherMoyenneEleve = AArticle.AfficherMoyenneEleve;
-  ANet.GriserLaColonne = AArticle.GriserLaColonne;
-  ANet.AfficherMoyenneEleveEnGras = AArticle.AfficherMoyenneEleveEnGras;
-  ANet.AfficherNbPointsEleve = AArticle.AfficherNbPointsEleve;
-  ANet.AfficherMoyenneClasse = AArticle.AfficherMoyenneClasse;
-  ANet.AfficherMoyenneInfSup = AArticle.AfficherMoyenneInfSup;
-  ANet.AfficherRappelMoyenne = AArticle.AfficherRappelMoyenne;
-  ANet.AfficherMoyenneAnnuelle = AArticle.AfficherMoyenneAnnuelle;
-  ANet.AfficherClassementEleve = AArticle.AfficherClassementEleve;
   ANet.EvolutionEleve = TypeNetEvolutionEleve{AArticle.EvolutionEleve.Affiche,
                                               static_cast<uint8_t>(AArticle.EvolutionEleve.GenreEvolution),
                                               AArticle.EvolutionEleve.Tolerance};
-  ANet.AfficherMoyenneGenerale = AArticle.AfficherMoyenneGenerale;
   for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
     ANet.Appreciations[i] = NetTableTrv_BulletinNetIntitule(AArticle.Appreciations[i]);
-  ANet.NombreAppreciations = AArticle.NombreAppreciations;
-  ANet.AfficherMoyenneSupInf_Classe = AArticle.AfficherMoyenneSupInf_Classe;
-  ANet.AfficherRepartitionMoyenne_Classe = AArticle.AfficherRepartitionMoyenne_Classe;
-  ANet.AfficherAbsences_Pied = AArticle.AfficherAbsences_Pied;
-  ANet.AfficherCadreAdresse = AArticle.AfficherCadreAdresse;
-  ANet.AfficherAbsencesInjustifiees_Pied = AArticle.AfficherAbsencesInjustifiees_Pied;
-  ANet.AfficherRetards_Pied = AArticle.AfficherRetards_Pied;
-  ANet.AfficherHCoursManquees_Pied = AArticle.AfficherHCoursManquees_Pied;
-  ANet.ParamAffPunitions = AArticle.ParamAffPunitions;
-  ANet.ParamAffSanctions = AArticle.ParamAffSanctions;
-  ANet.OrientationVisible = AArticle.OrientationVisible;
   for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
     ANet.AppreciationsGenerales[i] = NetTableTrv_BulletinNetIntitule(AArticle.AppreciationsGenerales[i]);
-  ANet.NombreAppreciationsGenerales = AArticle.NombreAppreciationsGenerales;
   ANet.ASSR = NetTableTrv_BulletinNetIntitule(AArticle.ASSR);
   ANet.B2I = NetTableTrv_BulletinNetIntitule(AArticle.B2I);
   ANet.AFPS = NetTableTrv_BulletinNetIntitule(AArticle.AFPS);
-  ANet.AffichageCompetence = AArticle.AffichageCompetence;
-  ANet.AfficherItemsValides = AArticle.AfficherItemsValides;
-  ANet.AfficherEvaluations = AArticle.AfficherEvaluations;
-  ANet.AfficherResponsable = AArticle.AfficherResponsable;
-  ANet.NomSignataire = AArticle.NomSignataire;
-  ANet.AfficherSignature = AArticle.AfficherSignature;
-  ANet.AffichageAbsenceBulletinClasse = AArticle.AffichageAbsenceBulletinClasse;
-  ANet.OrientationPortrait = AArticle.OrientationPortrait;
   for (size_t i = 0; i < ANet.EsthetiqueBulletin.size(); ++i) {
     ANet.EsthetiqueBulletin[i].AvecCadre = AArticle.EsthetiqueBulletin[i].AvecCadre;
     ANet.EsthetiqueBulletin[i].CouleurFond = AArticle.EsthetiqueBulletin[i].CouleurFond;
   }
-  ANet.AfficherECTS = AArticle.AfficherECTS;
-  ANet.AfficherOrientationComplete = AArticle.AfficherOrientationComplete;
-  ANet.AfficherNombreAbsenceInternat = AArticle.AfficherNombreAbsenceInternat;
-  ANet.AfficherNombreAbsenceDemiPension = AArticle.AfficherNombreAbsenceDemiPension;
-  ANet.AfficherCachetEtablissement = AArticle.AfficherCachetEtablissement;
-  ANet.AfficherNomCoSignataire = AArticle.AfficherNomCoSignataire;
-  ANet.NomCoSignataire = AArticle.NomCoSignataire;
-  ANet.AfficherCoSignature = AArticle.AfficherCoSignature;
   ANet.IdentEntete =
       NumeroVersIdent(NetTableTrv_BulletinEntetes(this), AArticle.NumeroEntete, true, 0, false, AErreur, GetXi());
 }
@@ -358,51 +290,18 @@ void TNetBulletinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetBulletinVLMAvan
                                                     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   if (auto* table = dynamic_cast<TXiBulletin*>(GetXi())) table->InitialiserArticle(AArticle);
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_Bulletin::OrigineDeNom(AArticle.Nom);
-  AArticle.NombreAppreciations = ANet.NombreAppreciations;
-  AArticle.NombreAppreciationsGenerales = ANet.NombreAppreciationsGenerales;
   for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
     AArticle.Appreciations[i] = TypeIntituleBulletin{ANet.Appreciations[i].IntituleBulletin.EnChaine(),
                                                      ANet.Appreciations[i].Affiche};
   for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
     AArticle.AppreciationsGenerales[i] = TypeIntituleBulletin{
         ANet.AppreciationsGenerales[i].IntituleBulletin.EnChaine(), ANet.AppreciationsGenerales[i].Affiche};
-  AArticle.OrientationVisible = ANet.OrientationVisible;
-  AArticle.AfficherMoyenneEleve = ANet.AfficherMoyenneEleve;
-  AArticle.AfficherMoyenneClasse = ANet.AfficherMoyenneClasse;
-  AArticle.AfficherMoyenneInfSup = ANet.AfficherMoyenneInfSup;
-  AArticle.AfficherNombreDevoirs = ANet.AfficherNombreDevoirs;
-  AArticle.AfficherRappelMoyenne = ANet.AfficherRappelMoyenne;
-  AArticle.AfficherMoyenneAnnuelle = ANet.AfficherMoyenneAnnuelle;
-  AArticle.AfficherVolumeHoraire = ANet.AfficherVolumeHoraire;
-  AArticle.AfficherMoyenneGenerale = ANet.AfficherMoyenneGenerale;
-  AArticle.AfficherCoefficient = ANet.AfficherCoefficient;
-  AArticle.AfficherResponsable = ANet.AfficherResponsable;
-  AArticle.AfficherEffectif = ANet.AfficherEffectif;
-  AArticle.AfficherRedoublant = ANet.AfficherRedoublant;
-  AArticle.AfficherNaissance = ANet.AfficherNaissance;
-  AArticle.AfficherEnTete = ANet.AfficherEnTete;
-  AArticle.OrientationPortrait = ANet.OrientationPortrait;
-  AArticle.AfficherProfPrincipal = ANet.AfficherProfPrincipal;
-  AArticle.AfficherDateDuJour = ANet.AfficherDateDuJour;
-  AArticle.AfficherDateConseil = ANet.AfficherDateConseil;
-  AArticle.AfficherRegime = ANet.AfficherRegime;
-  AArticle.AfficherMEF = ANet.AfficherMEF;
-  AArticle.AfficherNoNational = ANet.AfficherNoNational;
-  AArticle.AfficherClassementEleve = ANet.AfficherClassementEleve;
-  AArticle.AfficherEtabPrecedent = ANet.AfficherEtabPrecedent;
   const TypeNetEvolutionEleveVLMAvant11 evolution = ANet.EvolutionEleve;
   AArticle.EvolutionEleve.Affiche = evolution.Affiche;
   AArticle.EvolutionEleve.GenreEvolution = NetTableTrv_BulletinGenreEvolution(this, AErreur, evolution.GenreEvolution);
   AArticle.EvolutionEleve.Tolerance = evolution.Tolerance;
-  AArticle.NomSignataire = ANet.NomSignataire.EnChaine();
-  AArticle.NomEntete = ANet.NomEntete.EnChaine();
-  AArticle.AfficherPhotoEleve = ANet.AfficherPhotoEleve;
-  AArticle.ParamAffPunitions = ANet.ParamAffPunitions;
-  AArticle.ParamAffSanctions = ANet.ParamAffSanctions;
-  AArticle.AfficherNbPointsEleve = ANet.AfficherNbPointsEleve;
   // The format kept the marks' and the school life's flag of each footer
   // item apart; today one flag shows the item.
   AArticle.AfficherAbsences_Pied = Boolean(ANet.AfficherAbsences || ANet.AfficherAbsencesVS);

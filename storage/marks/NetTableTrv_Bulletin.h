@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -22,12 +23,10 @@
 class TNetBase;
 
 // A title and whether it is shown: 5 bytes as stored (the text counts 4).
-struct TypeNetIntituleBulletin {
-  Chaine IntituleBulletin;
-  Boolean Affiche;
-};
-MK_TYPEINFO_RECORD(TypeNetIntituleBulletin, MK_CHAMP(TypeNetIntituleBulletin, IntituleBulletin, &TypeInfo_String),
-                   MK_CHAMP(TypeNetIntituleBulletin, Affiche, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetIntituleBulletin(CHAMP)          \
+  CHAMP(Chaine, IntituleBulletin, &TypeInfo_String, Main) \
+  CHAMP(Boolean, Affiche, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetIntituleBulletin, 5);
 
 // The teachers' appreciation columns, positions 0 to 2: 15 bytes as stored.
 // Held as a record of three titles rather than an array: each title holds a
@@ -80,67 +79,45 @@ static_assert(sizeof(TypeParamPunitionsBulletin) == 2 && sizeof(TypeParamSanctio
               sizeof(TypeTableauVisibiliteOrientation) == 7 && sizeof(TypeAffichageCompetence) == 10 &&
               sizeof(TypeAffichageAbsencePourBulletinClasse) == 6);
 
-#pragma pack(push, 1)
 // How the trend of the pupil's average is shown: 6 bytes (the in-memory
 // record aligns its tolerance). GenreEvolution is a TypeModeCalculEvolution.
-struct TypeNetEvolutionEleve {
-  Boolean Affiche;
-  uint8_t GenreEvolution;
-  uint32_t Tolerance;
-};
+#define MK_CHAMPS_TypeNetEvolutionEleve(CHAMP)         \
+  CHAMP(Boolean, Affiche, &TypeInfo_Boolean, Main)     \
+  CHAMP(uint8_t, GenreEvolution, &TypeInfo_Byte, Main) \
+  CHAMP(uint32_t, Tolerance, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEvolutionEleve, 6);
 // The grades product below 11 aligned the tolerance: 8 bytes.
-struct TypeNetEvolutionEleveVLMAvant11 {
-  Boolean Affiche;
-  uint8_t GenreEvolution;
-  uint8_t Bidon1;
-  uint8_t Bidon2;
-  uint32_t Tolerance;
-};
+#define MK_CHAMPS_TypeNetEvolutionEleveVLMAvant11(CHAMP) \
+  CHAMP(Boolean, Affiche, &TypeInfo_Boolean, Main)       \
+  CHAMP(uint8_t, GenreEvolution, &TypeInfo_Byte, Main)   \
+  CHAMP(uint8_t, Bidon1, &TypeInfo_Byte, Main)           \
+  CHAMP(uint8_t, Bidon2, &TypeInfo_Byte, Main)           \
+  CHAMP(uint32_t, Tolerance, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEvolutionEleveVLMAvant11, 8);
 // The look of one footer block: frame, background colour (0x00BBGGRR), 5
 // bytes.
-struct TypeNetEsthetiqueBulletin {
-  Boolean AvecCadre;
-  int32_t CouleurFond;
-};
+#define MK_CHAMPS_TypeNetEsthetiqueBulletin(CHAMP)   \
+  CHAMP(Boolean, AvecCadre, &TypeInfo_Boolean, Main) \
+  CHAMP(int32_t, CouleurFond, &TypeInfo_Integer, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEsthetiqueBulletin, 5);
 // The grades product below 12 aligned the colour: 8 bytes.
-struct TypeNetEsthetiqueBulletinAvant12_0_0 {
-  Boolean AvecCadre;
-  uint8_t Bidon1;
-  uint8_t Bidon2;
-  uint8_t Bidon3;
-  int32_t CouleurFond;
-};
+#define MK_CHAMPS_TypeNetEsthetiqueBulletinAvant12_0_0(CHAMP) \
+  CHAMP(Boolean, AvecCadre, &TypeInfo_Boolean, Main)          \
+  CHAMP(uint8_t, Bidon1, &TypeInfo_Byte, Main)                \
+  CHAMP(uint8_t, Bidon2, &TypeInfo_Byte, Main)                \
+  CHAMP(uint8_t, Bidon3, &TypeInfo_Byte, Main)                \
+  CHAMP(int32_t, CouleurFond, &TypeInfo_Integer, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEsthetiqueBulletinAvant12_0_0, 8);
 // A title of the grades product from 11 to 19: 257 bytes.
-struct TypeNetIntituleBulletinVLMAvantTarvik {
-  TypeChaineCourte127 IntituleBulletin;
-  Boolean Affiche;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetIntituleBulletinVLMAvantTarvik(CHAMP)                      \
+  CHAMP(TypeChaineCourte127, IntituleBulletin, &TypeInfo_TypeChaineCourte127, Main) \
+  CHAMP(Boolean, Affiche, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetIntituleBulletinVLMAvantTarvik, 257);
 static_assert(sizeof(TypeNetEvolutionEleve) == 6 && sizeof(TypeNetEvolutionEleveVLMAvant11) == 8 &&
               offsetof(TypeNetEvolutionEleveVLMAvant11, Tolerance) == 4 && sizeof(TypeNetEsthetiqueBulletin) == 5 &&
               sizeof(TypeNetEsthetiqueBulletinAvant12_0_0) == 8 &&
               offsetof(TypeNetEsthetiqueBulletinAvant12_0_0, CouleurFond) == 4 &&
               sizeof(TypeNetIntituleBulletinVLMAvantTarvik) == 257);
-MK_TYPEINFO_RECORD(TypeNetEvolutionEleve, MK_CHAMP(TypeNetEvolutionEleve, Affiche, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEvolutionEleve, GenreEvolution, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetEvolutionEleve, Tolerance, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetEvolutionEleveVLMAvant11,
-                   MK_CHAMP(TypeNetEvolutionEleveVLMAvant11, Affiche, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEvolutionEleveVLMAvant11, GenreEvolution, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetEvolutionEleveVLMAvant11, Bidon1, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetEvolutionEleveVLMAvant11, Bidon2, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetEvolutionEleveVLMAvant11, Tolerance, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetEsthetiqueBulletin, MK_CHAMP(TypeNetEsthetiqueBulletin, AvecCadre, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEsthetiqueBulletin, CouleurFond, &TypeInfo_Integer));
-MK_TYPEINFO_RECORD(TypeNetEsthetiqueBulletinAvant12_0_0,
-                   MK_CHAMP(TypeNetEsthetiqueBulletinAvant12_0_0, AvecCadre, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEsthetiqueBulletinAvant12_0_0, Bidon1, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetEsthetiqueBulletinAvant12_0_0, Bidon2, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetEsthetiqueBulletinAvant12_0_0, Bidon3, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetEsthetiqueBulletinAvant12_0_0, CouleurFond, &TypeInfo_Integer));
-MK_TYPEINFO_RECORD(TypeNetIntituleBulletinVLMAvantTarvik,
-                   MK_CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, IntituleBulletin, &TypeInfo_TypeChaineCourte127),
-                   MK_CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, Affiche, &TypeInfo_Boolean));
 
 // Indexed by TypeBlocsPiedDeBulletin: 40 and 64 bytes.
 using TypeNetParamEsthetiqueBulletin = std::array<TypeNetEsthetiqueBulletin, 8>;
@@ -178,21 +155,13 @@ inline constexpr TChampTypeInfo TypeNetBulletinIntituleAnsi_ChampsTypeInfo[] = {
 inline constexpr TTypeInfo TypeInfo_TypeNetBulletinIntituleAnsi =
     TypeInfoRecord<TypeNetBulletinIntituleAnsi>(u"TypeChaineCourte127Ansi", TypeNetBulletinIntituleAnsi_ChampsTypeInfo);
 
-#pragma pack(push, 1)
 // A title of the grades product below 11: 131 bytes; the periods it applied
 // to (a set of TypePeriodeDisponible) are not read.
-struct TypeNetIntituleBulletinVLMAvant11_0_0 {
-  TypeNetBulletinIntituleAnsi IntituleBulletin;
-  Boolean Affiche;
-  uint16_t PeriodeNotation;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetIntituleBulletinVLMAvant11_0_0) == 131);
-MK_TYPEINFO_RECORD(TypeNetIntituleBulletinVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetIntituleBulletinVLMAvant11_0_0, IntituleBulletin,
-                            &TypeInfo_TypeNetBulletinIntituleAnsi),
-                   MK_CHAMP(TypeNetIntituleBulletinVLMAvant11_0_0, Affiche, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetIntituleBulletinVLMAvant11_0_0, PeriodeNotation, &TypeInfo_Word));
+#define MK_CHAMPS_TypeNetIntituleBulletinVLMAvant11_0_0(CHAMP)                                      \
+  CHAMP(TypeNetBulletinIntituleAnsi, IntituleBulletin, &TypeInfo_TypeNetBulletinIntituleAnsi, Main) \
+  CHAMP(Boolean, Affiche, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(uint16_t, PeriodeNotation, &TypeInfo_Word, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetIntituleBulletinVLMAvant11_0_0, 131);
 using TypeNetTableauAppreciationsProfesseursVLMAvant11 = std::array<TypeNetIntituleBulletinVLMAvant11_0_0, 3>;
 using TypeTableauAppreciationsGeneralesAvant11 = std::array<TypeNetIntituleBulletinVLMAvant11_0_0, 8>;
 static_assert(sizeof(TypeNetTableauAppreciationsProfesseursVLMAvant11) == 393 &&
@@ -207,719 +176,366 @@ using TypeNetParamSanctionsBulletinVLMAvant11 = TypeParamSanctionsBulletin;
 
 // 234 bytes as stored (each text counts 4). OrigineCreation is a
 // TypeOrigineCreationBulletin, AfficherDestinataire a TypeAffichageDestinataire.
-struct TypeNetBulletin {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Nom;
-  Chaine Titre;
-  Boolean AfficherEnTete;
-  Chaine NomEntete;
-  Boolean AfficherNaissance;
-  Boolean Afficher2ndPrenom;
-  Boolean AfficherNoNational;
-  Boolean AfficherPhotoEleve;
-  Boolean AfficherRegime;
-  Boolean AfficherRedoublant;
-  Boolean AfficherEtabPrecedent;
-  Boolean AfficherEffectif;
-  Boolean AfficherMEF;
-  Boolean AfficherProfPrincipal;
-  Boolean AfficherDateConseil;
-  uint8_t AfficherDestinataire;
-  Boolean DestinataireNomPlusPrenom;
-  Boolean DestinataireFormatEnveloppe;
-  Boolean AfficherDateDuJour;
-  Boolean AfficherMention;
-  Chaine TexteMention;
-  Boolean AjoutMentionNoDePage;
-  Boolean AfficherVolumeHoraire;
-  Boolean AfficherCoefficient;
-  Boolean AfficherNombreDevoirs;
-  Boolean AfficherMoyenneEleve;
-  Boolean GriserLaColonne;
-  Boolean AfficherMoyenneEleveEnGras;
-  Boolean AfficherNbPointsEleve;
-  Boolean AfficherMoyenneClasse;
-  Boolean AfficherMoyenneInfSup;
-  Boolean AfficherRappelMoyenne;
-  Boolean AfficherMoyenneAnnuelle;
-  Boolean AfficherClassementEleve;
-  TypeNetEvolutionEleve EvolutionEleve;
-  Boolean AfficherMoyenneGenerale;
-  TypeNetTableauAppreciationsProfesseurs Appreciations;
-  uint32_t NombreAppreciations;
-  Boolean AfficherMoyenneSupInf_Classe;
-  Boolean AfficherRepartitionMoyenne_Classe;
-  Boolean AfficherAbsences_Pied;
-  Boolean AfficherCadreAdresse;
-  Boolean AfficherAbsencesInjustifiees_Pied;
-  Boolean AfficherRetards_Pied;
-  Boolean AfficherHCoursManquees_Pied;
-  TypeParamPunitionsBulletin ParamAffPunitions;
-  TypeParamSanctionsBulletin ParamAffSanctions;
-  TypeTableauVisibiliteOrientation OrientationVisible;
-  TypeNetTableauAppreciationsGenerales AppreciationsGenerales;
-  uint32_t NombreAppreciationsGenerales;
-  TypeNetIntituleBulletin ASSR;
-  TypeNetIntituleBulletin B2I;
-  TypeNetIntituleBulletin AFPS;
-  TypeAffichageCompetence AffichageCompetence;
-  Boolean AfficherItemsValides;
-  Boolean AfficherEvaluations;
-  Boolean AfficherResponsable;
-  Chaine NomSignataire;
-  Boolean AfficherSignature;
-  TypeAffichageAbsencePourBulletinClasse AffichageAbsenceBulletinClasse;
-  Boolean OrientationPortrait;
-  TypeNetParamEsthetiqueBulletin EsthetiqueBulletin;
-  Boolean AfficherECTS;
-  Boolean AfficherOrientationComplete;
-  Boolean AfficherNombreAbsenceInternat;
-  Boolean AfficherNombreAbsenceDemiPension;
-  Boolean AfficherCachetEtablissement;
-  Boolean AfficherNomCoSignataire;
-  Chaine NomCoSignataire;
-  Boolean AfficherCoSignature;
-  uint32_t IdentEntete;
-};
-MK_TYPEINFO_RECORD(TypeNetBulletin, MK_CHAMP(TypeNetBulletin, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletin, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBulletin, Nom, &TypeInfo_String), MK_CHAMP(TypeNetBulletin, Titre, &TypeInfo_String),
-                   MK_CHAMP(TypeNetBulletin, AfficherEnTete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, NomEntete, &TypeInfo_String),
-                   MK_CHAMP(TypeNetBulletin, AfficherNaissance, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, Afficher2ndPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherNoNational, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherPhotoEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherRegime, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherRedoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherEtabPrecedent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherEffectif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherMEF, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherProfPrincipal, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherDateConseil, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherDestinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBulletin, DestinataireNomPlusPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, DestinataireFormatEnveloppe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherDateDuJour, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherMention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, TexteMention, &TypeInfo_String),
-                   MK_CHAMP(TypeNetBulletin, AjoutMentionNoDePage, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherVolumeHoraire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherCoefficient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherNombreDevoirs, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherMoyenneEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, GriserLaColonne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherNbPointsEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherMoyenneClasse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherMoyenneInfSup, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherRappelMoyenne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherMoyenneAnnuelle, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherClassementEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve),
-                   MK_CHAMP(TypeNetBulletin, AfficherMoyenneGenerale, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, Appreciations, &TypeInfo_TypeNetTableauAppreciationsProfesseurs),
-                   MK_CHAMP(TypeNetBulletin, NombreAppreciations, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletin, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherAbsences_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherCadreAdresse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherRetards_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherHCoursManquees_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin),
-                   MK_CHAMP(TypeNetBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin),
-                   MK_CHAMP(TypeNetBulletin, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation),
-                   MK_CHAMP(TypeNetBulletin, AppreciationsGenerales, &TypeInfo_TypeNetTableauAppreciationsGenerales),
-                   MK_CHAMP(TypeNetBulletin, NombreAppreciationsGenerales, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletin, ASSR, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetBulletin, B2I, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetBulletin, AFPS, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetBulletin, AffichageCompetence, &TypeInfo_TypeAffichageCompetence),
-                   MK_CHAMP(TypeNetBulletin, AfficherItemsValides, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherEvaluations, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherResponsable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, NomSignataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetBulletin, AfficherSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AffichageAbsenceBulletinClasse,
-                            &TypeInfo_TypeAffichageAbsencePourBulletinClasse),
-                   MK_CHAMP(TypeNetBulletin, OrientationPortrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, EsthetiqueBulletin, &TypeInfo_TypeNetParamEsthetiqueBulletin),
-                   MK_CHAMP(TypeNetBulletin, AfficherECTS, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherOrientationComplete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherNombreAbsenceInternat, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherNombreAbsenceDemiPension, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherCachetEtablissement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, AfficherNomCoSignataire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, NomCoSignataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetBulletin, AfficherCoSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletin, IdentEntete, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetBulletin) == 234);
+#define MK_CHAMPS_TypeNetBulletin(CHAMP)                                                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                                                 \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)                                                                \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Ecriture)                                                                       \
+  CHAMP(Chaine, Titre, &TypeInfo_String, Ecriture)                                                                     \
+  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Ecriture)                                                          \
+  CHAMP(Chaine, NomEntete, &TypeInfo_String, Ecriture)                                                                 \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Ecriture)                                                       \
+  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Ecriture)                                                       \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Ecriture)                                                      \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Ecriture)                                                      \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Ecriture)                                                          \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Ecriture)                                                      \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Ecriture)                                                   \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Ecriture)                                                        \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Ecriture)                                                             \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Ecriture)                                                   \
+  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Ecriture)                                                     \
+  CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                                                           \
+  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Ecriture)                                               \
+  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Ecriture)                                             \
+  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Ecriture)                                                      \
+  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Ecriture)                                                         \
+  CHAMP(Chaine, TexteMention, &TypeInfo_String, Ecriture)                                                              \
+  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Ecriture)                                                    \
+  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Ecriture)                                                   \
+  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Ecriture)                                                     \
+  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Ecriture)                                                   \
+  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Ecriture)                                                    \
+  CHAMP(Boolean, GriserLaColonne, &TypeInfo_Boolean, Ecriture)                                                         \
+  CHAMP(Boolean, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean, Ecriture)                                              \
+  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Ecriture)                                                   \
+  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Ecriture)                                                   \
+  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Ecriture)                                                   \
+  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Ecriture)                                                   \
+  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Ecriture)                                                 \
+  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Ecriture)                                                 \
+  CHAMP(TypeNetEvolutionEleve, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve, Main)                                  \
+  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Ecriture)                                                 \
+  CHAMP(TypeNetTableauAppreciationsProfesseurs, Appreciations, &TypeInfo_TypeNetTableauAppreciationsProfesseurs, Main) \
+  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Ecriture)                                                   \
+  CHAMP(Boolean, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean, Ecriture)                                            \
+  CHAMP(Boolean, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean, Ecriture)                                       \
+  CHAMP(Boolean, AfficherAbsences_Pied, &TypeInfo_Boolean, Ecriture)                                                   \
+  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Ecriture)                                                    \
+  CHAMP(Boolean, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean, Ecriture)                                       \
+  CHAMP(Boolean, AfficherRetards_Pied, &TypeInfo_Boolean, Ecriture)                                                    \
+  CHAMP(Boolean, AfficherHCoursManquees_Pied, &TypeInfo_Boolean, Ecriture)                                             \
+  CHAMP(TypeParamPunitionsBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Ecriture)                 \
+  CHAMP(TypeParamSanctionsBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Ecriture)                 \
+  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Ecriture)    \
+  CHAMP(TypeNetTableauAppreciationsGenerales, AppreciationsGenerales, &TypeInfo_TypeNetTableauAppreciationsGenerales,  \
+        Main)                                                                                                          \
+  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Ecriture)                                          \
+  CHAMP(TypeNetIntituleBulletin, ASSR, &TypeInfo_TypeNetIntituleBulletin, Main)                                        \
+  CHAMP(TypeNetIntituleBulletin, B2I, &TypeInfo_TypeNetIntituleBulletin, Main)                                         \
+  CHAMP(TypeNetIntituleBulletin, AFPS, &TypeInfo_TypeNetIntituleBulletin, Main)                                        \
+  CHAMP(TypeAffichageCompetence, AffichageCompetence, &TypeInfo_TypeAffichageCompetence, Ecriture)                     \
+  CHAMP(Boolean, AfficherItemsValides, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, AfficherEvaluations, &TypeInfo_Boolean, Copie)                                                        \
+  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Ecriture)                                                     \
+  CHAMP(Chaine, NomSignataire, &TypeInfo_String, Ecriture)                                                             \
+  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Ecriture)                                                       \
+  CHAMP(TypeAffichageAbsencePourBulletinClasse, AffichageAbsenceBulletinClasse,                                        \
+        &TypeInfo_TypeAffichageAbsencePourBulletinClasse, Ecriture)                                                    \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Ecriture)                                                     \
+  CHAMP(TypeNetParamEsthetiqueBulletin, EsthetiqueBulletin, &TypeInfo_TypeNetParamEsthetiqueBulletin, Main)            \
+  CHAMP(Boolean, AfficherECTS, &TypeInfo_Boolean, Copie)                                                               \
+  CHAMP(Boolean, AfficherOrientationComplete, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherNombreAbsenceInternat, &TypeInfo_Boolean, Copie)                                              \
+  CHAMP(Boolean, AfficherNombreAbsenceDemiPension, &TypeInfo_Boolean, Copie)                                           \
+  CHAMP(Boolean, AfficherCachetEtablissement, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherNomCoSignataire, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(Chaine, NomCoSignataire, &TypeInfo_String, Copie)                                                              \
+  CHAMP(Boolean, AfficherCoSignature, &TypeInfo_Boolean, Copie)                                                        \
+  CHAMP(uint32_t, IdentEntete, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetBulletin, 234);
 
 // 217 bytes as stored (each text counts 4).
-struct TypeNetBulletinAvant21_0_0 {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Nom;
-  Chaine Titre;
-  Boolean AfficherEnTete;
-  Chaine NomEntete;
-  Boolean AfficherNaissance;
-  Boolean Afficher2ndPrenom;
-  Boolean AfficherNoNational;
-  Boolean AfficherPhotoEleve;
-  Boolean AfficherRegime;
-  Boolean AfficherRedoublant;
-  Boolean AfficherEtabPrecedent;
-  Boolean AfficherEffectif;
-  Boolean AfficherMEF;
-  Boolean AfficherProfPrincipal;
-  Boolean AfficherDateConseil;
-  uint8_t AfficherDestinataire;
-  Boolean DestinataireNomPlusPrenom;
-  Boolean DestinataireFormatEnveloppe;
-  Boolean AfficherDateDuJour;
-  Boolean AfficherMention;
-  Chaine TexteMention;
-  Boolean AjoutMentionNoDePage;
-  Boolean AfficherVolumeHoraire;
-  Boolean AfficherCoefficient;
-  Boolean AfficherNombreDevoirs;
-  Boolean AfficherMoyenneEleve;
-  Boolean GriserLaColonne;
-  Boolean AfficherMoyenneEleveEnGras;
-  Boolean AfficherNbPointsEleve;
-  Boolean AfficherMoyenneClasse;
-  Boolean AfficherMoyenneInfSup;
-  Boolean AfficherRappelMoyenne;
-  Boolean AfficherMoyenneAnnuelle;
-  Boolean AfficherClassementEleve;
-  TypeNetEvolutionEleve EvolutionEleve;
-  Boolean AfficherMoyenneGenerale;
-  TypeNetTableauAppreciationsProfesseurs Appreciations;
-  uint32_t NombreAppreciations;
-  Boolean AfficherMoyenneSupInf_Classe;
-  Boolean AfficherRepartitionMoyenne_Classe;
-  Boolean AfficherAbsences_Pied;
-  Boolean AfficherCadreAdresse;
-  Boolean AfficherAbsencesInjustifiees_Pied;
-  Boolean AfficherRetards_Pied;
-  Boolean AfficherHCoursManquees_Pied;
-  TypeParamPunitionsBulletin ParamAffPunitions;
-  TypeParamSanctionsBulletin ParamAffSanctions;
-  TypeTableauVisibiliteOrientation OrientationVisible;
-  TypeNetTableauAppreciationsGenerales AppreciationsGenerales;
-  uint32_t NombreAppreciationsGenerales;
-  TypeNetIntituleBulletin ASSR;
-  TypeNetIntituleBulletin B2I;
-  TypeNetIntituleBulletin AFPS;
-  TypeAffichageCompetence AffichageCompetence;
-  Boolean AfficherResponsable;
-  Chaine NomSignataire;
-  Boolean AfficherSignature;
-  TypeAffichageAbsencePourBulletinClasse AffichageAbsenceBulletinClasse;
-  Boolean OrientationPortrait;
-  TypeNetParamEsthetiqueBulletin EsthetiqueBulletin;
-};
-MK_TYPEINFO_RECORD(TypeNetBulletinAvant21_0_0, MK_CHAMP(TypeNetBulletinAvant21_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, Titre, &TypeInfo_String),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherEnTete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, NomEntete, &TypeInfo_String),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherNaissance, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, Afficher2ndPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherNoNational, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherPhotoEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherRegime, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherRedoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherEtabPrecedent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherEffectif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherMEF, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherProfPrincipal, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherDateConseil, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherDestinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, DestinataireNomPlusPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, DestinataireFormatEnveloppe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherDateDuJour, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherMention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, TexteMention, &TypeInfo_String),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AjoutMentionNoDePage, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherVolumeHoraire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherCoefficient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherNombreDevoirs, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherMoyenneEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, GriserLaColonne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherNbPointsEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherMoyenneClasse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherMoyenneInfSup, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherRappelMoyenne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherMoyenneAnnuelle, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherClassementEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherMoyenneGenerale, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, Appreciations,
-                            &TypeInfo_TypeNetTableauAppreciationsProfesseurs),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, NombreAppreciations, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherAbsences_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherCadreAdresse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherRetards_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherHCoursManquees_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AppreciationsGenerales,
-                            &TypeInfo_TypeNetTableauAppreciationsGenerales),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, NombreAppreciationsGenerales, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, ASSR, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, B2I, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AFPS, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AffichageCompetence, &TypeInfo_TypeAffichageCompetence),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherResponsable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, NomSignataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AfficherSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, AffichageAbsenceBulletinClasse,
-                            &TypeInfo_TypeAffichageAbsencePourBulletinClasse),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, OrientationPortrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinAvant21_0_0, EsthetiqueBulletin, &TypeInfo_TypeNetParamEsthetiqueBulletin));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetBulletinAvant21_0_0) == 217);
+#define MK_CHAMPS_TypeNetBulletinAvant21_0_0(CHAMP)                                                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                     \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)                                                                \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Main)                                                                           \
+  CHAMP(Chaine, Titre, &TypeInfo_String, Main)                                                                         \
+  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Main)                                                              \
+  CHAMP(Chaine, NomEntete, &TypeInfo_String, Main)                                                                     \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Main)                                                           \
+  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Main)                                                           \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Main)                                                          \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Main)                                                          \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Main)                                                              \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Main)                                                          \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Main)                                                            \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Main)                                                                 \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Main)                                                         \
+  CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                                                           \
+  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Main)                                                          \
+  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Main)                                                             \
+  CHAMP(Chaine, TexteMention, &TypeInfo_String, Main)                                                                  \
+  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Main)                                                        \
+  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Main)                                                         \
+  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Main)                                                        \
+  CHAMP(Boolean, GriserLaColonne, &TypeInfo_Boolean, Main)                                                             \
+  CHAMP(Boolean, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(TypeNetEvolutionEleve, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve, Main)                                  \
+  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(TypeNetTableauAppreciationsProfesseurs, Appreciations, &TypeInfo_TypeNetTableauAppreciationsProfesseurs, Main) \
+  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(Boolean, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean, Main)                                           \
+  CHAMP(Boolean, AfficherAbsences_Pied, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Main)                                                        \
+  CHAMP(Boolean, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean, Main)                                           \
+  CHAMP(Boolean, AfficherRetards_Pied, &TypeInfo_Boolean, Main)                                                        \
+  CHAMP(Boolean, AfficherHCoursManquees_Pied, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(TypeParamPunitionsBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Main)                     \
+  CHAMP(TypeParamSanctionsBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Main)                     \
+  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Main)        \
+  CHAMP(TypeNetTableauAppreciationsGenerales, AppreciationsGenerales, &TypeInfo_TypeNetTableauAppreciationsGenerales,  \
+        Main)                                                                                                          \
+  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Main)                                              \
+  CHAMP(TypeNetIntituleBulletin, ASSR, &TypeInfo_TypeNetIntituleBulletin, Main)                                        \
+  CHAMP(TypeNetIntituleBulletin, B2I, &TypeInfo_TypeNetIntituleBulletin, Main)                                         \
+  CHAMP(TypeNetIntituleBulletin, AFPS, &TypeInfo_TypeNetIntituleBulletin, Main)                                        \
+  CHAMP(TypeAffichageCompetence, AffichageCompetence, &TypeInfo_TypeAffichageCompetence, Main)                         \
+  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Main)                                                         \
+  CHAMP(Chaine, NomSignataire, &TypeInfo_String, Main)                                                                 \
+  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Main)                                                           \
+  CHAMP(TypeAffichageAbsencePourBulletinClasse, AffichageAbsenceBulletinClasse,                                        \
+        &TypeInfo_TypeAffichageAbsencePourBulletinClasse, Main)                                                        \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Main)                                                         \
+  CHAMP(TypeNetParamEsthetiqueBulletin, EsthetiqueBulletin, &TypeInfo_TypeNetParamEsthetiqueBulletin, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetBulletinAvant21_0_0, 217);
 
 // 4081 bytes.
-#pragma pack(push, 1)
-struct TypeNetBulletinVlmAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte20 Nom;
-  TypeChaineCourte40 Titre;
-  Boolean AfficherEnTete;
-  TypeChaineCourte30 NomEntete;
-  Boolean AfficherNaissance;
-  Boolean Afficher2ndPrenom;
-  Boolean AfficherNoNational;
-  Boolean AfficherPhotoEleve;
-  Boolean AfficherRegime;
-  Boolean AfficherRedoublant;
-  Boolean AfficherEtabPrecedent;
-  Boolean AfficherEffectif;
-  Boolean AfficherMEF;
-  Boolean AfficherProfPrincipal;
-  Boolean AfficherDateConseil;
-  uint8_t AfficherDestinataire;
-  Boolean DestinataireNomPlusPrenom;
-  Boolean DestinataireFormatEnveloppe;
-  Boolean AfficherAdresseEnvoi;
-  Boolean AfficherDateDuJour;
-  Boolean AfficherMention;
-  TypeChaineCourte40 TexteMention;
-  Boolean AjoutMentionNoDePage;
-  Boolean AfficherVolumeHoraire;
-  Boolean AfficherCoefficient;
-  Boolean AfficherNombreDevoirs;
-  Boolean AfficherMoyenneEleve;
-  Boolean GriserLaColonne;
-  Boolean AfficherMoyenneEleveEnGras;
-  Boolean AfficherNbPointsEleve;
-  Boolean AfficherMoyenneClasse;
-  Boolean AfficherMoyenneInfSup;
-  Boolean AfficherRappelMoyenne;
-  Boolean AfficherMoyenneAnnuelle;
-  Boolean AfficherClassementEleve;
-  TypeNetEvolutionEleve EvolutionEleve;
-  Boolean AfficherMoyenneGenerale;
-  TypeNetTableauAppreciationsProfesseursVLMAvantTarvik Appreciations;
-  uint32_t NombreAppreciations;
-  Boolean AfficherMoyenneSupInf_Classe;
-  Boolean AfficherRepartitionMoyenne_Classe;
-  Boolean AfficherAbsences_Entete;
-  Boolean AfficherAbsences_Pied;
-  Boolean AfficherCadreAdresse;
-  Boolean PreciserAbsencesInjustifiees_EnTete;
-  Boolean AfficherAbsencesInjustifiees_Pied;
-  Boolean AfficherRetards_Entete;
-  Boolean AfficherRetards_Pied;
-  Boolean PreciserRetardsInjustifies_Entete;
-  Boolean PreciserRetardsInjustifies_Pied;
-  Boolean AfficherHCoursManquees_Entete;
-  Boolean AfficherHCoursManquees_Pied;
-  TypeParamPunitionsBulletin ParamAffPunitions;
-  TypeParamSanctionsBulletin ParamAffSanctions;
-  TypeTableauVisibiliteOrientation OrientationVisible;
-  TypeNetTableauAppreciationsVlmAvantTarvik AppreciationsGenerales;
-  uint32_t NombreAppreciationsGenerales;
-  TypeNetIntituleBulletinVLMAvantTarvik ASSR;
-  TypeNetIntituleBulletinVLMAvantTarvik B2I;
-  TypeNetIntituleBulletinVLMAvantTarvik AFPS;
-  TypeAffichageCompetence AffichageCompetence;
-  Boolean AfficherResponsable;
-  TypeChaineCourte40 NomSignataire;
-  Boolean AfficherSignature;
-  TypeAffichageAbsencePourBulletinClasse AffichageAbsenceBulletinClasse;
-  Boolean OrientationPortrait;
-  TypeNetParamEsthetiqueBulletin EsthetiqueBulletin;
-};
-#pragma pack(pop)
-MK_TYPEINFO_RECORD(TypeNetBulletinVlmAvantTarvik, MK_CHAMP(TypeNetBulletinVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, Nom, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, Titre, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherEnTete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, NomEntete, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherNaissance, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, Afficher2ndPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherNoNational, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherPhotoEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherRegime, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherRedoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherEtabPrecedent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherEffectif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherMEF, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherProfPrincipal, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherDateConseil, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherDestinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, DestinataireNomPlusPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, DestinataireFormatEnveloppe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherAdresseEnvoi, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherDateDuJour, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherMention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, TexteMention, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AjoutMentionNoDePage, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherVolumeHoraire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherCoefficient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherNombreDevoirs, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherMoyenneEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, GriserLaColonne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherNbPointsEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherMoyenneClasse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherMoyenneInfSup, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherRappelMoyenne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherMoyenneAnnuelle, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherClassementEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherMoyenneGenerale, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, Appreciations,
-                            &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvantTarvik),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, NombreAppreciations, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherAbsences_Entete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherAbsences_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherCadreAdresse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, PreciserAbsencesInjustifiees_EnTete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherRetards_Entete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherRetards_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, PreciserRetardsInjustifies_Entete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, PreciserRetardsInjustifies_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherHCoursManquees_Entete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherHCoursManquees_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, OrientationVisible,
-                            &TypeInfo_TypeTableauVisibiliteOrientation),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AppreciationsGenerales,
-                            &TypeInfo_TypeNetTableauAppreciationsVlmAvantTarvik),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, NombreAppreciationsGenerales, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AFPS, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AffichageCompetence, &TypeInfo_TypeAffichageCompetence),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherResponsable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, NomSignataire, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AfficherSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, AffichageAbsenceBulletinClasse,
-                            &TypeInfo_TypeAffichageAbsencePourBulletinClasse),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, OrientationPortrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVlmAvantTarvik, EsthetiqueBulletin,
-                            &TypeInfo_TypeNetParamEsthetiqueBulletin));
-static_assert(sizeof(TypeNetBulletinVlmAvantTarvik) == 4081 &&
-              offsetof(TypeNetBulletinVlmAvantTarvik, Appreciations) == 310 &&
-              offsetof(TypeNetBulletinVlmAvantTarvik, AppreciationsGenerales) == 1109 &&
-              offsetof(TypeNetBulletinVlmAvantTarvik, AffichageCompetence) == 3940);
+#define MK_CHAMPS_TypeNetBulletinVlmAvantTarvik(CHAMP)                                                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                              \
+  CHAMP(TypeChaineCourte20, Nom, &TypeInfo_TypeChaineCourte20, Main)                                            \
+  CHAMP(TypeChaineCourte40, Titre, &TypeInfo_TypeChaineCourte40, Main)                                          \
+  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(TypeChaineCourte30, NomEntete, &TypeInfo_TypeChaineCourte30, Main)                                      \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Main)                                                          \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                                                    \
+  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Main)                                            \
+  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Main)                                          \
+  CHAMP(Boolean, AfficherAdresseEnvoi, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Main)                                                      \
+  CHAMP(TypeChaineCourte40, TexteMention, &TypeInfo_TypeChaineCourte40, Main)                                   \
+  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(Boolean, GriserLaColonne, &TypeInfo_Boolean, Main)                                                      \
+  CHAMP(Boolean, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean, Main)                                           \
+  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Main)                                              \
+  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Main)                                              \
+  CHAMP(TypeNetEvolutionEleve, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve, Main)                           \
+  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Main)                                              \
+  CHAMP(TypeNetTableauAppreciationsProfesseursVLMAvantTarvik, Appreciations,                                    \
+        &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvantTarvik, Main)                                   \
+  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Main)                                                \
+  CHAMP(Boolean, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean, Main)                                         \
+  CHAMP(Boolean, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean, Main)                                    \
+  CHAMP(Boolean, AfficherAbsences_Entete, &TypeInfo_Boolean, Main)                                              \
+  CHAMP(Boolean, AfficherAbsences_Pied, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(Boolean, PreciserAbsencesInjustifiees_EnTete, &TypeInfo_Boolean, Main)                                  \
+  CHAMP(Boolean, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean, Main)                                    \
+  CHAMP(Boolean, AfficherRetards_Entete, &TypeInfo_Boolean, Main)                                               \
+  CHAMP(Boolean, AfficherRetards_Pied, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(Boolean, PreciserRetardsInjustifies_Entete, &TypeInfo_Boolean, Main)                                    \
+  CHAMP(Boolean, PreciserRetardsInjustifies_Pied, &TypeInfo_Boolean, Main)                                      \
+  CHAMP(Boolean, AfficherHCoursManquees_Entete, &TypeInfo_Boolean, Main)                                        \
+  CHAMP(Boolean, AfficherHCoursManquees_Pied, &TypeInfo_Boolean, Main)                                          \
+  CHAMP(TypeParamPunitionsBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Main)              \
+  CHAMP(TypeParamSanctionsBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Main)              \
+  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Main) \
+  CHAMP(TypeNetTableauAppreciationsVlmAvantTarvik, AppreciationsGenerales,                                      \
+        &TypeInfo_TypeNetTableauAppreciationsVlmAvantTarvik, Main)                                              \
+  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)     \
+  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)      \
+  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, AFPS, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)     \
+  CHAMP(TypeAffichageCompetence, AffichageCompetence, &TypeInfo_TypeAffichageCompetence, Main)                  \
+  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(TypeChaineCourte40, NomSignataire, &TypeInfo_TypeChaineCourte40, Main)                                  \
+  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(TypeAffichageAbsencePourBulletinClasse, AffichageAbsenceBulletinClasse,                                 \
+        &TypeInfo_TypeAffichageAbsencePourBulletinClasse, Main)                                                 \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(TypeNetParamEsthetiqueBulletin, EsthetiqueBulletin, &TypeInfo_TypeNetParamEsthetiqueBulletin, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetBulletinVlmAvantTarvik, 4081);
 
 // 4104 bytes.
-#pragma pack(push, 1)
-struct TypeNetBulletinVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte20 Nom;
-  TypeChaineCourte40 Titre;
-  Boolean AfficherEnTete;
-  TypeChaineCourte30 NomEntete;
-  Boolean AfficherNaissance;
-  Boolean Afficher2ndPrenom;
-  Boolean AfficherNoNational;
-  Boolean AfficherPhotoEleve;
-  Boolean AfficherRegime;
-  Boolean AfficherRedoublant;
-  Boolean AfficherEtabPrecedent;
-  Boolean AfficherEffectif;
-  Boolean AfficherMEF;
-  Boolean AfficherProfPrincipal;
-  Boolean AfficherDateConseil;
-  uint8_t AfficherDestinataire;
-  Boolean DestinataireNomPlusPrenom;
-  Boolean DestinataireFormatEnveloppe;
-  Boolean AfficherAdresseEnvoi;
-  Boolean AfficherDateDuJour;
-  Boolean AfficherMention;
-  TypeChaineCourte40 TexteMention;
-  Boolean AjoutMentionNoDePage;
-  Boolean AfficherVolumeHoraire;
-  Boolean AfficherCoefficient;
-  Boolean AfficherNombreDevoirs;
-  Boolean AfficherMoyenneEleve;
-  Boolean GriserLaColonne;
-  Boolean AfficherMoyenneEleveEnGras;
-  Boolean AfficherNbPointsEleve;
-  Boolean AfficherMoyenneClasse;
-  Boolean AfficherMoyenneInfSup;
-  Boolean AfficherRappelMoyenne;
-  Boolean AfficherMoyenneAnnuelle;
-  Boolean AfficherClassementEleve;
-  TypeNetEvolutionEleve EvolutionEleve;
-  Boolean AfficherMoyenneGenerale;
-  TypeNetTableauAppreciationsProfesseursVLMAvantTarvik Appreciations;
-  uint32_t NombreAppreciations;
-  Boolean AfficherMoyenneSupInf_Classe;
-  Boolean AfficherRepartitionMoyenne_Classe;
-  Boolean AfficherAbsences_Entete;
-  Boolean AfficherAbsences_Pied;
-  Boolean AfficherCadreAdresse;
-  Boolean AfficherAbsencesInjustifiees_Pied;
-  Boolean AfficherRetards_Entete;
-  Boolean AfficherRetards_Pied;
-  Boolean PreciserRetardsInjustifies_Entete;
-  Boolean PreciserRetardsInjustifies_Pied;
-  Boolean AfficherHCoursManquees_Entete;
-  Boolean AfficherHCoursManquees_Pied;
-  TypeParamPunitionsBulletin ParamAffPunitions;
-  TypeParamSanctionsBulletin ParamAffSanctions;
-  TypeTableauVisibiliteOrientation OrientationVisible;
-  TypeNetTableauAppreciationsVlmAvantTarvik AppreciationsGenerales;
-  uint32_t NombreAppreciationsGenerales;
-  TypeNetIntituleBulletinVLMAvantTarvik ASSR;
-  TypeNetIntituleBulletinVLMAvantTarvik B2I;
-  TypeNetIntituleBulletinVLMAvantTarvik AFPS;
-  TypeAffichageCompetence AffichageCompetence;
-  Boolean AfficherResponsable;
-  TypeChaineCourte40 NomSignataire;
-  Boolean AfficherSignature;
-  TypeAffichageAbsencePourBulletinClasse AffichageAbsenceBulletinClasse;
-  Boolean OrientationPortrait;
-  TypeNetParamEsthetiqueBulletinAvant12_0_0 EsthetiqueBulletin;
-};
-#pragma pack(pop)
-MK_TYPEINFO_RECORD(TypeNetBulletinVLMAvant12_0_0, MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, Titre, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherEnTete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, NomEntete, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherNaissance, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, Afficher2ndPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherNoNational, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherPhotoEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherRegime, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherRedoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherEtabPrecedent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherEffectif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherMEF, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherProfPrincipal, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherDateConseil, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherDestinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, DestinataireNomPlusPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, DestinataireFormatEnveloppe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherAdresseEnvoi, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherDateDuJour, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherMention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, TexteMention, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AjoutMentionNoDePage, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherVolumeHoraire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherCoefficient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherNombreDevoirs, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherMoyenneEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, GriserLaColonne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherNbPointsEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherMoyenneClasse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherMoyenneInfSup, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherRappelMoyenne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherMoyenneAnnuelle, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherClassementEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherMoyenneGenerale, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, Appreciations,
-                            &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvantTarvik),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, NombreAppreciations, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherAbsences_Entete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherAbsences_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherCadreAdresse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherRetards_Entete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherRetards_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, PreciserRetardsInjustifies_Entete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, PreciserRetardsInjustifies_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherHCoursManquees_Entete, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherHCoursManquees_Pied, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, OrientationVisible,
-                            &TypeInfo_TypeTableauVisibiliteOrientation),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AppreciationsGenerales,
-                            &TypeInfo_TypeNetTableauAppreciationsVlmAvantTarvik),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, NombreAppreciationsGenerales, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AFPS, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AffichageCompetence, &TypeInfo_TypeAffichageCompetence),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherResponsable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, NomSignataire, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AfficherSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, AffichageAbsenceBulletinClasse,
-                            &TypeInfo_TypeAffichageAbsencePourBulletinClasse),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, OrientationPortrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetBulletinVLMAvant12_0_0, EsthetiqueBulletin,
-                            &TypeInfo_TypeNetParamEsthetiqueBulletinAvant12_0_0));
-static_assert(sizeof(TypeNetBulletinVLMAvant12_0_0) == 4104 &&
-              offsetof(TypeNetBulletinVLMAvant12_0_0, AppreciationsGenerales) == 1108 &&
-              offsetof(TypeNetBulletinVLMAvant12_0_0, NomSignataire) == 3950 &&
-              offsetof(TypeNetBulletinVLMAvant12_0_0, EsthetiqueBulletin) == 4040);
+#define MK_CHAMPS_TypeNetBulletinVLMAvant12_0_0(CHAMP)                                                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                              \
+  CHAMP(TypeChaineCourte20, Nom, &TypeInfo_TypeChaineCourte20, Main)                                            \
+  CHAMP(TypeChaineCourte40, Titre, &TypeInfo_TypeChaineCourte40, Main)                                          \
+  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(TypeChaineCourte30, NomEntete, &TypeInfo_TypeChaineCourte30, Main)                                      \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Main)                                                          \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                                                    \
+  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Main)                                            \
+  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Main)                                          \
+  CHAMP(Boolean, AfficherAdresseEnvoi, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Main)                                                      \
+  CHAMP(TypeChaineCourte40, TexteMention, &TypeInfo_TypeChaineCourte40, Main)                                   \
+  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(Boolean, GriserLaColonne, &TypeInfo_Boolean, Main)                                                      \
+  CHAMP(Boolean, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean, Main)                                           \
+  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Main)                                              \
+  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Main)                                              \
+  CHAMP(TypeNetEvolutionEleve, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve, Main)                           \
+  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Main)                                              \
+  CHAMP(TypeNetTableauAppreciationsProfesseursVLMAvantTarvik, Appreciations,                                    \
+        &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvantTarvik, Main)                                   \
+  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Main)                                                \
+  CHAMP(Boolean, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean, Main)                                         \
+  CHAMP(Boolean, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean, Main)                                    \
+  CHAMP(Boolean, AfficherAbsences_Entete, &TypeInfo_Boolean, Main)                                              \
+  CHAMP(Boolean, AfficherAbsences_Pied, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(Boolean, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean, Main)                                    \
+  CHAMP(Boolean, AfficherRetards_Entete, &TypeInfo_Boolean, Main)                                               \
+  CHAMP(Boolean, AfficherRetards_Pied, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(Boolean, PreciserRetardsInjustifies_Entete, &TypeInfo_Boolean, Main)                                    \
+  CHAMP(Boolean, PreciserRetardsInjustifies_Pied, &TypeInfo_Boolean, Main)                                      \
+  CHAMP(Boolean, AfficherHCoursManquees_Entete, &TypeInfo_Boolean, Main)                                        \
+  CHAMP(Boolean, AfficherHCoursManquees_Pied, &TypeInfo_Boolean, Main)                                          \
+  CHAMP(TypeParamPunitionsBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Main)              \
+  CHAMP(TypeParamSanctionsBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Main)              \
+  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Main) \
+  CHAMP(TypeNetTableauAppreciationsVlmAvantTarvik, AppreciationsGenerales,                                      \
+        &TypeInfo_TypeNetTableauAppreciationsVlmAvantTarvik, Main)                                              \
+  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)     \
+  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)      \
+  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, AFPS, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)     \
+  CHAMP(TypeAffichageCompetence, AffichageCompetence, &TypeInfo_TypeAffichageCompetence, Main)                  \
+  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(TypeChaineCourte40, NomSignataire, &TypeInfo_TypeChaineCourte40, Main)                                  \
+  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(TypeAffichageAbsencePourBulletinClasse, AffichageAbsenceBulletinClasse,                                 \
+        &TypeInfo_TypeAffichageAbsencePourBulletinClasse, Main)                                                 \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(TypeNetParamEsthetiqueBulletinAvant12_0_0, EsthetiqueBulletin,                                          \
+        &TypeInfo_TypeNetParamEsthetiqueBulletinAvant12_0_0, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetBulletinVLMAvant12_0_0, 4104);
 
 // 2008 bytes, aligned as the grades product below 11 laid it out.
-#pragma pack(push, 1)
-struct TypeNetBulletinVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeNetBulletinNomAnsi Nom;
-  uint32_t NombreAppreciations;
-  TypeNetTableauAppreciationsProfesseursVLMAvant11 Appreciations;
-  uint8_t Bidon1;
-  uint8_t Bidon2;
-  uint8_t Bidon3;
-  uint32_t NombreAppreciationsGenerales;
-  uint32_t NombreCommentaires;
-  TypeTableauAppreciationsGeneralesAvant11 AppreciationsGenerales;
-  TypeTableauVisibiliteOrientation OrientationVisible;
-  Boolean AfficherMoyenneEleve;
-  Boolean AfficherMoyenneClasse;
-  Boolean AfficherMoyenneInfSup;
-  Boolean AfficherNombreDevoirs;
-  Boolean AfficherRappelMoyenne;
-  Boolean AfficherMoyenneAnnuelle;
-  Boolean AfficherEnseignant;
-  Boolean AfficherVolumeHoraire;
-  Boolean AfficherMoyenneGenerale;
-  Boolean AfficherCoefficient;
-  Boolean AfficherResponsable;
-  Boolean AfficherEffectif;
-  Boolean AfficherRedoublant;
-  Boolean AfficherAbsences;
-  Boolean AfficherAbsencesVS;
-  Boolean PreciserAbsencesInjustifiees;
-  Boolean PreciserAbsencesInjustifieesVS;
-  Boolean AfficherRetards;
-  Boolean AfficherRetardsVS;
-  Boolean PreciserRetardsInjustifies;
-  Boolean PreciserRetardsInjustifiesVS;
-  Boolean AfficherHCoursManquees;
-  Boolean AfficherHCoursManqueesVS;
-  Boolean AfficherNaissance;
-  Boolean AfficherAdresseEnvoi;
-  Boolean AfficherEnTete;
-  Boolean OrientationPortrait;
-  Boolean AfficherProfPrincipal;
-  Boolean AfficherDateDuJour;
-  Boolean AfficherDateConseil;
-  Boolean AfficherRegime;
-  Boolean AfficherMEF;
-  Boolean AfficherNoNational;
-  Boolean AfficherClassementEleve;
-  Boolean AfficherEtabPrecedent;
-  Boolean AfficherEvenementSuivi;
-  uint8_t Bidon4;
-  TypeNetEvolutionEleveVLMAvant11 EvolutionEleve;
-  TypeChaineCourte40Ansi NomSignataire;
-  TypeChaineCourte30Ansi NomEntete;
-  TypeNetIntituleBulletinVLMAvant11_0_0 ASSR;
-  Boolean AfficherPhotoEleve;
-  TypeNetParamPunitionsBulletinVLMAvant11 ParamAffPunitions;
-  TypeNetParamSanctionsBulletinVLMAvant11 ParamAffSanctions;
-  TypeNetIntituleBulletinVLMAvant11_0_0 B2I;
-  Boolean AfficherNbPointsEleve;
-  TypeNetIntituleBulletinVLMAvant11_0_0 AFPS;
-  Boolean AfficherMoyenneNiveau;
-};
-#pragma pack(pop)
-MK_TYPEINFO_RECORD(
-    TypeNetBulletinVLMAvant11_0_0, MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Nom, &TypeInfo_TypeNetBulletinNomAnsi),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NombreAppreciations, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Appreciations, &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvant11),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Bidon1, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Bidon2, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Bidon3, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NombreAppreciationsGenerales, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NombreCommentaires, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AppreciationsGenerales, &TypeInfo_TypeTableauAppreciationsGeneralesAvant11),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneEleve, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneClasse, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneInfSup, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherNombreDevoirs, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRappelMoyenne, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneAnnuelle, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEnseignant, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherVolumeHoraire, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneGenerale, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherCoefficient, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherResponsable, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEffectif, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRedoublant, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherAbsences, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherAbsencesVS, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, PreciserAbsencesInjustifiees, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, PreciserAbsencesInjustifieesVS, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRetards, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRetardsVS, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, PreciserRetardsInjustifies, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, PreciserRetardsInjustifiesVS, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherHCoursManquees, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherHCoursManqueesVS, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherNaissance, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherAdresseEnvoi, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEnTete, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, OrientationPortrait, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherProfPrincipal, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherDateDuJour, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherDateConseil, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherRegime, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMEF, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherNoNational, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherClassementEleve, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEtabPrecedent, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherEvenementSuivi, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, Bidon4, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleveVLMAvant11),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NomSignataire, &TypeInfo_TypeChaineCourte40Ansi),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, NomEntete, &TypeInfo_TypeChaineCourte30Ansi),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvant11_0_0),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherPhotoEleve, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvant11_0_0),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherNbPointsEleve, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AFPS, &TypeInfo_TypeNetIntituleBulletinVLMAvant11_0_0),
-    MK_CHAMP(TypeNetBulletinVLMAvant11_0_0, AfficherMoyenneNiveau, &TypeInfo_Boolean));
-static_assert(sizeof(TypeNetBulletinVLMAvant11_0_0) == 2008 &&
-              offsetof(TypeNetBulletinVLMAvant11_0_0, NombreAppreciationsGenerales) == 428 &&
-              offsetof(TypeNetBulletinVLMAvant11_0_0, OrientationVisible) == 1484 &&
-              offsetof(TypeNetBulletinVLMAvant11_0_0, EvolutionEleve) == 1528 &&
-              offsetof(TypeNetBulletinVLMAvant11_0_0, ASSR) == 1608 &&
-              offsetof(TypeNetBulletinVLMAvant11_0_0, B2I) == 1744 &&
-              offsetof(TypeNetBulletinVLMAvant11_0_0, AFPS) == 1876);
+#define MK_CHAMPS_TypeNetBulletinVLMAvant11_0_0(CHAMP)                                                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                              \
+  CHAMP(TypeNetBulletinNomAnsi, Nom, &TypeInfo_TypeNetBulletinNomAnsi, Copie)                                    \
+  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Copie)                                                \
+  CHAMP(TypeNetTableauAppreciationsProfesseursVLMAvant11, Appreciations,                                         \
+        &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvant11, Main)                                        \
+  CHAMP(uint8_t, Bidon1, &TypeInfo_Byte, Main)                                                                   \
+  CHAMP(uint8_t, Bidon2, &TypeInfo_Byte, Main)                                                                   \
+  CHAMP(uint8_t, Bidon3, &TypeInfo_Byte, Main)                                                                   \
+  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Copie)                                       \
+  CHAMP(uint32_t, NombreCommentaires, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(TypeTableauAppreciationsGeneralesAvant11, AppreciationsGenerales,                                        \
+        &TypeInfo_TypeTableauAppreciationsGeneralesAvant11, Main)                                                \
+  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Copie) \
+  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Copie)                                                 \
+  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Copie)                                              \
+  CHAMP(Boolean, AfficherEnseignant, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Copie)                                              \
+  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Copie)                                                     \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(Boolean, AfficherAbsences, &TypeInfo_Boolean, Main)                                                      \
+  CHAMP(Boolean, AfficherAbsencesVS, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(Boolean, PreciserAbsencesInjustifiees, &TypeInfo_Boolean, Main)                                          \
+  CHAMP(Boolean, PreciserAbsencesInjustifieesVS, &TypeInfo_Boolean, Main)                                        \
+  CHAMP(Boolean, AfficherRetards, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AfficherRetardsVS, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(Boolean, PreciserRetardsInjustifies, &TypeInfo_Boolean, Main)                                            \
+  CHAMP(Boolean, PreciserRetardsInjustifiesVS, &TypeInfo_Boolean, Main)                                          \
+  CHAMP(Boolean, AfficherHCoursManquees, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherHCoursManqueesVS, &TypeInfo_Boolean, Main)                                              \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(Boolean, AfficherAdresseEnvoi, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Copie)                                                          \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Copie)                                              \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherEvenementSuivi, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(uint8_t, Bidon4, &TypeInfo_Byte, Main)                                                                   \
+  CHAMP(TypeNetEvolutionEleveVLMAvant11, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleveVLMAvant11, Main)        \
+  CHAMP(TypeChaineCourte40Ansi, NomSignataire, &TypeInfo_TypeChaineCourte40Ansi, Copie)                          \
+  CHAMP(TypeChaineCourte30Ansi, NomEntete, &TypeInfo_TypeChaineCourte30Ansi, Copie)                              \
+  CHAMP(TypeNetIntituleBulletinVLMAvant11_0_0, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvant11_0_0, Main)      \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(TypeNetParamPunitionsBulletinVLMAvant11, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Copie) \
+  CHAMP(TypeNetParamSanctionsBulletinVLMAvant11, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Copie) \
+  CHAMP(TypeNetIntituleBulletinVLMAvant11_0_0, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvant11_0_0, Main)       \
+  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(TypeNetIntituleBulletinVLMAvant11_0_0, AFPS, &TypeInfo_TypeNetIntituleBulletinVLMAvant11_0_0, Main)      \
+  CHAMP(Boolean, AfficherMoyenneNiveau, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetBulletinVLMAvant11_0_0, 2008);
 
 namespace NetTableTrv_Bulletin {
 // The origin of a model of an older format: OCB_Pre_Standard for the name

@@ -10,6 +10,8 @@
 #include "tables/marks/TableTrv_PeriodeNotation.h"
 #include "tables/marks/TableTrv_Simulation.h"
 
+MK_COPIES_STOCKEES(TypeNetCoefficientGeneral, TypeCoefficientGeneral);
+
 MK_DEFINIR_CLASSE(TNetCoefficientGeneral, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoefficientGeneralVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -54,8 +56,7 @@ void TNetCoefficientGeneral::ConvertirVersNet(const TypeCoefficientGeneral& AArt
   AErreur.reset();
   if (NetCoefficientGeneralSuppression(AGenre)) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.Coefficient = AArticle.Coefficient;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMatiere = NumeroVersIdent(base->XiMatiere(), AArticle.NumeroMatiere, true, 0, false, AErreur, GetXi());
   ANet.IdentSimulation =
       NumeroVersIdent(base->XiSimulation(), AArticle.NumeroSimulation, false, 0, false, AErreur, GetXi());

@@ -9,52 +9,32 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/marks/TableTrv_CoefficientGeneral.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 26 bytes.
-struct TypeNetCoefficientGeneral {
-  uint32_t Ident;
-  uint32_t IdentMatiere;
-  uint32_t IdentSimulation;
-  uint32_t IdentJeuCoefficient;
-  uint32_t IdentClasse;
-  uint32_t IdentPeriode;
-  uint16_t Coefficient;
-};
+#define MK_CHAMPS_TypeNetCoefficientGeneral(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentSimulation, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentJeuCoefficient, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint16_t, Coefficient, &TypeInfo_Word, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCoefficientGeneral, 26);
 // Grades product below 11 (read raw), 28 bytes.
-struct TypeNetCoefficientGeneralVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentMatiere;
-  uint32_t IdentSimulation;
-  uint32_t IdentJeuCoefficient;
-  uint32_t IdentClasse;
-  uint32_t IdentPeriode;
-  uint16_t Coefficient;
-  uint16_t Bourrage;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetCoefficientGeneral) == 26 && offsetof(TypeNetCoefficientGeneral, Coefficient) == 24);
-static_assert(sizeof(TypeNetCoefficientGeneralVLMAvant11_0_0) == 28 &&
-              offsetof(TypeNetCoefficientGeneralVLMAvant11_0_0, Coefficient) == 24);
-MK_TYPEINFO_RECORD(TypeNetCoefficientGeneral, MK_CHAMP(TypeNetCoefficientGeneral, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoefficientGeneral, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoefficientGeneral, IdentSimulation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoefficientGeneral, IdentJeuCoefficient, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoefficientGeneral, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoefficientGeneral, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoefficientGeneral, Coefficient, &TypeInfo_Word));
-MK_TYPEINFO_RECORD(TypeNetCoefficientGeneralVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetCoefficientGeneralVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoefficientGeneralVLMAvant11_0_0, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoefficientGeneralVLMAvant11_0_0, IdentSimulation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoefficientGeneralVLMAvant11_0_0, IdentJeuCoefficient, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoefficientGeneralVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoefficientGeneralVLMAvant11_0_0, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoefficientGeneralVLMAvant11_0_0, Coefficient, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetCoefficientGeneralVLMAvant11_0_0, Bourrage, &TypeInfo_Word));
+#define MK_CHAMPS_TypeNetCoefficientGeneralVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentSimulation, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentJeuCoefficient, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint16_t, Coefficient, &TypeInfo_Word, Main)             \
+  CHAMP(uint16_t, Bourrage, &TypeInfo_Word, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCoefficientGeneralVLMAvant11_0_0, 28);
 
 class TNetCoefficientGeneral : public TNetXiTrvType<TypeCoefficientGeneral, TypeNetCoefficientGeneral,
                                                     &TypeInfo_TypeNetCoefficientGeneral> {

@@ -12,6 +12,12 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/marks/TableTrv_ElementPilierDeCompetence.h"
 
+MK_COPIES_STOCKEES(TypeNetCompetence, TypeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCompetenceAvant21, TypeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCompetenceQELAvant20_0_0, TypeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCompetenceVLMAvant12_0_0, TypeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCompetenceVLMAvant11_0_0, TypeCompetence);
+
 MK_DEFINIR_CLASSE(TConvertisseurLibelleCompetence, TObject, nullptr)
 MK_DEFINIR_CLASSE(TNetCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCompetenceAvant21, TNetXiTrv, nullptr)
@@ -181,56 +187,35 @@ Chaine TConvertisseurLibelleCompetence::IdCompetenceDeLibelle(const Chaine& ALib
 void TNetCompetence::ConvertirDepuisNet(const TypeNetCompetence& ANet, TypeCompetence& AArticle,
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroElementPilierDeCompetence =
       NetTableTrv_CompetenceElement(this, ANet.IdentElementPilierDeCompetence, AErreur);
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.CodeReference = ANet.CodeReference;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.IdCompetence = ANet.IdCompetence;
-  AArticle.DepuisXML = ANet.DepuisXML;
-  AArticle.IdLPC = ANet.IdLPC;
 }
 
 void TNetCompetence::ConvertirVersNet(const TypeCompetence& AArticle, TypeNetCompetence& ANet, IPtr<IResultat>& AErreur,
                                       uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentElementPilierDeCompetence =
       NumeroVersIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiElementPilierDeCompetence(),
                       AArticle.NumeroElementPilierDeCompetence, true, 0, false, AErreur, GetXi());
-  ANet.Ordre = AArticle.Ordre;
-  ANet.CodeReference = AArticle.CodeReference;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.IdCompetence = AArticle.IdCompetence;
-  ANet.DepuisXML = AArticle.DepuisXML;
-  ANet.IdLPC = AArticle.IdLPC;
 }
 
 void TNetCompetenceAvant21::ConvertirDepuisNet(const TypeNetCompetenceAvant21& ANet, TypeCompetence& AArticle,
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroElementPilierDeCompetence =
       NetTableTrv_CompetenceElement(this, ANet.IdentElementPilierDeCompetence, AErreur);
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.CodeReference = ANet.CodeReference;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.IdCompetence = ANet.IdCompetence;
-  AArticle.DepuisXML = ANet.DepuisXML;
   AArticle.IdLPC.clear();
 }
 
 void TNetCompetenceQELAvant20_0_0::ConvertirDepuisNet(const TypeNetCompetenceQELAvant20_0_0& ANet,
                                                       TypeCompetence& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroElementPilierDeCompetence =
       NetTableTrv_CompetenceElement(this, ANet.IdentElementPilierDeCompetence, AErreur);
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.CodeReference = ANet.CodeReference;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.IdCompetence = ANet.IdCompetence;
   AArticle.DepuisXML = true;
   AArticle.IdLPC.clear();
 }
@@ -238,12 +223,9 @@ void TNetCompetenceQELAvant20_0_0::ConvertirDepuisNet(const TypeNetCompetenceQEL
 void TNetCompetenceVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetCompetenceVLMAvant12_0_0& ANet,
                                                       TypeCompetence& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroElementPilierDeCompetence =
       NetTableTrv_CompetenceElement(this, ANet.IdentElementPilierDeCompetence, AErreur);
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.CodeReference = ANet.CodeReference;
-  AArticle.Libelle = ANet.Libelle;
   AArticle.IdCompetence = ANet.IDCompetence;
   AArticle.DepuisXML = true;
   AArticle.IdLPC.clear();
@@ -252,10 +234,9 @@ void TNetCompetenceVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetCompetenceVLM
 void TNetCompetenceVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetCompetenceVLMAvant11_0_0& ANet,
                                                       TypeCompetence& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroElementPilierDeCompetence =
       NetTableTrv_CompetenceElement(this, ANet.IdentElementPilierDeCompetence, AErreur);
-  AArticle.Ordre = ANet.Ordre;
   // A length byte above 11 raises: the record is damaged.
   AArticle.CodeReference = ChaineCourte::ChaineCourteAnsiEnChaine(ANet.CodeReference, 11);
   TNetTexteVlmAvant1200::TexteDIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.IdentLibelle, AArticle.Libelle,

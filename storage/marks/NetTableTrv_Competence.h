@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_Competence.h"
@@ -24,107 +25,60 @@ inline constexpr char16_t cConvertisseurLibelleCompetence[] = u"CompetenceAvantV
 }
 
 // Current record, 29 bytes as stored (each text counts 4).
-struct TypeNetCompetence {
-  uint32_t Ident;
-  uint32_t IdentElementPilierDeCompetence;
-  int32_t Ordre;
-  Chaine CodeReference;
-  Chaine Libelle;
-  Chaine IdCompetence;
-  Boolean DepuisXML;
-  Chaine IdLPC;
-};
-MK_TYPEINFO_RECORD(TypeNetCompetence, MK_CHAMP(TypeNetCompetence, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCompetence, IdentElementPilierDeCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCompetence, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetCompetence, CodeReference, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCompetence, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCompetence, IdCompetence, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCompetence, DepuisXML, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetCompetence, IdLPC, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCompetence) == 29);
+#define MK_CHAMPS_TypeNetCompetence(CHAMP)                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(uint32_t, IdentElementPilierDeCompetence, &TypeInfo_Cardinal, Main) \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)                           \
+  CHAMP(Chaine, CodeReference, &TypeInfo_String, Copie)                     \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                           \
+  CHAMP(Chaine, IdCompetence, &TypeInfo_String, Copie)                      \
+  CHAMP(Boolean, DepuisXML, &TypeInfo_Boolean, Copie)                       \
+  CHAMP(Chaine, IdLPC, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetCompetence, 29);
 
 // Every product below 21 (but the older forms below), 25 bytes.
-struct TypeNetCompetenceAvant21 {
-  uint32_t Ident;
-  uint32_t IdentElementPilierDeCompetence;
-  int32_t Ordre;
-  Chaine CodeReference;
-  Chaine Libelle;
-  Chaine IdCompetence;
-  Boolean DepuisXML;
-};
-MK_TYPEINFO_RECORD(TypeNetCompetenceAvant21, MK_CHAMP(TypeNetCompetenceAvant21, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCompetenceAvant21, IdentElementPilierDeCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCompetenceAvant21, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetCompetenceAvant21, CodeReference, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCompetenceAvant21, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCompetenceAvant21, IdCompetence, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCompetenceAvant21, DepuisXML, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCompetenceAvant21) == 25);
+#define MK_CHAMPS_TypeNetCompetenceAvant21(CHAMP)                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(uint32_t, IdentElementPilierDeCompetence, &TypeInfo_Cardinal, Main) \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)                           \
+  CHAMP(Chaine, CodeReference, &TypeInfo_String, Copie)                     \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                           \
+  CHAMP(Chaine, IdCompetence, &TypeInfo_String, Copie)                      \
+  CHAMP(Boolean, DepuisXML, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetCompetenceAvant21, 25);
 
 // Timetable product below 20, 28 bytes.
-struct TypeNetCompetenceQELAvant20_0_0 {
-  uint32_t Ident;
-  uint32_t IdentElementPilierDeCompetence;
-  uint32_t IdentPalier;
-  int32_t Ordre;
-  Chaine CodeReference;
-  Chaine Libelle;
-  Chaine IdCompetence;
-};
-MK_TYPEINFO_RECORD(TypeNetCompetenceQELAvant20_0_0,
-                   MK_CHAMP(TypeNetCompetenceQELAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCompetenceQELAvant20_0_0, IdentElementPilierDeCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCompetenceQELAvant20_0_0, IdentPalier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCompetenceQELAvant20_0_0, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetCompetenceQELAvant20_0_0, CodeReference, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCompetenceQELAvant20_0_0, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCompetenceQELAvant20_0_0, IdCompetence, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCompetenceQELAvant20_0_0) == 28);
+#define MK_CHAMPS_TypeNetCompetenceQELAvant20_0_0(CHAMP)                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(uint32_t, IdentElementPilierDeCompetence, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentPalier, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)                           \
+  CHAMP(Chaine, CodeReference, &TypeInfo_String, Copie)                     \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                           \
+  CHAMP(Chaine, IdCompetence, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetCompetenceQELAvant20_0_0, 28);
 
 // Grades product 11, 25 bytes.
-struct TypeNetCompetenceVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentElementPilierDeCompetence;
-  int32_t Ordre;
-  Chaine CodeReference;
-  Chaine Libelle;
-  Chaine IDCompetence;
-  Boolean Optionnel;
-};
-MK_TYPEINFO_RECORD(TypeNetCompetenceVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetCompetenceVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCompetenceVLMAvant12_0_0, IdentElementPilierDeCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCompetenceVLMAvant12_0_0, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetCompetenceVLMAvant12_0_0, CodeReference, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCompetenceVLMAvant12_0_0, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCompetenceVLMAvant12_0_0, IDCompetence, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCompetenceVLMAvant12_0_0, Optionnel, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCompetenceVLMAvant12_0_0) == 25);
+#define MK_CHAMPS_TypeNetCompetenceVLMAvant12_0_0(CHAMP)                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(uint32_t, IdentElementPilierDeCompetence, &TypeInfo_Cardinal, Main) \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)                           \
+  CHAMP(Chaine, CodeReference, &TypeInfo_String, Copie)                     \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                           \
+  CHAMP(Chaine, IDCompetence, &TypeInfo_String, Main)                       \
+  CHAMP(Boolean, Optionnel, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetCompetenceVLMAvant12_0_0, 25);
 
-#pragma pack(push, 1)
 // Grades product below 11, 28 bytes read raw; CodeReference is a length byte
 // and up to 11 characters of code page 1252, the label the ident of a row of
 // the old texts table.
-struct TypeNetCompetenceVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentElementPilierDeCompetence;
-  int32_t Ordre;
-  uint8_t CodeReference[12];
-  uint32_t IdentLibelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetCompetenceVLMAvant11_0_0) == 28 &&
-              offsetof(TypeNetCompetenceVLMAvant11_0_0, CodeReference) == 12 &&
-              offsetof(TypeNetCompetenceVLMAvant11_0_0, IdentLibelle) == 24);
-MK_TYPEINFO_RECORD(TypeNetCompetenceVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetCompetenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCompetenceVLMAvant11_0_0, IdentElementPilierDeCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCompetenceVLMAvant11_0_0, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetCompetenceVLMAvant11_0_0, CodeReference,
-                            &TypeInfo_Octets12),
-                   MK_CHAMP(TypeNetCompetenceVLMAvant11_0_0, IdentLibelle, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetCompetenceVLMAvant11_0_0(CHAMP)                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(uint32_t, IdentElementPilierDeCompetence, &TypeInfo_Cardinal, Main) \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)                           \
+  CHAMP(uint8_t[12], CodeReference, &TypeInfo_Octets12, Main)               \
+  CHAMP(uint32_t, IdentLibelle, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCompetenceVLMAvant11_0_0, 28);
 
 // The identifiers of the 79 competence labels of the grades bases below 11:
 // the 19 language items L1 to L19, the 60 computer-skills items 23 to 82.

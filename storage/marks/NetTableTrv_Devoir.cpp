@@ -13,6 +13,9 @@
 #include "tables/settings/ParametresTrv_Tessarin.h"
 #include "tables/marks/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetDevoir, TypeDevoir);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDevoirTessarinVLMAvant11_0_0, TypeDevoir);
+
 MK_DEFINIR_CLASSE(TNetDevoir, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDevoirVLMAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDevoirVLMAvantTarvik, TNetDevoirVLMAvant21_0_0, nullptr)
@@ -76,9 +79,7 @@ void TNetDevoir::ConvertirDepuisNet(const TypeNetDevoir& ANet, TypeDevoir& AArti
   AErreur.reset();
   if (DevoirSuppression(AGenre)) return;
   DevoirLire(this, ANet, AArticle, AErreur);
-  AArticle.IdentifiantGUID = ANet.IdentifiantGUID;
-  AArticle.NatureDevoir = ANet.NatureDevoir;
-  AArticle.Commentaire = ANet.Commentaire;
+  CopierChampsDepuisNet(ANet, AArticle);
   DevoirSelectionNouveau(AGenre, AArticle);
 }
 
@@ -87,24 +88,8 @@ void TNetDevoir::ConvertirVersNet(const TypeDevoir& AArticle, TypeNetDevoir& ANe
   AErreur.reset();
   if (NetTableTrv_Devoir::DevoirSuppression(AGenre)) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.IdentifiantGUID = AArticle.IdentifiantGUID;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentService = NumeroVersIdent(base->XiService(), AArticle.NumeroService, true, 0, false, AErreur, GetXi());
-  ANet.DateDevoir = AArticle.DateDevoir;
-  ANet.Coefficient = AArticle.Coefficient;
-  ANet.NatureDevoir = AArticle.NatureDevoir;
-  ANet.Moyenne = AArticle.Moyenne;
-  ANet.EcartSup = AArticle.EcartSup;
-  ANet.EcartInf = AArticle.EcartInf;
-  ANet.Verrouille = AArticle.Verrouille;
-  ANet.Facultatif = AArticle.Facultatif;
-  ANet.Bonus = AArticle.Bonus;
-  ANet.Commentaire = AArticle.Commentaire;
-  ANet.Bareme = AArticle.Bareme;
-  ANet.RamenerSur20 = AArticle.RamenerSur20;
-  ANet.ModificationClient = AArticle.ModificationClient;
-  ANet.DateCreation = AArticle.DateCreation;
-  ANet.DatePublication = AArticle.DatePublication;
 }
 
 void TNetDevoir::SignalerChangementArticle(uint8_t AGenre, uint32_t ANumero, const void* AArticle) {
@@ -166,8 +151,7 @@ void TNetDevoirTessarinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetDevoirTes
   const TypeChaineCourte20Ansi commentaire = ANet.Commentaire;
   AArticle.NatureDevoir = Type_ChaineCourte10::EnChaine(nature);
   AArticle.Commentaire = Type_ChaineCourte20::EnChaine(commentaire);
-  AArticle.EstExtraitListe = ANet.EstExtraitListe;
-  AArticle.EstExtraitPeriode = ANet.EstExtraitPeriode;
+  CopierChampsDepuisNet(ANet, AArticle);
   DevoirSelectionNouveau(AGenre, AArticle);
   DevoirCreationUnique(this, AArticle);
 }

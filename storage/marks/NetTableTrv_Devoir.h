@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "storage/common/Type_ChaineCourte10.h"
@@ -22,196 +23,100 @@
 class TNetBase;
 
 // Current record, 71 bytes as stored (each text counts 4).
-struct TypeNetDevoir {
-  uint32_t Ident;
-  TGUID IdentifiantGUID;
-  uint32_t IdentService;
-  TDateTime DateDevoir;
-  uint16_t Coefficient;
-  Chaine NatureDevoir;
-  uint16_t Moyenne;
-  uint16_t EcartSup;
-  uint16_t EcartInf;
-  Boolean Verrouille;
-  Boolean Facultatif;
-  Boolean Bonus;
-  Chaine Commentaire;
-  uint16_t Bareme;
-  Boolean RamenerSur20;
-  Boolean ModificationClient;
-  TDateTime DateCreation;
-  TDateTime DatePublication;
-};
-MK_TYPEINFO_RECORD(
-    TypeNetDevoir, MK_CHAMP(TypeNetDevoir, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetDevoir, IdentifiantGUID, &TypeInfo_TGUID),
-    MK_CHAMP(TypeNetDevoir, IdentService, &TypeInfo_Cardinal), MK_CHAMP(TypeNetDevoir, DateDevoir, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetDevoir, Coefficient, &TypeInfo_Word), MK_CHAMP(TypeNetDevoir, NatureDevoir, &TypeInfo_String),
-    MK_CHAMP(TypeNetDevoir, Moyenne, &TypeInfo_Word), MK_CHAMP(TypeNetDevoir, EcartSup, &TypeInfo_Word),
-    MK_CHAMP(TypeNetDevoir, EcartInf, &TypeInfo_Word), MK_CHAMP(TypeNetDevoir, Verrouille, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetDevoir, Facultatif, &TypeInfo_Boolean), MK_CHAMP(TypeNetDevoir, Bonus, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetDevoir, Commentaire, &TypeInfo_String), MK_CHAMP(TypeNetDevoir, Bareme, &TypeInfo_Word),
-    MK_CHAMP(TypeNetDevoir, RamenerSur20, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetDevoir, ModificationClient, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetDevoir, DateCreation, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetDevoir, DatePublication, &TypeInfo_TDateTime));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDevoir) == 71);
+#define MK_CHAMPS_TypeNetDevoir(CHAMP)                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)            \
+  CHAMP(TGUID, IdentifiantGUID, &TypeInfo_TGUID, Copie)           \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)         \
+  CHAMP(TDateTime, DateDevoir, &TypeInfo_TDateTime, Ecriture)     \
+  CHAMP(uint16_t, Coefficient, &TypeInfo_Word, Ecriture)          \
+  CHAMP(Chaine, NatureDevoir, &TypeInfo_String, Copie)            \
+  CHAMP(uint16_t, Moyenne, &TypeInfo_Word, Ecriture)              \
+  CHAMP(uint16_t, EcartSup, &TypeInfo_Word, Ecriture)             \
+  CHAMP(uint16_t, EcartInf, &TypeInfo_Word, Ecriture)             \
+  CHAMP(Boolean, Verrouille, &TypeInfo_Boolean, Ecriture)         \
+  CHAMP(Boolean, Facultatif, &TypeInfo_Boolean, Ecriture)         \
+  CHAMP(Boolean, Bonus, &TypeInfo_Boolean, Ecriture)              \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)             \
+  CHAMP(uint16_t, Bareme, &TypeInfo_Word, Ecriture)               \
+  CHAMP(Boolean, RamenerSur20, &TypeInfo_Boolean, Ecriture)       \
+  CHAMP(Boolean, ModificationClient, &TypeInfo_Boolean, Ecriture) \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Ecriture)   \
+  CHAMP(TDateTime, DatePublication, &TypeInfo_TDateTime, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetDevoir, 71);
 
-#pragma pack(push, 1)
 // Bases below 21, 111 bytes.
-struct TypeNetDevoirVLMAvant21_0_0 {
-  uint32_t Ident;
-  uint32_t IdentService;
-  TDateTime DateDevoir;
-  uint16_t Coefficient;
-  TypeChaineCourte10 NatureDevoir;
-  uint16_t Moyenne;
-  uint16_t EcartSup;
-  uint16_t EcartInf;
-  Boolean Verrouille;
-  Boolean Facultatif;
-  Boolean Bonus;
-  TypeChaineCourte20 Commentaire;
-  uint16_t Bareme;
-  Boolean RamenerSur20;
-  Boolean ModificationClient;
-  TDateTime DateCreation;
-  TDateTime DatePublication;
-};
+#define MK_CHAMPS_TypeNetDevoirVLMAvant21_0_0(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(TDateTime, DateDevoir, &TypeInfo_TDateTime, Main)                     \
+  CHAMP(uint16_t, Coefficient, &TypeInfo_Word, Main)                          \
+  CHAMP(TypeChaineCourte10, NatureDevoir, &TypeInfo_TypeChaineCourte10, Main) \
+  CHAMP(uint16_t, Moyenne, &TypeInfo_Word, Main)                              \
+  CHAMP(uint16_t, EcartSup, &TypeInfo_Word, Main)                             \
+  CHAMP(uint16_t, EcartInf, &TypeInfo_Word, Main)                             \
+  CHAMP(Boolean, Verrouille, &TypeInfo_Boolean, Main)                         \
+  CHAMP(Boolean, Facultatif, &TypeInfo_Boolean, Main)                         \
+  CHAMP(Boolean, Bonus, &TypeInfo_Boolean, Main)                              \
+  CHAMP(TypeChaineCourte20, Commentaire, &TypeInfo_TypeChaineCourte20, Main)  \
+  CHAMP(uint16_t, Bareme, &TypeInfo_Word, Main)                               \
+  CHAMP(Boolean, RamenerSur20, &TypeInfo_Boolean, Main)                       \
+  CHAMP(Boolean, ModificationClient, &TypeInfo_Boolean, Main)                 \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Main)                   \
+  CHAMP(TDateTime, DatePublication, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDevoirVLMAvant21_0_0, 111);
 // Grades product below 11 (read raw), 88 bytes, aligned as written.
-struct TypeNetDevoirVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentService;
-  TDateTime DateDevoir;
-  uint16_t Coefficient;
-  TypeChaineCourte10Ansi NatureDevoir;
-  uint8_t Bourrage1;
-  uint16_t Moyenne;
-  uint16_t EcartSup;
-  uint16_t EcartInf;
-  Boolean SuppressionClient;
-  Boolean Verrouille;
-  Boolean Facultatif;
-  Boolean Bonus;
-  Boolean EstImporte;
-  TypeChaineCourte20Ansi Commentaire;
-  uint16_t Bareme;
-  Boolean RamenerSur20;
-  Boolean ModificationClient;
-  uint8_t Bourrage2[6];
-  TDateTime DateCreation;
-  TDateTime DatePublication;
-};
+#define MK_CHAMPS_TypeNetDevoirVLMAvant11_0_0(CHAMP)                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(TDateTime, DateDevoir, &TypeInfo_TDateTime, Main)                             \
+  CHAMP(uint16_t, Coefficient, &TypeInfo_Word, Main)                                  \
+  CHAMP(TypeChaineCourte10Ansi, NatureDevoir, &TypeInfo_TypeChaineCourte10Ansi, Main) \
+  CHAMP(uint8_t, Bourrage1, &TypeInfo_Byte, Aucune)                                   \
+  CHAMP(uint16_t, Moyenne, &TypeInfo_Word, Main)                                      \
+  CHAMP(uint16_t, EcartSup, &TypeInfo_Word, Main)                                     \
+  CHAMP(uint16_t, EcartInf, &TypeInfo_Word, Main)                                     \
+  CHAMP(Boolean, SuppressionClient, &TypeInfo_Boolean, Main)                          \
+  CHAMP(Boolean, Verrouille, &TypeInfo_Boolean, Main)                                 \
+  CHAMP(Boolean, Facultatif, &TypeInfo_Boolean, Main)                                 \
+  CHAMP(Boolean, Bonus, &TypeInfo_Boolean, Main)                                      \
+  CHAMP(Boolean, EstImporte, &TypeInfo_Boolean, Main)                                 \
+  CHAMP(TypeChaineCourte20Ansi, Commentaire, &TypeInfo_TypeChaineCourte20Ansi, Main)  \
+  CHAMP(uint16_t, Bareme, &TypeInfo_Word, Main)                                       \
+  CHAMP(Boolean, RamenerSur20, &TypeInfo_Boolean, Main)                               \
+  CHAMP(Boolean, ModificationClient, &TypeInfo_Boolean, Main)                         \
+  CHAMP(uint8_t[6], Bourrage2, &TypeInfo_Octets6, Aucune)                             \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Main)                           \
+  CHAMP(TDateTime, DatePublication, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDevoirVLMAvant11_0_0, 88);
 // The teachers' grade books of the grades product below 11, 88 bytes,
 // aligned as written: they kept the two selection flags.
-struct TypeNetDevoirTessarinVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentService;
-  TDateTime DateDevoir;
-  uint16_t Coefficient;
-  TypeChaineCourte10Ansi NatureDevoir;
-  uint8_t Bourrage1;
-  uint16_t Moyenne;
-  uint16_t EcartSup;
-  uint16_t EcartInf;
-  Boolean SuppressionClient;
-  Boolean Verrouille;
-  Boolean Facultatif;
-  Boolean Bonus;
-  Boolean EstExtraitListe;
-  Boolean EstExtraitPeriode;
-  Boolean EstImporte;
-  TypeChaineCourte20Ansi Commentaire;
-  uint16_t Bareme;
-  Boolean RamenerSur20;
-  Boolean ModificationClient;
-  uint8_t Bourrage2[4];
-  TDateTime DateCreation;
-  TDateTime DatePublication;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetDevoirTessarinVLMAvant11_0_0(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(TDateTime, DateDevoir, &TypeInfo_TDateTime, Main)                             \
+  CHAMP(uint16_t, Coefficient, &TypeInfo_Word, Main)                                  \
+  CHAMP(TypeChaineCourte10Ansi, NatureDevoir, &TypeInfo_TypeChaineCourte10Ansi, Main) \
+  CHAMP(uint8_t, Bourrage1, &TypeInfo_Byte, Aucune)                                   \
+  CHAMP(uint16_t, Moyenne, &TypeInfo_Word, Main)                                      \
+  CHAMP(uint16_t, EcartSup, &TypeInfo_Word, Main)                                     \
+  CHAMP(uint16_t, EcartInf, &TypeInfo_Word, Main)                                     \
+  CHAMP(Boolean, SuppressionClient, &TypeInfo_Boolean, Main)                          \
+  CHAMP(Boolean, Verrouille, &TypeInfo_Boolean, Main)                                 \
+  CHAMP(Boolean, Facultatif, &TypeInfo_Boolean, Main)                                 \
+  CHAMP(Boolean, Bonus, &TypeInfo_Boolean, Main)                                      \
+  CHAMP(Boolean, EstExtraitListe, &TypeInfo_Boolean, Copie)                           \
+  CHAMP(Boolean, EstExtraitPeriode, &TypeInfo_Boolean, Copie)                         \
+  CHAMP(Boolean, EstImporte, &TypeInfo_Boolean, Main)                                 \
+  CHAMP(TypeChaineCourte20Ansi, Commentaire, &TypeInfo_TypeChaineCourte20Ansi, Main)  \
+  CHAMP(uint16_t, Bareme, &TypeInfo_Word, Main)                                       \
+  CHAMP(Boolean, RamenerSur20, &TypeInfo_Boolean, Main)                               \
+  CHAMP(Boolean, ModificationClient, &TypeInfo_Boolean, Main)                         \
+  CHAMP(uint8_t[4], Bourrage2, &TypeInfo_Octets4, Aucune)                             \
+  CHAMP(TDateTime, DateCreation, &TypeInfo_TDateTime, Main)                           \
+  CHAMP(TDateTime, DatePublication, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDevoirTessarinVLMAvant11_0_0, 88);
 // The grades product from 11 to below 20 kept the record of the bases below 21.
 using TypeNetDevoirVLMAvantTarvik = TypeNetDevoirVLMAvant21_0_0;
-static_assert(sizeof(TypeNetDevoirVLMAvant21_0_0) == 111 && offsetof(TypeNetDevoirVLMAvant21_0_0, NatureDevoir) == 18 &&
-              offsetof(TypeNetDevoirVLMAvant21_0_0, Moyenne) == 40 &&
-              offsetof(TypeNetDevoirVLMAvant21_0_0, Commentaire) == 49 &&
-              offsetof(TypeNetDevoirVLMAvant21_0_0, Bareme) == 91 &&
-              offsetof(TypeNetDevoirVLMAvant21_0_0, DateCreation) == 95 &&
-              offsetof(TypeNetDevoirVLMAvant21_0_0, DatePublication) == 103);
-static_assert(sizeof(TypeNetDevoirVLMAvant11_0_0) == 88 && offsetof(TypeNetDevoirVLMAvant11_0_0, Moyenne) == 30 &&
-              offsetof(TypeNetDevoirVLMAvant11_0_0, SuppressionClient) == 36 &&
-              offsetof(TypeNetDevoirVLMAvant11_0_0, Commentaire) == 41 &&
-              offsetof(TypeNetDevoirVLMAvant11_0_0, Bareme) == 62 &&
-              offsetof(TypeNetDevoirVLMAvant11_0_0, ModificationClient) == 65 &&
-              offsetof(TypeNetDevoirVLMAvant11_0_0, DateCreation) == 72);
-static_assert(sizeof(TypeNetDevoirTessarinVLMAvant11_0_0) == 88 &&
-              offsetof(TypeNetDevoirTessarinVLMAvant11_0_0, EstExtraitListe) == 40 &&
-              offsetof(TypeNetDevoirTessarinVLMAvant11_0_0, Commentaire) == 43 &&
-              offsetof(TypeNetDevoirTessarinVLMAvant11_0_0, Bareme) == 64 &&
-              offsetof(TypeNetDevoirTessarinVLMAvant11_0_0, ModificationClient) == 67 &&
-              offsetof(TypeNetDevoirTessarinVLMAvant11_0_0, DateCreation) == 72);
-MK_TYPEINFO_RECORD(TypeNetDevoirVLMAvant21_0_0, MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, DateDevoir, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, Coefficient, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, NatureDevoir, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, Moyenne, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, EcartSup, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, EcartInf, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, Verrouille, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, Facultatif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, Bonus, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, Commentaire, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, Bareme, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, RamenerSur20, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, ModificationClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, DateCreation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDevoirVLMAvant21_0_0, DatePublication, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetDevoirVLMAvant11_0_0, MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, DateDevoir, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Coefficient, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, NatureDevoir, &TypeInfo_TypeChaineCourte10Ansi),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Bourrage1, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Moyenne, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, EcartSup, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, EcartInf, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Verrouille, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Facultatif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Bonus, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, EstImporte, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte20Ansi),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Bareme, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, RamenerSur20, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, ModificationClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets6),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, DateCreation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDevoirVLMAvant11_0_0, DatePublication, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetDevoirTessarinVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, DateDevoir, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Coefficient, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, NatureDevoir, &TypeInfo_TypeChaineCourte10Ansi),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Bourrage1, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Moyenne, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, EcartSup, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, EcartInf, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Verrouille, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Facultatif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Bonus, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, EstExtraitListe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, EstExtraitPeriode, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, EstImporte, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte20Ansi),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Bareme, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, RamenerSur20, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, ModificationClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, DateCreation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDevoirTessarinVLMAvant11_0_0, DatePublication, &TypeInfo_TDateTime));
 
 // The service required, every other stored field copied. Once a change of
 // the main server is applied in a teacher's grade book, an assessment the

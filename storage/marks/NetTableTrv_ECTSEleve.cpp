@@ -8,30 +8,30 @@
 #include "tables/people/TableTrv_Eleve.h"
 #include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
 
+MK_COPIES_STOCKEES(TypeNetECTSEleve, TypeECTSEleve);
+
 MK_DEFINIR_CLASSE(TNetECTSEleve, TNetXiTrv, nullptr)
 
 void TNetECTSEleve::ConvertirDepuisNet(const TypeNetECTSEleve& ANet, TypeECTSEleve& AArticle, IPtr<IResultat>& AErreur,
                                        uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleve = IdentVersNumero(base->XiEleve(), ANet.IdentEleve, true, 0, false, AErreur, GetXi());
   AArticle.NumeroRelationPeriodeNotationService =
       IdentVersNumero(base->XiRelationPeriodeNotationService(), ANet.IdentRelationPeriodeNotationService, true, 0,
                       false, AErreur, GetXi());
-  AArticle.NbECTS = ANet.NbECTS;
 }
 
 void TNetECTSEleve::ConvertirVersNet(const TypeECTSEleve& AArticle, TypeNetECTSEleve& ANet, IPtr<IResultat>& AErreur,
                                      uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
   ANet.IdentRelationPeriodeNotationService =
-      NumeroVersIdent(base->XiRelationPeriodeNotationService(), AArticle.NumeroRelationPeriodeNotationService, true,
-                      0, false, AErreur, GetXi());
-  ANet.NbECTS = AArticle.NbECTS;
+      NumeroVersIdent(base->XiRelationPeriodeNotationService(), AArticle.NumeroRelationPeriodeNotationService, true, 0,
+                      false, AErreur, GetXi());
 }
 
 TNetXi* TInstanciateurECTSEleve::Instancier(TNetBase* ANetBase) {

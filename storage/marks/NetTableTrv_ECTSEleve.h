@@ -7,24 +7,18 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/marks/TableTrv_ECTSEleve.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 16 bytes.
-struct TypeNetECTSEleve {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentRelationPeriodeNotationService;
-  int32_t NbECTS;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetECTSEleve) == 16 && offsetof(TypeNetECTSEleve, NbECTS) == 12);
-MK_TYPEINFO_RECORD(TypeNetECTSEleve, MK_CHAMP(TypeNetECTSEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetECTSEleve, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetECTSEleve, IdentRelationPeriodeNotationService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetECTSEleve, NbECTS, &TypeInfo_Integer));
+#define MK_CHAMPS_TypeNetECTSEleve(CHAMP)                                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                              \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, IdentRelationPeriodeNotationService, &TypeInfo_Cardinal, Main) \
+  CHAMP(int32_t, NbECTS, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetECTSEleve, 16);
 
 // The pupil and the period of the service required.
 class TNetECTSEleve : public TNetXiTrvType<TypeECTSEleve, TypeNetECTSEleve, &TypeInfo_TypeNetECTSEleve> {

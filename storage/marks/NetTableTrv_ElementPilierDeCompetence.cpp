@@ -11,6 +11,8 @@
 #include "tables/structure/TableTrv_PilierDeCompetence.h"
 #include "tables/marks/TableTrv_Palier.h"
 
+MK_COPIES_STOCKEES(TypeNetElementPilierDeCompetence, TypeElementPilierDeCompetence);
+
 MK_DEFINIR_CLASSE(TNetElementPilierDeCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetElementPilierDeCompetenceQELAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetElementPilierDeCompetenceVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -55,30 +57,22 @@ void TNetElementPilierDeCompetence::ConvertirDepuisNet(const TypeNetElementPilie
                                                        TypeElementPilierDeCompetence& AArticle,
                                                        IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroPalier = IdentVersNumero(NetTableTrv_ElementPilierPaliers(GetBaseXi()), ANet.IdentPalier, true, 0,
                                           false, AErreur, GetXi());
   AArticle.NumeroPilierDeCompetence = IdentVersNumero(NetTableTrv_ElementPilierPiliers(GetBaseXi()),
                                                       ANet.IdentPilierDeCompetence, true, 0, false, AErreur, GetXi());
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.CodeReference = ANet.CodeReference;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.DepuisXML = ANet.DepuisXML;
 }
 
 void TNetElementPilierDeCompetence::ConvertirVersNet(const TypeElementPilierDeCompetence& AArticle,
                                                      TypeNetElementPilierDeCompetence& ANet, IPtr<IResultat>& AErreur,
                                                      uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentPalier = NumeroVersIdent(NetTableTrv_ElementPilierPaliers(GetBaseXi()), AArticle.NumeroPalier, true, 0,
                                      false, AErreur, GetXi());
   ANet.IdentPilierDeCompetence = NumeroVersIdent(NetTableTrv_ElementPilierPiliers(GetBaseXi()),
                                                  AArticle.NumeroPilierDeCompetence, true, 0, false, AErreur, GetXi());
-  ANet.Ordre = AArticle.Ordre;
-  ANet.CodeReference = AArticle.CodeReference;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.DepuisXML = AArticle.DepuisXML;
 }
 
 void TNetElementPilierDeCompetenceQELAvant20_0_0::ConvertirDepuisNet(

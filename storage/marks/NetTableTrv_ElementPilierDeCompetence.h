@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "storage/common/Type_ChaineCourte10.h"
@@ -21,83 +22,42 @@
 class TNetBase;
 
 // 25 bytes as stored (each text counts 4).
-struct TypeNetElementPilierDeCompetence {
-  uint32_t Ident;
-  uint32_t IdentPilierDeCompetence;
-  uint32_t IdentPalier;
-  int32_t Ordre;
-  Chaine CodeReference;
-  Chaine Libelle;
-  Boolean DepuisXML;
-};
-MK_TYPEINFO_RECORD(TypeNetElementPilierDeCompetence,
-                   MK_CHAMP(TypeNetElementPilierDeCompetence, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementPilierDeCompetence, IdentPilierDeCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementPilierDeCompetence, IdentPalier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementPilierDeCompetence, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetElementPilierDeCompetence, CodeReference, &TypeInfo_String),
-                   MK_CHAMP(TypeNetElementPilierDeCompetence, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetElementPilierDeCompetence, DepuisXML, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetElementPilierDeCompetence) == 25);
+#define MK_CHAMPS_TypeNetElementPilierDeCompetence(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentPalier, &TypeInfo_Cardinal, Main)             \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)                    \
+  CHAMP(Chaine, CodeReference, &TypeInfo_String, Copie)              \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                    \
+  CHAMP(Boolean, DepuisXML, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetElementPilierDeCompetence, 25);
 
 // The timetable product below 20: 20 bytes as stored.
-struct TypeNetElementPilierDeCompetenceQELAvant20_0_0 {
-  uint32_t Ident;
-  uint32_t IdentPilierDeCompetence;
-  int32_t Ordre;
-  Chaine CodeReference;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetElementPilierDeCompetenceQELAvant20_0_0,
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceQELAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceQELAvant20_0_0, IdentPilierDeCompetence,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceQELAvant20_0_0, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceQELAvant20_0_0, CodeReference, &TypeInfo_String),
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceQELAvant20_0_0, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetElementPilierDeCompetenceQELAvant20_0_0) == 20);
+#define MK_CHAMPS_TypeNetElementPilierDeCompetenceQELAvant20_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)    \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Main)                        \
+  CHAMP(Chaine, CodeReference, &TypeInfo_String, Main)                  \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetElementPilierDeCompetenceQELAvant20_0_0, 20);
 
-#pragma pack(push, 1)
 // The grades product 11: 38 bytes read raw.
-struct TypeNetElementPilierDeCompetenceVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentPilierDeCompetence;  // an old pillar
-  int32_t Ordre;
-  TypeChaineCourte10 CodeReference;
-  uint32_t IdentLibelle;  // a row of the old texts table
-};
+#define MK_CHAMPS_TypeNetElementPilierDeCompetenceVLMAvant12_0_0(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main) /* an old pillar */ \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Main)                                         \
+  CHAMP(TypeChaineCourte10, CodeReference, &TypeInfo_TypeChaineCourte10, Main)           \
+  CHAMP(uint32_t, IdentLibelle, &TypeInfo_Cardinal, Main) /* a row of the old texts table */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetElementPilierDeCompetenceVLMAvant12_0_0, 38);
 // The grades product below 11: 28 bytes read raw; CodeReference is a length
 // byte and up to 11 characters of code page 1252.
-struct TypeNetElementPilierDeCompetenceVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentPilierDeCompetence;  // an old pillar
-  int32_t Ordre;
-  uint8_t CodeReference[12];
-  uint32_t IdentLibelle;  // a row of the old texts table
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetElementPilierDeCompetenceVLMAvant12_0_0) == 38 &&
-              offsetof(TypeNetElementPilierDeCompetenceVLMAvant12_0_0, CodeReference) == 12 &&
-              offsetof(TypeNetElementPilierDeCompetenceVLMAvant12_0_0, IdentLibelle) == 34);
-static_assert(sizeof(TypeNetElementPilierDeCompetenceVLMAvant11_0_0) == 28 &&
-              offsetof(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, CodeReference) == 12 &&
-              offsetof(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, IdentLibelle) == 24);
-MK_TYPEINFO_RECORD(TypeNetElementPilierDeCompetenceVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant12_0_0, IdentPilierDeCompetence,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant12_0_0, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant12_0_0, CodeReference,
-                            &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant12_0_0, IdentLibelle, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetElementPilierDeCompetenceVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, IdentPilierDeCompetence,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, CodeReference,
-                            &TypeInfo_Octets12),
-                   MK_CHAMP(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, IdentLibelle, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetElementPilierDeCompetenceVLMAvant11_0_0(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main) /* an old pillar */ \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Main)                                         \
+  CHAMP(uint8_t[12], CodeReference, &TypeInfo_Octets12, Main)                            \
+  CHAMP(uint32_t, IdentLibelle, &TypeInfo_Cardinal, Main) /* a row of the old texts table */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetElementPilierDeCompetenceVLMAvant11_0_0, 28);
 
 class TNetElementPilierDeCompetence
     : public TNetXiTrvType<TypeElementPilierDeCompetence, TypeNetElementPilierDeCompetence,

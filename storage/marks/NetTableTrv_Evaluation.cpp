@@ -14,6 +14,9 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/marks/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetEvaluation, TypeEvaluation);
+MK_COPIES_STOCKEES(TypeNetEvaluationAvantTarvik, TypeEvaluation);
+
 MK_DEFINIR_CLASSE(TNetEvaluation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEvaluationAvantTarvik, TNetXiTrv, nullptr)
 
@@ -65,19 +68,12 @@ void TNetEvaluation::ConvertirDepuisNet(const TypeNetEvaluation& ANet, TypeEvalu
                                         IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  AArticle.Ident = ANet.Ident;
-  AArticle.IdentifiantGUID = ANet.IdentifiantGUID;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.GenreIndividu = static_cast<TypeGenreIndividu>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.GenreIndividu), tGI_ProfesseurHistorique + 1, u"GenreIndividu"));
-  AArticle.Libelle = ANet.Libelle;
   AArticle.GenreRessource = static_cast<TypeGenreRessource>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.GenreRessource),
                                static_cast<uint8_t>(TypeGenreRessource::Salle) + 1, u"GenreRessource"));
-  AArticle.Descriptif = ANet.Descriptif;
-  AArticle.DateValidation = ANet.DateValidation;
-  AArticle.AcquiseParDefaut = ANet.AcquiseParDefaut;
-  AArticle.DatePublication = ANet.DatePublication;
-  AArticle.Prive = ANet.Prive;
   if (NetTableTrv_EvaluationIndividuAdmis(AArticle.GenreIndividu)) {
     AArticle.NumeroIndividu = IdentVersNumero(NetTableTrv_EvaluationIndividus(base, AArticle.GenreIndividu),
                                               ANet.IdentIndividu, true, 0, false, AErreur, GetXi());
@@ -103,16 +99,7 @@ void TNetEvaluation::ConvertirVersNet(const TypeEvaluation& AArticle, TypeNetEva
                                       uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  ANet.Ident = AArticle.Ident;
-  ANet.IdentifiantGUID = AArticle.IdentifiantGUID;
-  ANet.GenreIndividu = AArticle.GenreIndividu;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.GenreRessource = AArticle.GenreRessource;
-  ANet.Descriptif = AArticle.Descriptif;
-  ANet.DateValidation = AArticle.DateValidation;
-  ANet.AcquiseParDefaut = AArticle.AcquiseParDefaut;
-  ANet.DatePublication = AArticle.DatePublication;
-  ANet.Prive = AArticle.Prive;
+  CopierChampsVersNet(AArticle, ANet);
   if (NetTableTrv_EvaluationIndividuAdmis(AArticle.GenreIndividu)) {
     ANet.IdentIndividu = NumeroVersIdent(NetTableTrv_EvaluationIndividus(base, AArticle.GenreIndividu),
                                          AArticle.NumeroIndividu, true, 0, false, AErreur, GetXi());
@@ -137,11 +124,7 @@ void TNetEvaluationAvantTarvik::ConvertirDepuisNet(const TypeNetEvaluationAvantT
                                                    IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Descriptif = ANet.Descriptif;
-  AArticle.DateValidation = ANet.DateValidation;
-  AArticle.AcquiseParDefaut = ANet.AcquiseParDefaut;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroService =
       IdentVersNumero(NetTableTrv_EvaluationServices(base), ANet.IdentService, false, 0, false, AErreur, GetXi());
   AArticle.GenreIndividu = tGI_Professeur;

@@ -13,60 +13,39 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/marks/TableTrv_Evaluation.h"
 
 class TNetBase;
 
 // 64 bytes as stored (each text counts 4).
-struct TypeNetEvaluation {
-  uint32_t Ident;
-  TGUID IdentifiantGUID;
-  TypeGenreIndividu GenreIndividu;
-  uint32_t IdentIndividu;
-  uint32_t IdentService;
-  Chaine Libelle;
-  TypeGenreRessource GenreRessource;
-  uint32_t IdentRessource;
-  uint32_t IdentMatiere;
-  Chaine Descriptif;
-  TDateTime DateValidation;
-  Boolean AcquiseParDefaut;
-  TDateTime DatePublication;
-  Boolean Prive;
-};
-MK_TYPEINFO_RECORD(TypeNetEvaluation, MK_CHAMP(TypeNetEvaluation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEvaluation, IdentifiantGUID, &TypeInfo_TGUID),
-                   MK_CHAMP(TypeNetEvaluation, GenreIndividu, &TypeInfo_TypeGenreIndividu),
-                   MK_CHAMP(TypeNetEvaluation, IdentIndividu, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEvaluation, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEvaluation, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEvaluation, GenreRessource, &TypeInfo_TypeGenreRessource),
-                   MK_CHAMP(TypeNetEvaluation, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEvaluation, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEvaluation, Descriptif, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEvaluation, DateValidation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetEvaluation, AcquiseParDefaut, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEvaluation, DatePublication, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetEvaluation, Prive, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEvaluation) == 64);
+#define MK_CHAMPS_TypeNetEvaluation(CHAMP)                                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                 \
+  CHAMP(TGUID, IdentifiantGUID, &TypeInfo_TGUID, Copie)                             \
+  CHAMP(TypeGenreIndividu, GenreIndividu, &TypeInfo_TypeGenreIndividu, Ecriture)    \
+  CHAMP(uint32_t, IdentIndividu, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                   \
+  CHAMP(TypeGenreRessource, GenreRessource, &TypeInfo_TypeGenreRessource, Ecriture) \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(Chaine, Descriptif, &TypeInfo_String, Copie)                                \
+  CHAMP(TDateTime, DateValidation, &TypeInfo_TDateTime, Copie)                      \
+  CHAMP(Boolean, AcquiseParDefaut, &TypeInfo_Boolean, Copie)                        \
+  CHAMP(TDateTime, DatePublication, &TypeInfo_TDateTime, Copie)                     \
+  CHAMP(Boolean, Prive, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetEvaluation, 64);
 
 // The grades product below 20: 25 bytes as stored.
-struct TypeNetEvaluationAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentService;
-  Chaine Libelle;
-  Chaine Descriptif;
-  TDateTime DateValidation;
-  Boolean AcquiseParDefaut;
-};
-MK_TYPEINFO_RECORD(TypeNetEvaluationAvantTarvik, MK_CHAMP(TypeNetEvaluationAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEvaluationAvantTarvik, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEvaluationAvantTarvik, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEvaluationAvantTarvik, Descriptif, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEvaluationAvantTarvik, DateValidation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetEvaluationAvantTarvik, AcquiseParDefaut, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEvaluationAvantTarvik) == 25);
+#define MK_CHAMPS_TypeNetEvaluationAvantTarvik(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)      \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)              \
+  CHAMP(Chaine, Descriptif, &TypeInfo_String, Copie)           \
+  CHAMP(TDateTime, DateValidation, &TypeInfo_TDateTime, Copie) \
+  CHAMP(Boolean, AcquiseParDefaut, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetEvaluationAvantTarvik, 25);
 
 class TNetEvaluation : public TNetXiTrvType<TypeEvaluation, TypeNetEvaluation, &TypeInfo_TypeNetEvaluation> {
   MK_CLASSE(TNetEvaluation);

@@ -13,6 +13,8 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/people/TableTrv_ProfesseurHistorique.h"
 
+MK_COPIES_STOCKEES(TypeNetEvaluationHistorique, TypeEvaluationHistorique);
+
 MK_DEFINIR_CLASSE(TNetEvaluationHistorique, TNetXiTrv, nullptr)
 
 namespace {
@@ -51,13 +53,9 @@ void TNetEvaluationHistorique::ConvertirDepuisNet(const TypeNetEvaluationHistori
                                                   uint8_t AGenre) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  AArticle.Ident = ANet.Ident;
-  AArticle.IdentifiantGUID = ANet.IdentifiantGUID;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.GenreIndividu = static_cast<TypeGenreIndividu>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.GenreIndividu), tGI_ProfesseurHistorique + 1, u"GenreIndividu"));
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Descriptif = ANet.Descriptif;
-  AArticle.DateValidation = ANet.DateValidation;
   if (NetTableTrv_EvaluationHistoriqueIndividuAdmis(AArticle.GenreIndividu)) {
     AArticle.NumeroIndividu = IdentVersNumero(NetTableTrv_EvaluationHistoriqueIndividus(base, AArticle.GenreIndividu),
                                               ANet.IdentIndividu, true, 0, false, AErreur, GetXi());
@@ -79,12 +77,7 @@ void TNetEvaluationHistorique::ConvertirVersNet(const TypeEvaluationHistorique& 
                                                 uint8_t) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  ANet.Ident = AArticle.Ident;
-  ANet.IdentifiantGUID = AArticle.IdentifiantGUID;
-  ANet.GenreIndividu = AArticle.GenreIndividu;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Descriptif = AArticle.Descriptif;
-  ANet.DateValidation = AArticle.DateValidation;
+  CopierChampsVersNet(AArticle, ANet);
   if (NetTableTrv_EvaluationHistoriqueIndividuAdmis(AArticle.GenreIndividu)) {
     ANet.IdentIndividu = NumeroVersIdent(NetTableTrv_EvaluationHistoriqueIndividus(base, AArticle.GenreIndividu),
                                          AArticle.NumeroIndividu, true, 0, false, AErreur, GetXi());

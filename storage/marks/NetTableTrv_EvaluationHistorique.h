@@ -11,35 +11,25 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/marks/TableTrv_EvaluationHistorique.h"
 
 class TNetBase;
 
 // 53 bytes as stored (each text counts 4).
-struct TypeNetEvaluationHistorique {
-  uint32_t Ident;
-  TGUID IdentifiantGUID;
-  TypeGenreIndividu GenreIndividu;
-  uint32_t IdentIndividu;
-  Chaine Libelle;
-  Chaine Descriptif;
-  uint32_t IdentMatiere;
-  uint32_t IdentNiveau;
-  uint32_t IdentMatiereLVE;
-  TDateTime DateValidation;
-};
-MK_TYPEINFO_RECORD(TypeNetEvaluationHistorique, MK_CHAMP(TypeNetEvaluationHistorique, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEvaluationHistorique, IdentifiantGUID, &TypeInfo_TGUID),
-                   MK_CHAMP(TypeNetEvaluationHistorique, GenreIndividu, &TypeInfo_TypeGenreIndividu),
-                   MK_CHAMP(TypeNetEvaluationHistorique, IdentIndividu, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEvaluationHistorique, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEvaluationHistorique, Descriptif, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEvaluationHistorique, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEvaluationHistorique, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEvaluationHistorique, IdentMatiereLVE, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEvaluationHistorique, DateValidation, &TypeInfo_TDateTime));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEvaluationHistorique) == 53);
+#define MK_CHAMPS_TypeNetEvaluationHistorique(CHAMP)                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                              \
+  CHAMP(TGUID, IdentifiantGUID, &TypeInfo_TGUID, Copie)                          \
+  CHAMP(TypeGenreIndividu, GenreIndividu, &TypeInfo_TypeGenreIndividu, Ecriture) \
+  CHAMP(uint32_t, IdentIndividu, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                \
+  CHAMP(Chaine, Descriptif, &TypeInfo_String, Copie)                             \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentMatiereLVE, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(TDateTime, DateValidation, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetEvaluationHistorique, 53);
 
 class TNetEvaluationHistorique : public TNetXiTrvType<TypeEvaluationHistorique, TypeNetEvaluationHistorique,
                                                       &TypeInfo_TypeNetEvaluationHistorique> {

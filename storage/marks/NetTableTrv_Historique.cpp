@@ -13,6 +13,9 @@
 #include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/structure/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetHistoriqueVLMAvant12_0_0, TypeHistorique);
+MK_COPIES_STOCKEES_LECTURE(TypeNetHistoriqueVLMAvant11_0_0, TypeHistorique);
+
 MK_DEFINIR_CLASSE(TNetHistorique, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetHistoriqueVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetHistoriqueVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -194,9 +197,7 @@ void TNetHistoriqueVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetHistoriqueVLM
   NetTableTrvHistoriqueAncienSansGenre(this, ANet.IdentEleve, ANet.IdentMatiere, ANet.IdentMetaMatiere,
                                        ANet.IdentProfesseur, ANet.IdentEtablissement, ANet.IdentClasse,
                                        ANet.IdentNiveau, false, AArticle, AErreur);
-  AArticle.Occurrence = ANet.Occurrence;
-  AArticle.MoyenneEleve = ANet.MoyenneEleve;
-  AArticle.MoyenneClasse = ANet.MoyenneClasse;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetHistoriqueVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetHistoriqueVLMAvant11_0_0& ANet,
@@ -206,9 +207,7 @@ void TNetHistoriqueVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetHistoriqueVLM
   NetTableTrvHistoriqueAncienSansGenre(this, ANet.IdentEleve, ANet.IdentMatiere, ANet.IdentMetaMatiere,
                                        ANet.IdentProfesseur, ANet.IdentEtablissement, ANet.IdentClasse,
                                        ANet.IdentNiveau, true, AArticle, AErreur);
-  AArticle.Occurrence = ANet.Occurrence;
-  AArticle.MoyenneEleve = ANet.MoyenneEleve;
-  AArticle.MoyenneClasse = ANet.MoyenneClasse;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 TNetXi* TInstanciateurHistorique::Instancier(TNetBase* ANetBase) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_Historique.h"
 
@@ -42,54 +43,46 @@ struct TypeNetHistorique {
 };
 struct TypeNetHistoriqueVLMAvantTarvik : TypeNetHistorique {};
 // Grades product from 11 to below 12, 49 bytes.
-struct TypeNetHistoriqueVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentHistoriquePere;
-  Boolean EstPere;
-  uint32_t Annee;
-  uint32_t IdentEleve;
-  uint32_t IdentMatiere;
-  uint32_t IdentMetaMatiere;
-  uint32_t IdentProfesseur;
-  uint32_t IdentEtablissement;
-  uint32_t IdentClasse;
-  uint32_t IdentNiveau;
-  uint32_t Occurrence;
-  uint16_t MoyenneEleve;
-  uint16_t MoyenneClasse;
-};
+#define MK_CHAMPS_TypeNetHistoriqueVLMAvant12_0_0(CHAMP)         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentHistoriquePere, &TypeInfo_Cardinal, Main) \
+  CHAMP(Boolean, EstPere, &TypeInfo_Boolean, Main)               \
+  CHAMP(uint32_t, Annee, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, Occurrence, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint16_t, MoyenneEleve, &TypeInfo_Word, Copie)           \
+  CHAMP(uint16_t, MoyenneClasse, &TypeInfo_Word, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetHistoriqueVLMAvant12_0_0, 49);
 // Below 11 (read raw), 52 bytes, aligned: 3 bytes of padding after EstPere.
-struct TypeNetHistoriqueVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentHistoriquePere;
-  Boolean EstPere;
-  uint8_t Bourrage[3];
-  uint32_t Annee;
-  uint32_t IdentEleve;
-  uint32_t IdentMatiere;
-  uint32_t IdentMetaMatiere;
-  uint32_t IdentProfesseur;
-  uint32_t IdentEtablissement;
-  uint32_t IdentClasse;
-  uint32_t IdentNiveau;
-  uint32_t Occurrence;
-  uint16_t MoyenneEleve;
-  uint16_t MoyenneClasse;
-};
+#define MK_CHAMPS_TypeNetHistoriqueVLMAvant11_0_0(CHAMP)         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentHistoriquePere, &TypeInfo_Cardinal, Main) \
+  CHAMP(Boolean, EstPere, &TypeInfo_Boolean, Main)               \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)         \
+  CHAMP(uint32_t, Annee, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, Occurrence, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint16_t, MoyenneEleve, &TypeInfo_Word, Copie)           \
+  CHAMP(uint16_t, MoyenneClasse, &TypeInfo_Word, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetHistoriqueVLMAvant11_0_0, 52);
 #pragma pack(pop)
 static_assert(sizeof(TypeNetHistorique) == 52 && offsetof(TypeNetHistorique, GenreEleveHistorique) == 17 &&
               offsetof(TypeNetHistorique, GenreProfesseurHistorique) == 26 &&
               offsetof(TypeNetHistorique, GenreClasseHistorique) == 35 &&
               offsetof(TypeNetHistorique, MoyenneEleve) == 48);
 static_assert(sizeof(TypeNetHistoriqueVLMAvantTarvik) == 52);
-static_assert(sizeof(TypeNetHistoriqueVLMAvant12_0_0) == 49 &&
-              offsetof(TypeNetHistoriqueVLMAvant12_0_0, IdentNiveau) == 37 &&
-              offsetof(TypeNetHistoriqueVLMAvant12_0_0, MoyenneClasse) == 47);
-static_assert(sizeof(TypeNetHistoriqueVLMAvant11_0_0) == 52 && offsetof(TypeNetHistoriqueVLMAvant11_0_0, Annee) == 12 &&
-              offsetof(TypeNetHistoriqueVLMAvant11_0_0, IdentNiveau) == 40 &&
-              offsetof(TypeNetHistoriqueVLMAvant11_0_0, Occurrence) == 44 &&
-              offsetof(TypeNetHistoriqueVLMAvant11_0_0, MoyenneEleve) == 48 &&
-              offsetof(TypeNetHistoriqueVLMAvant11_0_0, MoyenneClasse) == 50);
 
 #define MK_CHAMPS_NET_HISTORIQUE(T)                                                                             \
   MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, IdentHistoriquePere, &TypeInfo_Cardinal),                 \
@@ -104,37 +97,6 @@ static_assert(sizeof(TypeNetHistoriqueVLMAvant11_0_0) == 52 && offsetof(TypeNetH
 MK_TYPEINFO_RECORD(TypeNetHistorique, MK_CHAMPS_NET_HISTORIQUE(TypeNetHistorique));
 MK_TYPEINFO_RECORD(TypeNetHistoriqueVLMAvantTarvik, MK_CHAMPS_NET_HISTORIQUE(TypeNetHistoriqueVLMAvantTarvik));
 #undef MK_CHAMPS_NET_HISTORIQUE
-MK_TYPEINFO_RECORD(TypeNetHistoriqueVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentHistoriquePere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, EstPere, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, Annee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, Occurrence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, MoyenneEleve, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant12_0_0, MoyenneClasse, &TypeInfo_Word));
-MK_TYPEINFO_RECORD(TypeNetHistoriqueVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentHistoriquePere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, EstPere, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, Annee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, Occurrence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, MoyenneEleve, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetHistoriqueVLMAvant11_0_0, MoyenneClasse, &TypeInfo_Word));
 
 // The pupil (required), teacher and class through the tables of their
 // genres; subject, meta-subject, establishment and level optional. An

@@ -15,6 +15,12 @@
 #include "tables/marks/TableTrv_Palier.h"
 #include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
 
+MK_COPIES_STOCKEES(TypeNetInfosBrevetEleve, TypeInfosBrevetEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosBrevetEleveVLMAvant21_0_0, TypeInfosBrevetEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosBrevetEleveVLMAvantTarvik, TypeInfosBrevetEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosBrevetEleveVLMAvant12_0_0, TypeInfosBrevetEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosBrevetEleveVLMAvant11_0_0, TypeInfosBrevetEleve);
+
 MK_DEFINIR_CLASSE(TConvertisseurTypeAvisBrevetTarvikAvant21, TObjetInterfacable, nullptr)
 MK_DEFINIR_CLASSE(TNetInfosBrevetEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInfosBrevetEleveVLMAvant21_0_0, TNetXiTrv, nullptr)
@@ -144,9 +150,7 @@ void TNetInfosBrevetEleve::ConvertirDepuisNet(const TypeNetInfosBrevetEleve& ANe
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
-  AArticle.EvaluationA2LangueRegionale = ANet.EvaluationA2LangueRegionale;
-  AArticle.DateAttestationSocle = ANet.DateAttestationSocle;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleve =
       IdentVersNumero(NetTableTrv_InfosBrevetEleveEleves(base), ANet.IdentEleve, true, 0, false, AErreur, GetXi());
   AArticle.NumeroPalier =
@@ -163,9 +167,7 @@ void TNetInfosBrevetEleve::ConvertirVersNet(const TypeInfosBrevetEleve& AArticle
                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
-  ANet.EvaluationA2LangueRegionale = AArticle.EvaluationA2LangueRegionale;
-  ANet.DateAttestationSocle = AArticle.DateAttestationSocle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve =
       NumeroVersIdent(NetTableTrv_InfosBrevetEleveEleves(base), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
   ANet.IdentPalier = NumeroVersIdent(NetTableTrv_InfosBrevetElevePaliers(base), AArticle.NumeroPalier, true, 0, false,
@@ -188,11 +190,10 @@ void TNetInfosBrevetEleveVLMAvant21_0_0::ConvertirDepuisNet(const TypeNetInfosBr
     return;
   AArticle.NumeroRelationElevePilier =
       NetTableTrv_InfosBrevetEleveRelation(this, ANet.IdentRelationElevePilier, AErreur);
-  AArticle.EvaluationA2LangueRegionale = ANet.EvaluationA2LangueRegionale;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroNiveauDAcquisitionSocle =
       IdentVersNumero(NetTableTrv_InfosBrevetEleveNiveaux(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)),
                       ANet.IdentNiveauDAcquisitionSocle, false, 0, false, AErreur, GetXi());
-  AArticle.DateAttestationSocle = ANet.DateAttestationSocle;
 }
 
 void TNetInfosBrevetEleveVLMAvantTarvik::ConvertirDepuisNet(const TypeNetInfosBrevetEleveVLMAvantTarvik& ANet,
@@ -203,11 +204,10 @@ void TNetInfosBrevetEleveVLMAvantTarvik::ConvertirDepuisNet(const TypeNetInfosBr
     return;
   AArticle.NumeroRelationElevePilier =
       NetTableTrv_InfosBrevetEleveRelation(this, ANet.IdentRelationElevePilier, AErreur);
-  AArticle.EvaluationA2LangueRegionale = ANet.EvaluationA2LangueRegionale;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroNiveauDAcquisitionSocle =
       TConvertisseurTypeEvaluationCompetenceAvantTarvik::NumeroNiveauDAcquisitionDeTypeEvaluation(
           InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.AttestationSocleCommun);
-  AArticle.DateAttestationSocle = ANet.DateAttestationSocle;
 }
 
 void TNetInfosBrevetEleveVLMAvantTarvik::AvantLecture(IPtr<IResultat>& AErreur) {
@@ -230,7 +230,7 @@ void TNetInfosBrevetEleveVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetInfosBr
     return;
   AArticle.NumeroRelationElevePilier =
       NetTableTrv_InfosBrevetEleveRelation(this, ANet.IdentRelationElevePilier, AErreur);
-  AArticle.EvaluationA2LangueRegionale = ANet.EvaluationA2LangueRegionale;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroNiveauDAcquisitionSocle = 0;
 }
 
@@ -246,7 +246,7 @@ void TNetInfosBrevetEleveVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetInfosBr
   if (!NetTableTrv_InfosBrevetEleveAncien(this, ANet.Ident, ANet.IdentEleve, ANet.AvisBrevet, AArticle, AErreur))
     return;
   AArticle.NumeroRelationElevePilier = 0;
-  AArticle.EvaluationA2LangueRegionale = ANet.EvaluationA2LangueRegionale;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroNiveauDAcquisitionSocle = 0;
 }
 

@@ -21,6 +21,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ObjetInterfacable.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
 #include "tables/marks/TableTrv_InfosBrevetEleve.h"
 
@@ -38,113 +39,60 @@ enum TypeEvaluationB2IBrevetAvant11_0_0 : uint8_t { B2I_NonRempli, B2I_Total, B2
 MK_TYPEINFO_ENUMERATION(TypeEvaluationB2IBrevetAvant11_0_0, u"B2I_NonRempli", u"B2I_Total", u"B2I_Partiel",
                         u"B2I_Absent", u"B2I_Non_Evalue");
 
-#pragma pack(push, 1)
 // Current record, 36 bytes.
-struct TypeNetInfosBrevetEleve {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentPalier;
-  uint32_t IdentRelationElevePilier;
-  uint32_t EvaluationA2LangueRegionale;
-  uint32_t IdentAvisChefDEtablissement;
-  uint32_t IdentNiveauDAcquisitionSocle;
-  TDateTime DateAttestationSocle;
-};
+#define MK_CHAMPS_TypeNetInfosBrevetEleve(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                       \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentPalier, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, IdentRelationElevePilier, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, EvaluationA2LangueRegionale, &TypeInfo_Cardinal, Copie) \
+  CHAMP(uint32_t, IdentAvisChefDEtablissement, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentNiveauDAcquisitionSocle, &TypeInfo_Cardinal, Main) \
+  CHAMP(TDateTime, DateAttestationSocle, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosBrevetEleve, 36);
 // Every product below 21 (but the grades forms below), 33 bytes.
-struct TypeNetInfosBrevetEleveVLMAvant21_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentPalier;  // not read: every record gets "P3"
-  uint32_t IdentRelationElevePilier;
-  uint32_t EvaluationA2LangueRegionale;
-  TypeAvisBrevet AvisBrevet;
-  uint32_t IdentNiveauDAcquisitionSocle;
-  TDateTime DateAttestationSocle;
-};
+#define MK_CHAMPS_TypeNetInfosBrevetEleveVLMAvant21_0_0(CHAMP)                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                              \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                         \
+  CHAMP(uint32_t, IdentPalier, &TypeInfo_Cardinal, Main) /* not read: every record gets "P3" */ \
+  CHAMP(uint32_t, IdentRelationElevePilier, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(uint32_t, EvaluationA2LangueRegionale, &TypeInfo_Cardinal, Copie)                       \
+  CHAMP(TypeAvisBrevet, AvisBrevet, &TypeInfo_TypeAvisBrevet, Main)                             \
+  CHAMP(uint32_t, IdentNiveauDAcquisitionSocle, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TDateTime, DateAttestationSocle, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosBrevetEleveVLMAvant21_0_0, 33);
 // The grades product 12 to below 20, 26 bytes.
-struct TypeNetInfosBrevetEleveVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentRelationElevePilier;
-  uint32_t EvaluationA2LangueRegionale;
-  TypeAvisBrevet AvisBrevet;
-  TypeEvaluationCompetenceAvantTarvik AttestationSocleCommun;
-  TDateTime DateAttestationSocle;
-};
+#define MK_CHAMPS_TypeNetInfosBrevetEleveVLMAvantTarvik(CHAMP)                                                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                  \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                                             \
+  CHAMP(uint32_t, IdentRelationElevePilier, &TypeInfo_Cardinal, Main)                                               \
+  CHAMP(uint32_t, EvaluationA2LangueRegionale, &TypeInfo_Cardinal, Copie)                                           \
+  CHAMP(TypeAvisBrevet, AvisBrevet, &TypeInfo_TypeAvisBrevet, Main)                                                 \
+  CHAMP(TypeEvaluationCompetenceAvantTarvik, AttestationSocleCommun, &TypeInfo_TypeEvaluationCompetenceAvantTarvik, \
+        Main)                                                                                                       \
+  CHAMP(TDateTime, DateAttestationSocle, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosBrevetEleveVLMAvantTarvik, 26);
 // The grades product 11, 17 bytes.
-struct TypeNetInfosBrevetEleveVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentRelationElevePilier;
-  uint32_t EvaluationA2LangueRegionale;
-  TypeAvisBrevet AvisBrevet;
-};
+#define MK_CHAMPS_TypeNetInfosBrevetEleveVLMAvant12_0_0(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentRelationElevePilier, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, EvaluationA2LangueRegionale, &TypeInfo_Cardinal, Copie) \
+  CHAMP(TypeAvisBrevet, AvisBrevet, &TypeInfo_TypeAvisBrevet, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosBrevetEleveVLMAvant12_0_0, 17);
 // The grades product below 11, an aligned record of 20 bytes read raw.
-struct TypeNetInfosBrevetEleveVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentMatiereA2;  // not read
-  uint32_t EvaluationA2LangueRegionale;
-  TypeEvaluationA2BrevetAvant11_0_0 EvaluationA2;    // not read
-  TypeEvaluationB2IBrevetAvant11_0_0 EvaluationB2I;  // not read
-  TypeAvisBrevet AvisBrevet;
-  uint8_t Bourrage;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInfosBrevetEleve) == 36 && offsetof(TypeNetInfosBrevetEleve, DateAttestationSocle) == 28);
-static_assert(sizeof(TypeNetInfosBrevetEleveVLMAvant21_0_0) == 33 &&
-              offsetof(TypeNetInfosBrevetEleveVLMAvant21_0_0, AvisBrevet) == 20 &&
-              offsetof(TypeNetInfosBrevetEleveVLMAvant21_0_0, IdentNiveauDAcquisitionSocle) == 21 &&
-              offsetof(TypeNetInfosBrevetEleveVLMAvant21_0_0, DateAttestationSocle) == 25);
-static_assert(sizeof(TypeNetInfosBrevetEleveVLMAvantTarvik) == 26 &&
-              offsetof(TypeNetInfosBrevetEleveVLMAvantTarvik, AttestationSocleCommun) == 17 &&
-              offsetof(TypeNetInfosBrevetEleveVLMAvantTarvik, DateAttestationSocle) == 18);
-static_assert(sizeof(TypeNetInfosBrevetEleveVLMAvant12_0_0) == 17 &&
-              offsetof(TypeNetInfosBrevetEleveVLMAvant12_0_0, AvisBrevet) == 16);
-static_assert(sizeof(TypeNetInfosBrevetEleveVLMAvant11_0_0) == 20 &&
-              offsetof(TypeNetInfosBrevetEleveVLMAvant11_0_0, EvaluationA2) == 16 &&
-              offsetof(TypeNetInfosBrevetEleveVLMAvant11_0_0, AvisBrevet) == 18);
-MK_TYPEINFO_RECORD(TypeNetInfosBrevetEleve, MK_CHAMP(TypeNetInfosBrevetEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleve, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleve, IdentPalier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleve, IdentRelationElevePilier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleve, EvaluationA2LangueRegionale, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleve, IdentAvisChefDEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleve, IdentNiveauDAcquisitionSocle, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleve, DateAttestationSocle, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetInfosBrevetEleveVLMAvant21_0_0,
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant21_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant21_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant21_0_0, IdentPalier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant21_0_0, IdentRelationElevePilier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant21_0_0, EvaluationA2LangueRegionale, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant21_0_0, AvisBrevet, &TypeInfo_TypeAvisBrevet),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant21_0_0, IdentNiveauDAcquisitionSocle, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant21_0_0, DateAttestationSocle, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetInfosBrevetEleveVLMAvantTarvik,
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvantTarvik, IdentRelationElevePilier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvantTarvik, EvaluationA2LangueRegionale, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvantTarvik, AvisBrevet, &TypeInfo_TypeAvisBrevet),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvantTarvik, AttestationSocleCommun,
-                            &TypeInfo_TypeEvaluationCompetenceAvantTarvik),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvantTarvik, DateAttestationSocle, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetInfosBrevetEleveVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant12_0_0, IdentRelationElevePilier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant12_0_0, EvaluationA2LangueRegionale, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant12_0_0, AvisBrevet, &TypeInfo_TypeAvisBrevet));
-MK_TYPEINFO_RECORD(
-    TypeNetInfosBrevetEleveVLMAvant11_0_0, MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant11_0_0, IdentMatiereA2, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant11_0_0, EvaluationA2LangueRegionale, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant11_0_0, EvaluationA2, &TypeInfo_TypeEvaluationA2BrevetAvant11_0_0),
-    MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant11_0_0, EvaluationB2I, &TypeInfo_TypeEvaluationB2IBrevetAvant11_0_0),
-    MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant11_0_0, AvisBrevet, &TypeInfo_TypeAvisBrevet),
-    MK_CHAMP(TypeNetInfosBrevetEleveVLMAvant11_0_0, Bourrage, &TypeInfo_Byte));
+#define MK_CHAMPS_TypeNetInfosBrevetEleveVLMAvant11_0_0(CHAMP)                                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(uint32_t, IdentMatiereA2, &TypeInfo_Cardinal, Main) /* not read */                               \
+  CHAMP(uint32_t, EvaluationA2LangueRegionale, &TypeInfo_Cardinal, Copie)                                \
+  CHAMP(TypeEvaluationA2BrevetAvant11_0_0, EvaluationA2, &TypeInfo_TypeEvaluationA2BrevetAvant11_0_0,    \
+        Main) /* not read */                                                                             \
+  CHAMP(TypeEvaluationB2IBrevetAvant11_0_0, EvaluationB2I, &TypeInfo_TypeEvaluationB2IBrevetAvant11_0_0, \
+        Main) /* not read */                                                                             \
+  CHAMP(TypeAvisBrevet, AvisBrevet, &TypeInfo_TypeAvisBrevet, Main)                                      \
+  CHAMP(uint8_t, Bourrage, &TypeInfo_Byte, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosBrevetEleveVLMAvant11_0_0, 20);
 
 namespace NetTableTrv_InfosBrevetEleve {
 inline constexpr char16_t cConvertisseurAvisBrevet[] = u"AvisBrevetTarvikAvant21";

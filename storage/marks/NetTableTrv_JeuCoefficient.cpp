@@ -9,6 +9,8 @@
 #include "tables/structure/TableTrv_Classe.h"
 #include "tables/marks/TableTrv_PeriodeNotation.h"
 
+MK_COPIES_STOCKEES(TypeNetJeuCoefficient, TypeJeuCoefficient);
+
 MK_DEFINIR_CLASSE(TNetJeuCoefficient, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetJeuCoefficientVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetJeuCoefficientVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -41,8 +43,7 @@ void TNetJeuCoefficient::ConvertirVersNet(const TypeJeuCoefficient& AArticle, Ty
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClasse = NumeroVersIdent(base->XiClasse(), AArticle.NumeroClasse, true, 0, false, AErreur, GetXi());
   ANet.IdentPeriode =
       NumeroVersIdent(base->XiPeriodeNotation(), AArticle.NumeroPeriodeNotation, true, 0, false, AErreur, GetXi());

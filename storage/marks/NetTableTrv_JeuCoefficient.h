@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_JeuCoefficient.h"
@@ -19,59 +20,33 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (the text counts 4).
-struct TypeNetJeuCoefficient {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentPeriode;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetJeuCoefficient, MK_CHAMP(TypeNetJeuCoefficient, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJeuCoefficient, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJeuCoefficient, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJeuCoefficient, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetJeuCoefficient) == 16);
+#define MK_CHAMPS_TypeNetJeuCoefficient(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)    \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetJeuCoefficient, 16);
 
 // The single-byte short string of capacity 15 of the grades product below
 // 11 (16 bytes), read as text only.
 
-#pragma pack(push, 1)
 // Grades product below 11 (read raw), 32 bytes, aligned: 3 bytes of padding
 // after SuppressionClient.
-struct TypeNetJeuCoefficientVLMAvant11_0_0 {
-  uint32_t Ident;
-  Boolean SuppressionClient;
-  uint8_t Bourrage[3];
-  uint32_t IdentClasse;
-  uint32_t IdentPeriode;
-  TypeChaineCourteNAnsi<15> Libelle;
-};
+#define MK_CHAMPS_TypeNetJeuCoefficientVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)           \
+  CHAMP(Boolean, SuppressionClient, &TypeInfo_Boolean, Main) \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)     \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)    \
+  CHAMP(TypeChaineCourteNAnsi<15>, Libelle, &TypeInfo_ChaineCourteAnsiStockee15, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetJeuCoefficientVLMAvant11_0_0, 32);
 // Grades product from 11 to below 20, 38 bytes.
-struct TypeNetJeuCoefficientVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentPeriode;
-  TypeChaineCourte12 Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetJeuCoefficientVLMAvant11_0_0) == 32 &&
-              offsetof(TypeNetJeuCoefficientVLMAvant11_0_0, SuppressionClient) == 4 &&
-              offsetof(TypeNetJeuCoefficientVLMAvant11_0_0, IdentClasse) == 8 &&
-              offsetof(TypeNetJeuCoefficientVLMAvant11_0_0, IdentPeriode) == 12 &&
-              offsetof(TypeNetJeuCoefficientVLMAvant11_0_0, Libelle) == 16);
-static_assert(sizeof(TypeNetJeuCoefficientVLMAvantTarvik) == 38 &&
-              offsetof(TypeNetJeuCoefficientVLMAvantTarvik, Libelle) == 12);
-MK_TYPEINFO_RECORD(TypeNetJeuCoefficientVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJeuCoefficientVLMAvant11_0_0, Libelle, &TypeInfo_ChaineCourteAnsiStockee15));
-MK_TYPEINFO_RECORD(TypeNetJeuCoefficientVLMAvantTarvik,
-                   MK_CHAMP(TypeNetJeuCoefficientVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJeuCoefficientVLMAvantTarvik, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJeuCoefficientVLMAvantTarvik, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJeuCoefficientVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte12));
+#define MK_CHAMPS_TypeNetJeuCoefficientVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)    \
+  CHAMP(TypeChaineCourte12, Libelle, &TypeInfo_TypeChaineCourte12, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetJeuCoefficientVLMAvantTarvik, 38);
 
 class TNetJeuCoefficient
     : public TNetXiTrvType<TypeJeuCoefficient, TypeNetJeuCoefficient, &TypeInfo_TypeNetJeuCoefficient> {

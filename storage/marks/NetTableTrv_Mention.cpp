@@ -8,6 +8,10 @@
 #include "tables/common/CleIndex.h"
 #include "tables/common/RessourcesTablesEnseignement.h"
 
+MK_COPIES_STOCKEES(TypeNetMention, TypeMention);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMentionVLMAvantTarvik, TypeMention);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMentionVLMAvant11_0_0, TypeMention);
+
 MK_DEFINIR_CLASSE(TNetMention, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMentionVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMentionVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -16,25 +20,16 @@ MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxMention, TGestionnaireArticlesIni
 void TNetMention::ConvertirDepuisNet(const TypeNetMention& ANet, TypeMention& AArticle, IPtr<IResultat>& AErreur,
                                      uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationMention>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation),
                                OCMent_Expl_AvertissementDeConduite + 1, u"OrigineCreation"));
 }
 
-void TNetMention::ConvertirVersNet(const TypeMention& AArticle, TypeNetMention& ANet, IPtr<IResultat>& AErreur,
-                                   uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-}
-
 void TNetMentionVLMAvantTarvik::ConvertirDepuisNet(const TypeNetMentionVLMAvantTarvik& ANet, TypeMention& AArticle,
                                                    IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte150>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                         offsetof(TypeNetMentionVLMAvantTarvik, Libelle))
                          .EnChaine();
@@ -44,7 +39,7 @@ void TNetMentionVLMAvantTarvik::ConvertirDepuisNet(const TypeNetMentionVLMAvantT
 void TNetMentionVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetMentionVLMAvant11_0_0& ANet, TypeMention& AArticle,
                                                    IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = ChaineCourte::ChaineCourteAnsiEnChaine(ANet.Libelle, sizeof(ANet.Libelle) - 1);
   AArticle.OrigineCreation = TXiMention::OrigineCreationDeLibelle(AArticle.Libelle);
 }

@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -18,51 +19,35 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetMention {
-  uint32_t Ident;
-  Chaine Libelle;
-  TypeOrigineCreationMention OrigineCreation;
-};
-MK_TYPEINFO_RECORD(TypeNetMention, MK_CHAMP(TypeNetMention, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMention, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMention, OrigineCreation, &TypeInfo_TypeOrigineCreationMention));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMention) == 9);
+#define MK_CHAMPS_TypeNetMention(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)   \
+  CHAMP(TypeOrigineCreationMention, OrigineCreation, &TypeInfo_TypeOrigineCreationMention, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetMention, 9);
 
-#pragma pack(push, 1)
 // The grades product 11 to below 20, an aligned record of 308 bytes read
 // raw: the label in a short string of capacity 150, two padding bytes.
-struct TypeNetMentionVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte150 Libelle;
-  uint8_t Bourrage[2];
-};
+#define MK_CHAMPS_TypeNetMentionVLMAvantTarvik(CHAMP)                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                        \
+  CHAMP(TypeChaineCourte150, Libelle, &TypeInfo_TypeChaineCourte150, Main) \
+  CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMentionVLMAvantTarvik, 308);
 // The grades product below 11, 156 bytes read raw: the label is a length
 // byte and up to 151 characters of code page 1252.
-struct TypeNetMentionVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Libelle[152];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetMentionVLMAvantTarvik) == 308 && offsetof(TypeNetMentionVLMAvantTarvik, Libelle) == 4 &&
-              offsetof(TypeNetMentionVLMAvantTarvik, Bourrage) == 306);
-static_assert(sizeof(TypeNetMentionVLMAvant11_0_0) == 156 && offsetof(TypeNetMentionVLMAvant11_0_0, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetMentionVLMAvantTarvik, MK_CHAMP(TypeNetMentionVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMentionVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte150),
-                   MK_CHAMP(TypeNetMentionVLMAvantTarvik, Bourrage, &TypeInfo_Octets2));
-MK_TYPEINFO_RECORD(TypeNetMentionVLMAvant11_0_0, MK_CHAMP(TypeNetMentionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMentionVLMAvant11_0_0, Libelle, &TypeInfo_Octets152));
+#define MK_CHAMPS_TypeNetMentionVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)   \
+  CHAMP(uint8_t[152], Libelle, &TypeInfo_Octets152, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMentionVLMAvant11_0_0, 156);
 
 // Both fields; an origin beyond the enumeration is reported and read as
 // OCMent_Utilisateur.
-class TNetMention : public TNetXiTrvType<TypeMention, TypeNetMention, &TypeInfo_TypeNetMention> {
+class TNetMention : public TNetXiTrvCopie<TypeMention, TypeNetMention, &TypeInfo_TypeNetMention> {
   MK_CLASSE(TNetMention);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetMention& ANet, TypeMention& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeMention& AArticle, TypeNetMention& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                        uint8_t AGenre) override;
 };
 
 // Read only; the origin from the label. A length beyond the capacity

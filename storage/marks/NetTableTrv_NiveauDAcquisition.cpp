@@ -6,6 +6,8 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetNiveauDAcquisition, TypeNiveauDAcquisition);
+
 MK_DEFINIR_CLASSE(TNetNiveauDAcquisition, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxNiveauDAcquisition, TGestionnaireArticlesInitiauxTarvik, nullptr)
 
@@ -21,28 +23,10 @@ TypeChoixValidationCompetence NetTableTrv_NiveauDAcquisitionActifPour(TypeChoixV
 void TNetNiveauDAcquisition::ConvertirDepuisNet(const TypeNetNiveauDAcquisition& ANet, TypeNiveauDAcquisition& AArticle,
                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationNiveauDAcquisition>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCNDA_NonEvalue + 1, u"OrigineCreation"));
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.Abreviation = ANet.Abreviation;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Couleur = ANet.Couleur;
   AArticle.ActifPour = NetTableTrv_NiveauDAcquisitionActifPour(ANet.ActifPour);
-  AArticle.Modifiable = ANet.Modifiable;
-}
-
-void TNetNiveauDAcquisition::ConvertirVersNet(const TypeNiveauDAcquisition& AArticle, TypeNetNiveauDAcquisition& ANet,
-                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Ordre = AArticle.Ordre;
-  ANet.Abreviation = AArticle.Abreviation;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Couleur = AArticle.Couleur;
-  ANet.ActifPour = AArticle.ActifPour;
-  ANet.Modifiable = AArticle.Modifiable;
 }
 
 void TGestionnaireArticlesInitiauxNiveauDAcquisition::InitialiserArticlesPredefinis(bool AServeur) {

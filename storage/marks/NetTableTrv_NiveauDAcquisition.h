@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/marks/TableTrv_NiveauDAcquisition.h"
@@ -14,39 +15,28 @@
 class TNetBase;
 
 // 23 bytes as stored (each text counts 4).
-struct TypeNetNiveauDAcquisition {
-  uint32_t Ident;
-  TypeOrigineCreationNiveauDAcquisition OrigineCreation;
-  int32_t Ordre;
-  Chaine Abreviation;
-  Chaine Libelle;
-  int32_t Couleur;
-  TypeChoixValidationCompetence ActifPour;
-  Boolean Modifiable;
-};
-MK_TYPEINFO_RECORD(TypeNetNiveauDAcquisition, MK_CHAMP(TypeNetNiveauDAcquisition, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNiveauDAcquisition, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationNiveauDAcquisition),
-                   MK_CHAMP(TypeNetNiveauDAcquisition, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetNiveauDAcquisition, Abreviation, &TypeInfo_String),
-                   MK_CHAMP(TypeNetNiveauDAcquisition, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetNiveauDAcquisition, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetNiveauDAcquisition, ActifPour, &TypeInfo_TypeChoixValidationCompetence),
-                   MK_CHAMP(TypeNetNiveauDAcquisition, Modifiable, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetNiveauDAcquisition) == 23);
+#define MK_CHAMPS_TypeNetNiveauDAcquisition(CHAMP)                                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                              \
+  CHAMP(TypeOrigineCreationNiveauDAcquisition, OrigineCreation, &TypeInfo_TypeOrigineCreationNiveauDAcquisition, \
+        Ecriture)                                                                                                \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)                                                                \
+  CHAMP(Chaine, Abreviation, &TypeInfo_String, Copie)                                                            \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                                \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)                                                              \
+  CHAMP(TypeChoixValidationCompetence, ActifPour, &TypeInfo_TypeChoixValidationCompetence, Ecriture)             \
+  CHAMP(Boolean, Modifiable, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetNiveauDAcquisition, 23);
 
 // An origin beyond the enumeration is reported and read as
 // OCNDA_Utilisateur; kinds of results beyond the three known are dropped.
 class TNetNiveauDAcquisition
-    : public TNetXiTrvType<TypeNiveauDAcquisition, TypeNetNiveauDAcquisition, &TypeInfo_TypeNetNiveauDAcquisition> {
+    : public TNetXiTrvCopie<TypeNiveauDAcquisition, TypeNetNiveauDAcquisition, &TypeInfo_TypeNetNiveauDAcquisition> {
   MK_CLASSE(TNetNiveauDAcquisition);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetNiveauDAcquisition& ANet, TypeNiveauDAcquisition& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeNiveauDAcquisition& AArticle, TypeNetNiveauDAcquisition& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
 };
 
 // The eight built-in levels (OCNDA_Expert to OCNDA_NonEvalue, in that

@@ -6,6 +6,8 @@
 #include "tables/people/TableTrv_Eleve.h"
 #include "tables/marks/TableTrv_Devoir.h"
 
+MK_COPIES_STOCKEES(TypeNetNoteDEleve, TypeNoteDEleve);
+
 MK_DEFINIR_CLASSE(TNetNoteDEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNoteDEleveVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -45,8 +47,7 @@ void TNetNoteDEleve::ConvertirDepuisNet(const TypeNetNoteDEleve& ANet, TypeNoteD
 void TNetNoteDEleve::ConvertirVersNet(const TypeNoteDEleve& AArticle, TypeNetNoteDEleve& ANet, IPtr<IResultat>& AErreur,
                                       uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Note = AArticle.Note;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(NetTableTrv_NoteDEleveEleves(GetBaseXi()), AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentDevoir = NumeroVersIdent(NetTableTrv_NoteDEleveDevoirs(GetBaseXi()), AArticle.NumeroDevoir, true, 0, false,

@@ -9,44 +9,27 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_NoteDEleve.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 14 bytes.
-struct TypeNetNoteDEleve {
-  uint32_t Ident;
-  uint16_t Note;
-  uint32_t IdentEleve;
-  uint32_t IdentDevoir;
-};
+#define MK_CHAMPS_TypeNetNoteDEleve(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)  \
+  CHAMP(uint16_t, Note, &TypeInfo_Word, Ecriture)       \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentDevoir, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNoteDEleve, 14);
 // The grades product below 11, an aligned record of 16 bytes.
-struct TypeNetNoteDEleveVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint16_t Note;
-  uint8_t Bourrage[2];
-  uint32_t IdentEleve;
-  uint32_t IdentDevoir;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetNoteDEleve) == 14 && offsetof(TypeNetNoteDEleve, IdentEleve) == 6 &&
-              offsetof(TypeNetNoteDEleve, IdentDevoir) == 10);
-static_assert(sizeof(TypeNetNoteDEleveVLMAvant11_0_0) == 16 &&
-              offsetof(TypeNetNoteDEleveVLMAvant11_0_0, IdentEleve) == 8 &&
-              offsetof(TypeNetNoteDEleveVLMAvant11_0_0, IdentDevoir) == 12);
-MK_TYPEINFO_RECORD(TypeNetNoteDEleve, MK_CHAMP(TypeNetNoteDEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNoteDEleve, Note, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetNoteDEleve, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNoteDEleve, IdentDevoir, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetNoteDEleveVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetNoteDEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNoteDEleveVLMAvant11_0_0, Note, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetNoteDEleveVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets2),
-                   MK_CHAMP(TypeNetNoteDEleveVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNoteDEleveVLMAvant11_0_0, IdentDevoir, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetNoteDEleveVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint16_t, Note, &TypeInfo_Word, Main)            \
+  CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune) \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentDevoir, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNoteDEleveVLMAvant11_0_0, 16);
 
 class TNetNoteDEleve : public TNetXiTrvType<TypeNoteDEleve, TypeNetNoteDEleve, &TypeInfo_TypeNetNoteDEleve> {
   MK_CLASSE(TNetNoteDEleve);

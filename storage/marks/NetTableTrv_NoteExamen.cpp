@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/marks/TableTrv_PeriodeNotation.h"
 
+MK_COPIES_STOCKEES(TypeNetNoteExamen, TypeNoteExamen);
+
 MK_DEFINIR_CLASSE(TNetNoteExamen, TNetXiTrv, nullptr)
 
 namespace {
@@ -34,8 +36,7 @@ void TNetNoteExamen::ConvertirDepuisNet(const TypeNetNoteExamen& ANet, TypeNoteE
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const TNetTableTrv_NoteExamenTables tables = NetTableTrv_NoteExamenTables(GetBaseXi());
-  AArticle.Ident = ANet.Ident;
-  AArticle.Note = ANet.Note;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleve = IdentVersNumero(tables.Eleves, ANet.IdentEleve, true, 0, false, AErreur, GetXi());
   AArticle.NumeroMetaMatiere =
       IdentVersNumero(tables.MetaMatieres, ANet.IdentMetaMatiere, true, 0, false, AErreur, GetXi());
@@ -47,8 +48,7 @@ void TNetNoteExamen::ConvertirVersNet(const TypeNoteExamen& AArticle, TypeNetNot
                                       uint32_t, uint8_t) {
   AErreur.reset();
   const TNetTableTrv_NoteExamenTables tables = NetTableTrv_NoteExamenTables(GetBaseXi());
-  ANet.Ident = AArticle.Ident;
-  ANet.Note = AArticle.Note;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(tables.Eleves, AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
   ANet.IdentMetaMatiere =
       NumeroVersIdent(tables.MetaMatieres, AArticle.NumeroMetaMatiere, true, 0, false, AErreur, GetXi());

@@ -8,26 +8,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/marks/TableTrv_NoteExamen.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 18 bytes.
-struct TypeNetNoteExamen {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentMetaMatiere;
-  uint32_t IdentPeriodeNotation;
-  uint16_t Note;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetNoteExamen) == 18 && offsetof(TypeNetNoteExamen, Note) == 16);
-MK_TYPEINFO_RECORD(TypeNetNoteExamen, MK_CHAMP(TypeNetNoteExamen, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNoteExamen, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNoteExamen, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNoteExamen, IdentPeriodeNotation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNoteExamen, Note, &TypeInfo_Word));
+#define MK_CHAMPS_TypeNetNoteExamen(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)               \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentPeriodeNotation, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint16_t, Note, &TypeInfo_Word, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNoteExamen, 18);
 
 class TNetNoteExamen : public TNetXiTrvType<TypeNoteExamen, TypeNetNoteExamen, &TypeInfo_TypeNetNoteExamen> {
   MK_CLASSE(TNetNoteExamen);

@@ -4,42 +4,16 @@
 #include "storage/marks/ImportateurCompetences.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetPalier, TypePalier);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPalierAvant21, TypePalier);
+
 MK_DEFINIR_CLASSE(TNetPalier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPalierAvant21, TNetXiTrv, nullptr)
-
-void TNetPalier::ConvertirDepuisNet(const TypeNetPalier& ANet, TypePalier& AArticle, IPtr<IResultat>& AErreur,
-                                    uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Code = ANet.Code;
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.EquivalenceCadreEuropeen = ANet.EquivalenceCadreEuropeen;
-  AArticle.DepuisXML = ANet.DepuisXML;
-  AArticle.IdLPC = ANet.IdLPC;
-}
-
-void TNetPalier::ConvertirVersNet(const TypePalier& AArticle, TypeNetPalier& ANet, IPtr<IResultat>& AErreur, uint32_t,
-                                  uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Code = AArticle.Code;
-  ANet.Ordre = AArticle.Ordre;
-  ANet.EquivalenceCadreEuropeen = AArticle.EquivalenceCadreEuropeen;
-  ANet.DepuisXML = AArticle.DepuisXML;
-  ANet.IdLPC = AArticle.IdLPC;
-}
 
 void TNetPalierAvant21::ConvertirDepuisNet(const TypeNetPalierAvant21& ANet, TypePalier& AArticle,
                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Code = ANet.Code;
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.EquivalenceCadreEuropeen = ANet.EquivalenceCadreEuropeen;
-  AArticle.DepuisXML = ANet.DepuisXML;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.IdLPC.clear();
 }
 

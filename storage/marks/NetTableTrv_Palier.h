@@ -7,55 +7,38 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/marks/TableTrv_Palier.h"
 
 class TNetBase;
 
 // 25 bytes as stored (each text counts 4).
-struct TypeNetPalier {
-  uint32_t Ident;
-  Chaine Libelle;
-  Chaine Code;
-  int32_t Ordre;
-  Chaine EquivalenceCadreEuropeen;
-  Boolean DepuisXML;
-  Chaine IdLPC;
-};
-MK_TYPEINFO_RECORD(TypeNetPalier, MK_CHAMP(TypeNetPalier, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPalier, Libelle, &TypeInfo_String), MK_CHAMP(TypeNetPalier, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPalier, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetPalier, EquivalenceCadreEuropeen, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPalier, DepuisXML, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPalier, IdLPC, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPalier) == 25);
+#define MK_CHAMPS_TypeNetPalier(CHAMP)                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                  \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                     \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)                  \
+  CHAMP(Chaine, EquivalenceCadreEuropeen, &TypeInfo_String, Copie) \
+  CHAMP(Boolean, DepuisXML, &TypeInfo_Boolean, Copie)              \
+  CHAMP(Chaine, IdLPC, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetPalier, 25);
 
 // Every base below 21: 21 bytes as stored.
-struct TypeNetPalierAvant21 {
-  uint32_t Ident;
-  Chaine Libelle;
-  Chaine Code;
-  int32_t Ordre;
-  Chaine EquivalenceCadreEuropeen;
-  Boolean DepuisXML;
-};
-MK_TYPEINFO_RECORD(TypeNetPalierAvant21, MK_CHAMP(TypeNetPalierAvant21, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPalierAvant21, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPalierAvant21, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPalierAvant21, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetPalierAvant21, EquivalenceCadreEuropeen, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPalierAvant21, DepuisXML, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPalierAvant21) == 21);
+#define MK_CHAMPS_TypeNetPalierAvant21(CHAMP)                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                  \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                     \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)                  \
+  CHAMP(Chaine, EquivalenceCadreEuropeen, &TypeInfo_String, Copie) \
+  CHAMP(Boolean, DepuisXML, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetPalierAvant21, 21);
 
-class TNetPalier : public TNetXiTrvType<TypePalier, TypeNetPalier, &TypeInfo_TypeNetPalier> {
+class TNetPalier : public TNetXiTrvCopie<TypePalier, TypeNetPalier, &TypeInfo_TypeNetPalier> {
   MK_CLASSE(TNetPalier);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetPalier& ANet, TypePalier& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypePalier& AArticle, TypeNetPalier& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                        uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 // Read only; IdLPC empty.

@@ -19,6 +19,11 @@
 #include "tables/common/RessourcesTablesEnseignement.h"
 #include "tables/marks/TableTrv_Bulletin.h"
 
+MK_COPIES_STOCKEES(TypeNetPeriodeNotation, TypePeriodeNotation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPeriodeVLMAvant11_0_0, TypePeriodeNotation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPeriodeNotationVLMAvantTarvik, TypePeriodeNotation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPeriodeNotationQELAvantTarvik, TypePeriodeNotation);
+
 MK_DEFINIR_CLASSE(TNetPeriodeNotation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPeriodeVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPeriodeNotationVLMAvantTarvik, TNetXiTrv, nullptr)
@@ -111,41 +116,31 @@ TypeOrigineCreationPeriodeNotation OrigineDeLibelleQEL(const Chaine& ALibelle) {
 void TNetPeriodeNotation::ConvertirDepuisNet(const TypeNetPeriodeNotation& ANet, TypePeriodeNotation& AArticle,
                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationPeriodeNotation>(ValeurEnumerationStockee(
       this, AErreur, ANet.OrigineCreation, static_cast<uint8_t>(OCPN_Expl_HorsPeriode) + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Abreviation = ANet.Abreviation;
   AArticle.InfosPeriodeNotation = NetTableTrv_PeriodeNotationInfos(
       this, AErreur, ANet.InfosPeriodeNotation.GenreNotation, ANet.InfosPeriodeNotation.NotationTrimestrielle,
       ANet.InfosPeriodeNotation.NotationSemestrielle);
-  AArticle.Modifiable = ANet.Modifiable;
-  AArticle.DateDebut = ANet.DateDebut;
-  AArticle.DateFin = ANet.DateFin;
 }
 
 void TNetPeriodeNotation::ConvertirVersNet(const TypePeriodeNotation& AArticle, TypeNetPeriodeNotation& ANet,
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Abreviation = AArticle.Abreviation;
   ANet.InfosPeriodeNotation.GenreNotation = static_cast<uint8_t>(AArticle.InfosPeriodeNotation.GenreNotation);
   ANet.InfosPeriodeNotation.NotationTrimestrielle =
       static_cast<uint8_t>(AArticle.InfosPeriodeNotation.NotationTrimestrielle);
   ANet.InfosPeriodeNotation.NotationSemestrielle =
       static_cast<uint8_t>(AArticle.InfosPeriodeNotation.NotationSemestrielle);
-  ANet.Modifiable = AArticle.Modifiable;
-  ANet.DateDebut = AArticle.DateDebut;
-  ANet.DateFin = AArticle.DateFin;
 }
 
 void TNetPeriodeVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetPeriodeVLMAvant11_0_0& ANet,
                                                    TypePeriodeNotation& AArticle, IPtr<IResultat>& AErreur,
                                                    uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = Type_ChaineCourte20::EnChaine(ANet.Libelle);
   // One byte held the trimester of a quarterly period or the semester of a
   // half-yearly one: both fields take it as it is (a third trimester thus
@@ -156,7 +151,6 @@ void TNetPeriodeVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetPeriodeVLMAvant1
                                static_cast<uint8_t>(TypeGenreNotation::Multiple) + 1, u"GenreNotation"));
   AArticle.InfosPeriodeNotation.NotationTrimestrielle = static_cast<TypeNotationTrimestrielle>(notation);
   AArticle.InfosPeriodeNotation.NotationSemestrielle = static_cast<TypeNotationSemestrielle>(notation);
-  AArticle.Modifiable = ANet.Modifiable;
   AArticle.DateDebut = LireNonAligne<TDateTime>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                 offsetof(TypeNetPeriodeVLMAvant11_0_0, DateDebut));
   AArticle.DateFin = LireNonAligne<TDateTime>(reinterpret_cast<const uint8_t*>(&ANet) +
@@ -169,13 +163,12 @@ void TNetPeriodeNotationVLMAvantTarvik::ConvertirDepuisNet(const TypeNetPeriodeN
                                                            uint8_t) {
   AErreur.reset();
   const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle =
       LireNonAligne<TypeChaineCourte20>(octets + offsetof(TypeNetPeriodeNotationVLMAvantTarvik, Libelle)).EnChaine();
   AArticle.InfosPeriodeNotation = NetTableTrv_PeriodeNotationInfos(
       this, AErreur, ANet.InfosPeriodeNotation.GenreNotation, ANet.InfosPeriodeNotation.NotationTrimestrielle,
       ANet.InfosPeriodeNotation.NotationSemestrielle);
-  AArticle.Modifiable = ANet.Modifiable;
   AArticle.DateDebut =
       LireNonAligne<TDateTime>(octets + offsetof(TypeNetPeriodeNotationVLMAvantTarvik, DateDebut));
   AArticle.DateFin = LireNonAligne<TDateTime>(octets + offsetof(TypeNetPeriodeNotationVLMAvantTarvik, DateFin));
@@ -186,7 +179,7 @@ void TNetPeriodeNotationQELAvantTarvik::ConvertirDepuisNet(const TypeNetPeriodeN
                                                            TypePeriodeNotation& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte20>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetPeriodeNotationQELAvantTarvik, Libelle))
                          .EnChaine();

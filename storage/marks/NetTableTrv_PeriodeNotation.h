@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -21,103 +22,57 @@
 class TNetBase;
 struct TResourceString;
 
-#pragma pack(push, 1)
 // The place of a period in the year, 3 bytes: marking kind, trimester,
 // semester (each checked against its enumeration when read).
-struct TypeNetPeriodeDeNotation {
-  uint8_t GenreNotation;
-  uint8_t NotationTrimestrielle;
-  uint8_t NotationSemestrielle;
-};
+#define MK_CHAMPS_TypeNetPeriodeDeNotation(CHAMP)             \
+  CHAMP(uint8_t, GenreNotation, &TypeInfo_Byte, Main)         \
+  CHAMP(uint8_t, NotationTrimestrielle, &TypeInfo_Byte, Main) \
+  CHAMP(uint8_t, NotationSemestrielle, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPeriodeDeNotation, 3);
 // The grades product below 11: the kind, then one byte that is the
 // trimester of a quarterly period or the semester of a half-yearly one.
-struct TypeNetPeriodeNotationVLMAvant11 {
-  uint8_t GenreNotation;
-  uint8_t Notation;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetPeriodeNotationVLMAvant11(CHAMP) \
+  CHAMP(uint8_t, GenreNotation, &TypeInfo_Byte, Main)     \
+  CHAMP(uint8_t, Notation, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPeriodeNotationVLMAvant11, 2);
 static_assert(sizeof(TypeNetPeriodeDeNotation) == 3 && sizeof(TypeNetPeriodeNotationVLMAvant11) == 2);
-MK_TYPEINFO_RECORD(TypeNetPeriodeDeNotation, MK_CHAMP(TypeNetPeriodeDeNotation, GenreNotation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPeriodeDeNotation, NotationTrimestrielle, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPeriodeDeNotation, NotationSemestrielle, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetPeriodeNotationVLMAvant11,
-                   MK_CHAMP(TypeNetPeriodeNotationVLMAvant11, GenreNotation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPeriodeNotationVLMAvant11, Notation, &TypeInfo_Byte));
 
 // Current record, 33 bytes as stored (each text counts 4).
-struct TypeNetPeriodeNotation {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Libelle;
-  Chaine Abreviation;
-  TypeNetPeriodeDeNotation InfosPeriodeNotation;
-  Boolean Modifiable;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
-MK_TYPEINFO_RECORD(TypeNetPeriodeNotation, MK_CHAMP(TypeNetPeriodeNotation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPeriodeNotation, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPeriodeNotation, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPeriodeNotation, Abreviation, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPeriodeNotation, InfosPeriodeNotation, &TypeInfo_TypeNetPeriodeDeNotation),
-                   MK_CHAMP(TypeNetPeriodeNotation, Modifiable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPeriodeNotation, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetPeriodeNotation, DateFin, &TypeInfo_TDateTime));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPeriodeNotation) == 33);
+#define MK_CHAMPS_TypeNetPeriodeNotation(CHAMP)                                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                               \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)                                           \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                 \
+  CHAMP(Chaine, Abreviation, &TypeInfo_String, Copie)                                             \
+  CHAMP(TypeNetPeriodeDeNotation, InfosPeriodeNotation, &TypeInfo_TypeNetPeriodeDeNotation, Main) \
+  CHAMP(Boolean, Modifiable, &TypeInfo_Boolean, Copie)                                            \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Copie)                                         \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetPeriodeNotation, 33);
 
-#pragma pack(push, 1)
 // Grades product below 11: an aligned record of 48 bytes read raw.
-struct TypeNetPeriodeVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte20Ansi Libelle;
-  TypeNetPeriodeNotationVLMAvant11 InfosPeriodeNotation;
-  Boolean Modifiable;
-  uint8_t Bourrage[4];
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
+#define MK_CHAMPS_TypeNetPeriodeVLMAvant11_0_0(CHAMP)                                                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                               \
+  CHAMP(TypeChaineCourte20Ansi, Libelle, &TypeInfo_TypeChaineCourte20Ansi, Main)                                  \
+  CHAMP(TypeNetPeriodeNotationVLMAvant11, InfosPeriodeNotation, &TypeInfo_TypeNetPeriodeNotationVLMAvant11, Main) \
+  CHAMP(Boolean, Modifiable, &TypeInfo_Boolean, Copie)                                                            \
+  CHAMP(uint8_t[4], Bourrage, &TypeInfo_Octets4, Aucune)                                                          \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)                                                          \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPeriodeVLMAvant11_0_0, 48);
 // Grades product below 20, 66 bytes.
-struct TypeNetPeriodeNotationVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte20 Libelle;
-  TypeNetPeriodeDeNotation InfosPeriodeNotation;
-  Boolean Modifiable;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
+#define MK_CHAMPS_TypeNetPeriodeNotationVLMAvantTarvik(CHAMP)                                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                               \
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Main)                          \
+  CHAMP(TypeNetPeriodeDeNotation, InfosPeriodeNotation, &TypeInfo_TypeNetPeriodeDeNotation, Main) \
+  CHAMP(Boolean, Modifiable, &TypeInfo_Boolean, Copie)                                            \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)                                          \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPeriodeNotationVLMAvantTarvik, 66);
 // Timetable product below 20, 46 bytes.
-struct TypeNetPeriodeNotationQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte20 Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPeriodeVLMAvant11_0_0) == 48 && offsetof(TypeNetPeriodeVLMAvant11_0_0, Libelle) == 4 &&
-              offsetof(TypeNetPeriodeVLMAvant11_0_0, InfosPeriodeNotation) == 25 &&
-              offsetof(TypeNetPeriodeVLMAvant11_0_0, Modifiable) == 27 &&
-              offsetof(TypeNetPeriodeVLMAvant11_0_0, DateDebut) == 32 &&
-              offsetof(TypeNetPeriodeVLMAvant11_0_0, DateFin) == 40);
-static_assert(sizeof(TypeNetPeriodeNotationVLMAvantTarvik) == 66 &&
-              offsetof(TypeNetPeriodeNotationVLMAvantTarvik, InfosPeriodeNotation) == 46);
-static_assert(sizeof(TypeNetPeriodeNotationQELAvantTarvik) == 46);
-MK_TYPEINFO_RECORD(TypeNetPeriodeVLMAvant11_0_0, MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte20Ansi),
-                   MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, InfosPeriodeNotation,
-                            &TypeInfo_TypeNetPeriodeNotationVLMAvant11),
-                   MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, Modifiable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, Bourrage, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetPeriodeVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetPeriodeNotationVLMAvantTarvik,
-                   MK_CHAMP(TypeNetPeriodeNotationVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPeriodeNotationVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetPeriodeNotationVLMAvantTarvik, InfosPeriodeNotation,
-                            &TypeInfo_TypeNetPeriodeDeNotation),
-                   MK_CHAMP(TypeNetPeriodeNotationVLMAvantTarvik, Modifiable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPeriodeNotationVLMAvantTarvik, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetPeriodeNotationVLMAvantTarvik, DateFin, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetPeriodeNotationQELAvantTarvik,
-                   MK_CHAMP(TypeNetPeriodeNotationQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPeriodeNotationQELAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte20));
+#define MK_CHAMPS_TypeNetPeriodeNotationQELAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPeriodeNotationQELAvantTarvik, 46);
 
 namespace NetTableTrv_PeriodeNotation {
 // The origin of a period of an older grades-product record: "Trimestre 1"

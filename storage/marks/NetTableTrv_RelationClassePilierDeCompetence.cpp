@@ -14,6 +14,8 @@
 #include "tables/structure/TableTrv_PilierDeCompetence.h"
 #include "tables/marks/TableTrv_Palier.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationClassePilierDeCompetence, TypeRelationClassePilierDeCompetence);
+
 MK_DEFINIR_CLASSE(TNetRelationClassePilierDeCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationClassePilierDeCompetenceVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationClassePilierDeCompetenceVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -67,7 +69,7 @@ void TNetRelationClassePilierDeCompetence::ConvertirDepuisNet(const TypeNetRelat
                                                               TypeRelationClassePilierDeCompetence& AArticle,
                                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationClassePilierReferences(this, ANet.IdentClasse, ANet.IdentPilierDeCompetence, ANet.IdentPalier,
                                              AArticle, AErreur);
 }
@@ -77,7 +79,7 @@ void TNetRelationClassePilierDeCompetence::ConvertirVersNet(const TypeRelationCl
                                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClasse = NumeroVersIdent(base != nullptr ? base->XiClasse() : nullptr, AArticle.NumeroClasse, true, 0,
                                      false, AErreur, GetXi());
   ANet.IdentPilierDeCompetence = NumeroVersIdent(base != nullptr ? base->XiPilierDeCompetence() : nullptr,

@@ -16,53 +16,29 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ObjetInterfacable.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/marks/TableTrv_RelationClassePilierDeCompetence.h"
 
 class TBaseXiTrv;
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationClassePilierDeCompetence {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentPilierDeCompetence;
-  uint32_t IdentPalier;
-};
+#define MK_CHAMPS_TypeNetRelationClassePilierDeCompetence(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentPalier, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClassePilierDeCompetence, 16);
 // Grades bases below 11 and below 12: the pillar is an old pillar's ident.
-struct TypeNetRelationClassePilierDeCompetenceVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentPilierDeCompetence;
-};
-struct TypeNetRelationClassePilierDeCompetenceVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentPilierDeCompetence;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationClassePilierDeCompetence) == 16 &&
-              offsetof(TypeNetRelationClassePilierDeCompetence, IdentClasse) == 4 &&
-              offsetof(TypeNetRelationClassePilierDeCompetence, IdentPilierDeCompetence) == 8 &&
-              offsetof(TypeNetRelationClassePilierDeCompetence, IdentPalier) == 12);
-static_assert(sizeof(TypeNetRelationClassePilierDeCompetenceVLMAvant11_0_0) == 12 &&
-              offsetof(TypeNetRelationClassePilierDeCompetenceVLMAvant11_0_0, IdentPilierDeCompetence) == 8);
-static_assert(sizeof(TypeNetRelationClassePilierDeCompetenceVLMAvant12_0_0) == 12 &&
-              offsetof(TypeNetRelationClassePilierDeCompetenceVLMAvant12_0_0, IdentPilierDeCompetence) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationClassePilierDeCompetence,
-                   MK_CHAMP(TypeNetRelationClassePilierDeCompetence, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClassePilierDeCompetence, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClassePilierDeCompetence, IdentPilierDeCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClassePilierDeCompetence, IdentPalier, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationClassePilierDeCompetenceVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationClassePilierDeCompetenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClassePilierDeCompetenceVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClassePilierDeCompetenceVLMAvant11_0_0, IdentPilierDeCompetence,
-                            &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationClassePilierDeCompetenceVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetRelationClassePilierDeCompetenceVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClassePilierDeCompetenceVLMAvant12_0_0, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClassePilierDeCompetenceVLMAvant12_0_0, IdentPilierDeCompetence,
-                            &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationClassePilierDeCompetenceVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClassePilierDeCompetenceVLMAvant11_0_0, 12);
+#define MK_CHAMPS_TypeNetRelationClassePilierDeCompetenceVLMAvant12_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClassePilierDeCompetenceVLMAvant12_0_0, 12);
 
 class TNetRelationClassePilierDeCompetence
     : public TNetXiTrvType<TypeRelationClassePilierDeCompetence, TypeNetRelationClassePilierDeCompetence,

@@ -7,6 +7,8 @@
 #include "tables/structure/TableTrv_Classe.h"
 #include "tables/marks/TableTrv_Simulation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationClasseSimulation, TypeRelationClasseSimulation);
+
 MK_DEFINIR_CLASSE(TNetRelationClasseSimulation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationClasseSimulationVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -47,7 +49,7 @@ void TNetRelationClasseSimulation::ConvertirVersNet(const TypeRelationClasseSimu
   using namespace NetTableTrv_RelationClasseSimulationInterne;
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSimulation = NumeroVersIdent(Simulation(this), AArticle.NumeroSimulation, true, 0, false, AErreur, GetXi());
   ANet.IdentClasse = NumeroVersIdent(Classe(this), AArticle.NumeroClasse, true, 0, false, AErreur, GetXi());
 }

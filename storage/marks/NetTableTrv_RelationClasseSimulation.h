@@ -8,23 +8,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/marks/TableTrv_RelationClasseSimulation.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationClasseSimulation {
-  uint32_t Ident;
-  uint32_t IdentSimulation;
-  uint32_t IdentClasse;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationClasseSimulation) == 12 &&
-              offsetof(TypeNetRelationClasseSimulation, IdentSimulation) == 4 &&
-              offsetof(TypeNetRelationClasseSimulation, IdentClasse) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationClasseSimulation, MK_CHAMP(TypeNetRelationClasseSimulation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseSimulation, IdentSimulation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseSimulation, IdentClasse, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationClasseSimulation(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(uint32_t, IdentSimulation, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClasseSimulation, 12);
 
 // Grades product below 11: the same layout.
 using TypeNetRelationClasseSimulationVLMAvant11_0_0 = TypeNetRelationClasseSimulation;

@@ -12,6 +12,8 @@
 #include "tables/marks/TableTrv_PeriodeNotation.h"
 #include "tables/marks/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDevoirService, TypeRelationDevoirService);
+
 MK_DEFINIR_CLASSE(TNetRelationDevoirService, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationDevoirServiceVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -59,7 +61,7 @@ void TNetRelationDevoirService::ConvertirVersNet(const TypeRelationDevoirService
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* periodes = base != nullptr ? base->XiPeriodeNotation() : nullptr;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDevoir = NumeroVersIdent(base != nullptr ? base->XiDevoir() : nullptr, AArticle.NumeroDevoir, true, 0,
                                      false, AErreur, GetXi());
   ANet.IdentService = NumeroVersIdent(base != nullptr ? base->XiService() : nullptr, AArticle.NumeroService, true, 0,

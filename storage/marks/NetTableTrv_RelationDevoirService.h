@@ -11,44 +11,26 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/marks/TableTrv_RelationDevoirService.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationDevoirService {
-  uint32_t Ident;
-  uint32_t IdentDevoir;
-  uint32_t IdentService;
-  uint32_t IdentPeriodePrincipale;
-  uint32_t IdentPeriodeSecondaire;
-};
+#define MK_CHAMPS_TypeNetRelationDevoirService(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)              \
+  CHAMP(uint32_t, IdentDevoir, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentPeriodePrincipale, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentPeriodeSecondaire, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationDevoirService, 20);
 // Grades bases below 11: the same layout.
-struct TypeNetRelationDevoirServiceVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentDevoir;
-  uint32_t IdentService;
-  uint32_t IdentPeriodePrincipale;
-  uint32_t IdentPeriodeSecondaire;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationDevoirService) == 20 &&
-              offsetof(TypeNetRelationDevoirService, IdentService) == 8 &&
-              offsetof(TypeNetRelationDevoirService, IdentPeriodePrincipale) == 12 &&
-              offsetof(TypeNetRelationDevoirService, IdentPeriodeSecondaire) == 16);
-static_assert(sizeof(TypeNetRelationDevoirServiceVLMAvant11_0_0) == 20 &&
-              offsetof(TypeNetRelationDevoirServiceVLMAvant11_0_0, IdentPeriodeSecondaire) == 16);
-MK_TYPEINFO_RECORD(TypeNetRelationDevoirService, MK_CHAMP(TypeNetRelationDevoirService, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDevoirService, IdentDevoir, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDevoirService, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDevoirService, IdentPeriodePrincipale, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDevoirService, IdentPeriodeSecondaire, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationDevoirServiceVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationDevoirServiceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDevoirServiceVLMAvant11_0_0, IdentDevoir, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDevoirServiceVLMAvant11_0_0, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDevoirServiceVLMAvant11_0_0, IdentPeriodePrincipale, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDevoirServiceVLMAvant11_0_0, IdentPeriodeSecondaire, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationDevoirServiceVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, IdentDevoir, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentPeriodePrincipale, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentPeriodeSecondaire, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationDevoirServiceVLMAvant11_0_0, 20);
 
 class TNetRelationDevoirService
     : public TNetXiTrvType<TypeRelationDevoirService, TypeNetRelationDevoirService,

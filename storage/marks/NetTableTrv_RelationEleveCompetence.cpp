@@ -23,6 +23,8 @@
 #include "tables/people/TableTrv_ProfesseurHistorique.h"
 #include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEleveCompetence, TypeRelationEleveCompetence);
+
 MK_DEFINIR_CLASSE(TNetRelationEleveCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveCompetenceAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveCompetenceVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -152,7 +154,7 @@ void TNetRelationEleveCompetence::ConvertirVersNet(const TypeRelationEleveCompet
                                                    uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentCompetence = NumeroVersIdent(base != nullptr ? base->XiCompetence() : nullptr, AArticle.NumeroCompetence,
@@ -161,9 +163,6 @@ void TNetRelationEleveCompetence::ConvertirVersNet(const TypeRelationEleveCompet
                                                   AArticle.NumeroRelationElevePilier, true, 0, false, AErreur, GetXi());
   ANet.IdentNiveauDAcquisition = NumeroVersIdent(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
                                                  AArticle.NumeroNiveauDAcquisition, false, 0, false, AErreur, GetXi());
-  ANet.DateEvaluation = AArticle.DateEvaluation;
-  ANet.Importee = AArticle.Importee;
-  ANet.GenreIndividu = AArticle.GenreIndividu;
   if (AArticle.GenreIndividu == tGI_Administratif) {
     ANet.IdentIndividu = 0;
   } else if (NetTableTrv_RelationEleveCompetenceIndividuAdmis(AArticle.GenreIndividu)) {

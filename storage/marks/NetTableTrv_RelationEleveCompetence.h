@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -23,48 +24,28 @@
 class TNetBase;
 
 // 34 bytes as stored.
-struct TypeNetRelationEleveCompetence {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentCompetence;
-  uint32_t IdentRelationElevePilier;
-  uint32_t IdentNiveauDAcquisition;
-  TDateTime DateEvaluation;
-  Boolean Importee;
-  TypeGenreIndividu GenreIndividu;
-  uint32_t IdentIndividu;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationEleveCompetence, MK_CHAMP(TypeNetRelationEleveCompetence, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetence, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetence, IdentCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetence, IdentRelationElevePilier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetence, IdentNiveauDAcquisition, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetence, DateEvaluation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationEleveCompetence, Importee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationEleveCompetence, GenreIndividu, &TypeInfo_TypeGenreIndividu),
-                   MK_CHAMP(TypeNetRelationEleveCompetence, IdentIndividu, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationEleveCompetence) == 34);
+#define MK_CHAMPS_TypeNetRelationEleveCompetence(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                           \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, IdentCompetence, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, IdentRelationElevePilier, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentNiveauDAcquisition, &TypeInfo_Cardinal, Main)             \
+  CHAMP(TDateTime, DateEvaluation, &TypeInfo_TDateTime, Ecriture)                \
+  CHAMP(Boolean, Importee, &TypeInfo_Boolean, Ecriture)                          \
+  CHAMP(TypeGenreIndividu, GenreIndividu, &TypeInfo_TypeGenreIndividu, Ecriture) \
+  CHAMP(uint32_t, IdentIndividu, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationEleveCompetence, 34);
 
 // The grades product below 20: 26 bytes as stored.
-struct TypeNetRelationEleveCompetenceAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentCompetence;
-  uint32_t IdentRelationElevePilier;
-  TypeEvaluationCompetenceAvantTarvik Evaluation;
-  TDateTime DateEvaluation;
-  Boolean Importee;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationEleveCompetenceAvantTarvik,
-                   MK_CHAMP(TypeNetRelationEleveCompetenceAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceAvantTarvik, IdentCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceAvantTarvik, IdentRelationElevePilier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceAvantTarvik, Evaluation,
-                            &TypeInfo_TypeEvaluationCompetenceAvantTarvik),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceAvantTarvik, DateEvaluation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceAvantTarvik, Importee, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationEleveCompetenceAvantTarvik) == 26);
+#define MK_CHAMPS_TypeNetRelationEleveCompetenceAvantTarvik(CHAMP)                                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                            \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(uint32_t, IdentCompetence, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(uint32_t, IdentRelationElevePilier, &TypeInfo_Cardinal, Main)                                         \
+  CHAMP(TypeEvaluationCompetenceAvantTarvik, Evaluation, &TypeInfo_TypeEvaluationCompetenceAvantTarvik, Main) \
+  CHAMP(TDateTime, DateEvaluation, &TypeInfo_TDateTime, Main)                                                 \
+  CHAMP(Boolean, Importee, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationEleveCompetenceAvantTarvik, 26);
 
 class TNetRelationEleveCompetence : public TNetXiTrvType<TypeRelationEleveCompetence, TypeNetRelationEleveCompetence,
                                                          &TypeInfo_TypeNetRelationEleveCompetence> {
@@ -96,97 +77,46 @@ class TNetRelationEleveCompetenceAvantTarvik
   void AvantLecture(IPtr<IResultat>& AErreur) override;
 };
 
-#pragma pack(push, 1)
 // The old replies of the pupils, not read into the current model.
-struct TypeNetReponseEleveCompetenceVLMAvant12 {
-  Boolean DemandeValidation;
-  uint32_t IdentCommentaireValidation;
-};
-struct TypeNetReponseEleveCompetenceVLMAvant11 {
-  Boolean DemandeValidation;
-  uint8_t Remplissage[3];
-  uint32_t IdentCommentaireValidation;
-};
+#define MK_CHAMPS_TypeNetReponseEleveCompetenceVLMAvant12(CHAMP) \
+  CHAMP(Boolean, DemandeValidation, &TypeInfo_Boolean, Main)     \
+  CHAMP(uint32_t, IdentCommentaireValidation, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetReponseEleveCompetenceVLMAvant12, 5);
+#define MK_CHAMPS_TypeNetReponseEleveCompetenceVLMAvant11(CHAMP) \
+  CHAMP(Boolean, DemandeValidation, &TypeInfo_Boolean, Main)     \
+  CHAMP(uint8_t[3], Remplissage, &TypeInfo_Octets3, Main)        \
+  CHAMP(uint32_t, IdentCommentaireValidation, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetReponseEleveCompetenceVLMAvant11, 8);
 // The grades product from 11 to below 12, 43 bytes.
-struct TypeNetRelationEleveCompetenceVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentCompetence;
-  uint32_t IdentRelationElevePilier;
-  uint32_t IdentPeriode;
-  uint32_t IdentProfesseur;
-  TypeEvaluationCompetenceAvantTarvik Evaluation;
-  TypeNetReponseEleveCompetenceVLMAvant12 ReponseEleve;
-  TDateTime DateEvaluation;
-  uint32_t IdentObservation;
-  Boolean Importee;
-};
+#define MK_CHAMPS_TypeNetRelationEleveCompetenceVLMAvant12_0_0(CHAMP)                                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                                           \
+  CHAMP(uint32_t, IdentCompetence, &TypeInfo_Cardinal, Main)                                                      \
+  CHAMP(uint32_t, IdentRelationElevePilier, &TypeInfo_Cardinal, Main)                                             \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)                                                         \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                                                      \
+  CHAMP(TypeEvaluationCompetenceAvantTarvik, Evaluation, &TypeInfo_TypeEvaluationCompetenceAvantTarvik, Main)     \
+  CHAMP(TypeNetReponseEleveCompetenceVLMAvant12, ReponseEleve, &TypeInfo_TypeNetReponseEleveCompetenceVLMAvant12, \
+        Main)                                                                                                     \
+  CHAMP(TDateTime, DateEvaluation, &TypeInfo_TDateTime, Main)                                                     \
+  CHAMP(uint32_t, IdentObservation, &TypeInfo_Cardinal, Main)                                                     \
+  CHAMP(Boolean, Importee, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationEleveCompetenceVLMAvant12_0_0, 43);
 // The grades product below 11 (read raw, aligned), 48 bytes.
-struct TypeNetRelationEleveCompetenceVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentCompetence;
-  uint32_t IdentPeriode;
-  uint32_t IdentProfesseur;
-  TypeEvaluationCompetenceAvantTarvik Evaluation;
-  uint8_t Remplissage1[3];
-  TypeNetReponseEleveCompetenceVLMAvant11 ReponseEleve;
-  TDateTime DateEvaluation;
-  uint32_t IdentObservation;
-  uint8_t Remplissage2[4];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetReponseEleveCompetenceVLMAvant12) == 5 &&
-              offsetof(TypeNetReponseEleveCompetenceVLMAvant12, IdentCommentaireValidation) == 1);
-static_assert(sizeof(TypeNetReponseEleveCompetenceVLMAvant11) == 8 &&
-              offsetof(TypeNetReponseEleveCompetenceVLMAvant11, IdentCommentaireValidation) == 4);
-static_assert(sizeof(TypeNetRelationEleveCompetenceVLMAvant12_0_0) == 43 &&
-              offsetof(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentPeriode) == 16 &&
-              offsetof(TypeNetRelationEleveCompetenceVLMAvant12_0_0, Evaluation) == 24 &&
-              offsetof(TypeNetRelationEleveCompetenceVLMAvant12_0_0, ReponseEleve) == 25 &&
-              offsetof(TypeNetRelationEleveCompetenceVLMAvant12_0_0, DateEvaluation) == 30 &&
-              offsetof(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentObservation) == 38 &&
-              offsetof(TypeNetRelationEleveCompetenceVLMAvant12_0_0, Importee) == 42);
-static_assert(sizeof(TypeNetRelationEleveCompetenceVLMAvant11_0_0) == 48 &&
-              offsetof(TypeNetRelationEleveCompetenceVLMAvant11_0_0, Evaluation) == 20 &&
-              offsetof(TypeNetRelationEleveCompetenceVLMAvant11_0_0, ReponseEleve) == 24 &&
-              offsetof(TypeNetRelationEleveCompetenceVLMAvant11_0_0, DateEvaluation) == 32 &&
-              offsetof(TypeNetRelationEleveCompetenceVLMAvant11_0_0, IdentObservation) == 40);
-MK_TYPEINFO_RECORD(TypeNetReponseEleveCompetenceVLMAvant12,
-                   MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant12, DemandeValidation, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant12, IdentCommentaireValidation, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetReponseEleveCompetenceVLMAvant11,
-                   MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant11, DemandeValidation, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant11, Remplissage, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetReponseEleveCompetenceVLMAvant11, IdentCommentaireValidation, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationEleveCompetenceVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentRelationElevePilier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, Evaluation,
-                            &TypeInfo_TypeEvaluationCompetenceAvantTarvik),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, ReponseEleve,
-                            &TypeInfo_TypeNetReponseEleveCompetenceVLMAvant12),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, DateEvaluation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, IdentObservation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant12_0_0, Importee, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetRelationEleveCompetenceVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, IdentCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, Evaluation,
-                            &TypeInfo_TypeEvaluationCompetenceAvantTarvik),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, ReponseEleve,
-                            &TypeInfo_TypeNetReponseEleveCompetenceVLMAvant11),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, DateEvaluation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, IdentObservation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveCompetenceVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets4));
+#define MK_CHAMPS_TypeNetRelationEleveCompetenceVLMAvant11_0_0(CHAMP)                                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                                           \
+  CHAMP(uint32_t, IdentCompetence, &TypeInfo_Cardinal, Main)                                                      \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)                                                         \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                                                      \
+  CHAMP(TypeEvaluationCompetenceAvantTarvik, Evaluation, &TypeInfo_TypeEvaluationCompetenceAvantTarvik, Main)     \
+  CHAMP(uint8_t[3], Remplissage1, &TypeInfo_Octets3, Main)                                                        \
+  CHAMP(TypeNetReponseEleveCompetenceVLMAvant11, ReponseEleve, &TypeInfo_TypeNetReponseEleveCompetenceVLMAvant11, \
+        Main)                                                                                                     \
+  CHAMP(TDateTime, DateEvaluation, &TypeInfo_TDateTime, Main)                                                     \
+  CHAMP(uint32_t, IdentObservation, &TypeInfo_Cardinal, Main)                                                     \
+  CHAMP(uint8_t[4], Remplissage2, &TypeInfo_Octets4, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationEleveCompetenceVLMAvant11_0_0, 48);
 
 // The grades product from 11 to below 12: the validation passes through
 // "RelationElevePilierDeCompetenceAvantVlm12"; the period's level is

@@ -11,6 +11,8 @@
 #include "tables/marks/TableTrv_NiveauDAcquisition.h"
 #include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEleveElementPilier, TypeRelationEleveElementPilier);
+
 MK_DEFINIR_CLASSE(TNetRelationEleveElementPilier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveElementPilierAvantTarvik, TNetXiTrv, nullptr)
 
@@ -39,13 +41,11 @@ void TNetRelationEleveElementPilier::ConvertirDepuisNet(const TypeNetRelationEle
                                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationEleveElementPilierReferences(this, ANet.IdentEleve, ANet.IdentElementPilier,
                                                    ANet.IdentRelationElevePilier, AArticle, AErreur);
   AArticle.NumeroNiveauDAcquisition = IdentVersNumero(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
                                                       ANet.IdentNiveauDAcquisition, false, 0, false, AErreur, GetXi());
-  AArticle.Date = ANet.Date;
-  AArticle.Observation = ANet.Observation;
 }
 
 void TNetRelationEleveElementPilier::ConvertirVersNet(const TypeRelationEleveElementPilier& AArticle,
@@ -53,7 +53,7 @@ void TNetRelationEleveElementPilier::ConvertirVersNet(const TypeRelationEleveEle
                                                       uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentElementPilier = NumeroVersIdent(base != nullptr ? base->XiElementPilierDeCompetence() : nullptr,
@@ -62,8 +62,6 @@ void TNetRelationEleveElementPilier::ConvertirVersNet(const TypeRelationEleveEle
                                                   AArticle.NumeroRelationElevePilier, true, 0, false, AErreur, GetXi());
   ANet.IdentNiveauDAcquisition = NumeroVersIdent(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
                                                  AArticle.NumeroNiveauDAcquisition, false, 0, false, AErreur, GetXi());
-  ANet.Date = AArticle.Date;
-  ANet.Observation = AArticle.Observation;
 }
 
 void TNetRelationEleveElementPilierAvantTarvik::AvantLecture(IPtr<IResultat>& AErreur) {

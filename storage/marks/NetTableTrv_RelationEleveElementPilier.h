@@ -9,51 +9,33 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/marks/TableTrv_RelationEleveElementPilier.h"
 
 class TNetBase;
 
 // 32 bytes as stored (the text counts 4).
-struct TypeNetRelationEleveElementPilier {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentElementPilier;
-  uint32_t IdentRelationElevePilier;
-  uint32_t IdentNiveauDAcquisition;
-  TDateTime Date;
-  Chaine Observation;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationEleveElementPilier,
-                   MK_CHAMP(TypeNetRelationEleveElementPilier, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveElementPilier, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveElementPilier, IdentElementPilier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveElementPilier, IdentRelationElevePilier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveElementPilier, IdentNiveauDAcquisition, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveElementPilier, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationEleveElementPilier, Observation, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationEleveElementPilier) == 32);
+#define MK_CHAMPS_TypeNetRelationEleveElementPilier(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                   \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentElementPilier, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentRelationElevePilier, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentNiveauDAcquisition, &TypeInfo_Cardinal, Main)  \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)                  \
+  CHAMP(Chaine, Observation, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationEleveElementPilier, 32);
 
 // 32 bytes: the old evaluation kind (in its low byte) in place of the level.
-struct TypeNetRelationEleveElementPilierAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentElementPilier;
-  uint32_t IdentRelationElevePilier;
-  uint32_t Evaluation;
-  TDateTime Date;
-  Chaine Observation;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationEleveElementPilierAvantTarvik,
-                   MK_CHAMP(TypeNetRelationEleveElementPilierAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveElementPilierAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveElementPilierAvantTarvik, IdentElementPilier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveElementPilierAvantTarvik, IdentRelationElevePilier,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveElementPilierAvantTarvik, Evaluation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveElementPilierAvantTarvik, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationEleveElementPilierAvantTarvik, Observation, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationEleveElementPilierAvantTarvik) == 32);
+#define MK_CHAMPS_TypeNetRelationEleveElementPilierAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentElementPilier, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentRelationElevePilier, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, Evaluation, &TypeInfo_Cardinal, Main)               \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                   \
+  CHAMP(Chaine, Observation, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationEleveElementPilierAvantTarvik, 32);
 
 class TNetRelationEleveElementPilier
     : public TNetXiTrvType<TypeRelationEleveElementPilier, TypeNetRelationEleveElementPilier,

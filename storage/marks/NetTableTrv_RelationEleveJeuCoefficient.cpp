@@ -8,6 +8,8 @@
 #include "tables/marks/TableTrv_JeuCoefficient.h"
 #include "tables/marks/TableTrv_PeriodeNotation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEleveJeuCoefficient, TypeRelationEleveJeuCoefficient);
+
 MK_DEFINIR_CLASSE(TNetRelationEleveJeuCoefficient, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveJeuCoefficientVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -43,7 +45,7 @@ void TNetRelationEleveJeuCoefficient::ConvertirVersNet(const TypeRelationEleveJe
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentJeuCoefficient = NumeroVersIdent(base != nullptr ? base->XiJeuCoefficient() : nullptr,

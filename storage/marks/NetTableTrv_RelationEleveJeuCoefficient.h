@@ -9,26 +9,17 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/marks/TableTrv_RelationEleveJeuCoefficient.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationEleveJeuCoefficient {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentJeuCoefficient;
-  uint32_t IdentPeriode;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationEleveJeuCoefficient) == 16 &&
-              offsetof(TypeNetRelationEleveJeuCoefficient, IdentJeuCoefficient) == 8 &&
-              offsetof(TypeNetRelationEleveJeuCoefficient, IdentPeriode) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationEleveJeuCoefficient,
-                   MK_CHAMP(TypeNetRelationEleveJeuCoefficient, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveJeuCoefficient, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveJeuCoefficient, IdentJeuCoefficient, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveJeuCoefficient, IdentPeriode, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationEleveJeuCoefficient(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentJeuCoefficient, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationEleveJeuCoefficient, 16);
 
 // Grades product below 11: the same layout.
 using TypeNetRelationEleveJeuCoefficientVLMAvant11_0_0 = TypeNetRelationEleveJeuCoefficient;

@@ -21,6 +21,8 @@
 #include "tables/marks/TableTrv_RelationClassePilierDeCompetence.h"
 #include "tables/marks/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationElevePilierDeCompetence, TypeRelationElevePilierDeCompetence);
+
 MK_DEFINIR_CLASSE(TNetRelationElevePilierDeCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationElevePilierDeCompetenceAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationElevePilierDeCompetenceVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -176,7 +178,7 @@ void TNetRelationElevePilierDeCompetence::ConvertirVersNet(const TypeRelationEle
                                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentPilierDeCompetence = NumeroVersIdent(base != nullptr ? base->XiPilierDeCompetence() : nullptr,
@@ -187,8 +189,6 @@ void TNetRelationElevePilierDeCompetence::ConvertirVersNet(const TypeRelationEle
                                       false, AErreur, GetXi());
   ANet.IdentNiveauDAcquisition = NumeroVersIdent(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
                                                  AArticle.NumeroNiveauDAcquisition, false, 0, false, AErreur, GetXi());
-  ANet.Observation = AArticle.Observation;
-  ANet.Date = AArticle.Date;
 }
 
 void TNetRelationElevePilierDeCompetenceAvantTarvik::ConvertirDepuisNet(

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -22,100 +23,49 @@
 class TNetBase;
 
 // 36 bytes as stored (the text counts 4).
-struct TypeNetRelationElevePilierDeCompetence {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentPilierDeCompetence;
-  uint32_t IdentPalier;
-  uint32_t IdentService;
-  uint32_t IdentNiveauDAcquisition;
-  Chaine Observation;
-  TDateTime Date;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationElevePilierDeCompetence,
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetence, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetence, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetence, IdentPilierDeCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetence, IdentPalier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetence, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetence, IdentNiveauDAcquisition, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetence, Observation, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetence, Date, &TypeInfo_TDateTime));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationElevePilierDeCompetence) == 36);
+#define MK_CHAMPS_TypeNetRelationElevePilierDeCompetence(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)               \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentPalier, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentNiveauDAcquisition, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, Observation, &TypeInfo_String, Ecriture)             \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationElevePilierDeCompetence, 36);
 
 // The grades product below 20: 36 bytes; the old evaluation kind sits in
 // the low byte of Evaluation.
-struct TypeNetRelationElevePilierDeCompetenceAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentPilierDeCompetence;
-  uint32_t IdentPalier;
-  uint32_t IdentService;
-  uint32_t Evaluation;
-  Chaine Observation;
-  TDateTime Date;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationElevePilierDeCompetenceAvantTarvik,
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceAvantTarvik, IdentPilierDeCompetence,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceAvantTarvik, IdentPalier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceAvantTarvik, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceAvantTarvik, Evaluation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceAvantTarvik, Observation, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceAvantTarvik, Date, &TypeInfo_TDateTime));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationElevePilierDeCompetenceAvantTarvik) == 36);
+#define MK_CHAMPS_TypeNetRelationElevePilierDeCompetenceAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentPalier, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, Evaluation, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(Chaine, Observation, &TypeInfo_String, Main)                       \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationElevePilierDeCompetenceAvantTarvik, 36);
 
-#pragma pack(push, 1)
 // The grades product from 11 to below 12, 21 bytes.
-struct TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentPilierDeCompetence;
-  uint32_t IdentService;
-  TypeEvaluationCompetenceAvantTarvik Evaluation;
-  uint32_t IdentObservation;  // a row of the old text table
-};
+#define MK_CHAMPS_TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0(CHAMP)                                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                            \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)                                          \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)                                                     \
+  CHAMP(TypeEvaluationCompetenceAvantTarvik, Evaluation, &TypeInfo_TypeEvaluationCompetenceAvantTarvik, Main) \
+  CHAMP(uint32_t, IdentObservation, &TypeInfo_Cardinal, Main) /* a row of the old text table */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0, 21);
 // The grades product below 11 (read raw, aligned), 24 bytes.
-struct TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentPilierDeCompetence;
-  uint32_t IdentService;
-  TypeEvaluationCompetenceAvantTarvik Evaluation;
-  uint8_t Remplissage[3];
-  uint32_t IdentObservation;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0) == 21 &&
-              offsetof(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0, IdentService) == 12 &&
-              offsetof(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0, Evaluation) == 16 &&
-              offsetof(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0, IdentObservation) == 17);
-static_assert(sizeof(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0) == 24 &&
-              offsetof(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, Evaluation) == 16 &&
-              offsetof(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, IdentObservation) == 20);
-MK_TYPEINFO_RECORD(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0, IdentPilierDeCompetence,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0, Evaluation,
-                            &TypeInfo_TypeEvaluationCompetenceAvantTarvik),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant12_0_0, IdentObservation,
-                            &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, IdentPilierDeCompetence,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, Evaluation,
-                            &TypeInfo_TypeEvaluationCompetenceAvantTarvik),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, Remplissage, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, IdentObservation,
-                            &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0(CHAMP)                                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                            \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)                                          \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)                                                     \
+  CHAMP(TypeEvaluationCompetenceAvantTarvik, Evaluation, &TypeInfo_TypeEvaluationCompetenceAvantTarvik, Main) \
+  CHAMP(uint8_t[3], Remplissage, &TypeInfo_Octets3, Main)                                                     \
+  CHAMP(uint32_t, IdentObservation, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationElevePilierDeCompetenceVLMAvant11_0_0, 24);
 
 // The steps every format of the table shares. Only the current format is
 // written: the older ones raise the abstract-operation error.

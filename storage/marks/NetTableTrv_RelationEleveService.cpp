@@ -7,6 +7,8 @@
 #include "tables/people/TableTrv_Eleve.h"
 #include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEleveService, TypeRelationEleveService);
+
 MK_DEFINIR_CLASSE(TNetRelationEleveService, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveServiceVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -42,13 +44,12 @@ void TNetRelationEleveService::ConvertirVersNet(const TypeRelationEleveService& 
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentRelationPeriodeService =
       NumeroVersIdent(base != nullptr ? base->XiRelationPeriodeNotationService() : nullptr,
                       AArticle.NumeroRelationPeriodeNotationService, true, 0, false, AErreur, GetXi());
-  ANet.Bonus = AArticle.Bonus;
 }
 
 void TNetRelationEleveServiceVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetRelationEleveServiceVLMAvant11_0_0& ANet,

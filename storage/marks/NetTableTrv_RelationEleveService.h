@@ -9,45 +9,27 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_RelationEleveService.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 14 bytes.
-struct TypeNetRelationEleveService {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentRelationPeriodeService;
-  uint16_t Bonus;
-};
+#define MK_CHAMPS_TypeNetRelationEleveService(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                   \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, IdentRelationPeriodeService, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint16_t, Bonus, &TypeInfo_Word, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationEleveService, 14);
 // Grades product below 11: the same fields then 2 padding bytes, read raw.
-struct TypeNetRelationEleveServiceVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentRelationPeriodeService;
-  uint16_t Bonus;
-  uint8_t Bourrage[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationEleveService) == 14 &&
-              offsetof(TypeNetRelationEleveService, IdentRelationPeriodeService) == 8 &&
-              offsetof(TypeNetRelationEleveService, Bonus) == 12);
-static_assert(sizeof(TypeNetRelationEleveServiceVLMAvant11_0_0) == 16 &&
-              offsetof(TypeNetRelationEleveServiceVLMAvant11_0_0, Bonus) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationEleveService, MK_CHAMP(TypeNetRelationEleveService, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveService, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveService, IdentRelationPeriodeService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveService, Bonus, &TypeInfo_Word));
-MK_TYPEINFO_RECORD(TypeNetRelationEleveServiceVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationEleveServiceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveServiceVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveServiceVLMAvant11_0_0, IdentRelationPeriodeService,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveServiceVLMAvant11_0_0, Bonus, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetRelationEleveServiceVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets2));
+#define MK_CHAMPS_TypeNetRelationEleveServiceVLMAvant11_0_0(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, IdentRelationPeriodeService, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint16_t, Bonus, &TypeInfo_Word, Main)                           \
+  CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationEleveServiceVLMAvant11_0_0, 16);
 
 class TNetRelationEleveService
     : public TNetXiTrvType<TypeRelationEleveService, TypeNetRelationEleveService,

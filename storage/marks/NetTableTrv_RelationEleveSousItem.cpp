@@ -17,6 +17,9 @@
 #include "tables/marks/TableTrv_RelationElevePilierDeCompetence.h"
 #include "tables/marks/TableTrv_SousItem.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEleveSousItem, TypeRelationEleveSousItem);
+MK_COPIES_STOCKEES(TypeNetRelationEleveSousItemAvantTarvik, TypeRelationEleveSousItem);
+
 MK_DEFINIR_CLASSE(TNetRelationEleveSousItem, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveSousItemAvantTarvik, TNetXiTrv, nullptr)
 
@@ -59,12 +62,11 @@ void TNetRelationEleveSousItem::ConvertirDepuisNet(const TypeNetRelationEleveSou
                                                    uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationEleveSousItemReferences(this, ANet.IdentEleve, ANet.IdentSousItem, ANet.IdentRelationElevePilier,
                                               AArticle, AErreur);
   AArticle.NumeroNiveauDAcquisition = IdentVersNumero(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
                                                       ANet.IdentNiveauDAcquisition, false, 0, false, AErreur, GetXi());
-  AArticle.Date = ANet.Date;
   const auto genre = static_cast<uint8_t>(ANet.GenreIndividu);
   if (genre > tGI_ProfesseurHistorique) {
     // A byte of no known kind is not kept: the row holds nobody.
@@ -89,7 +91,7 @@ void TNetRelationEleveSousItem::ConvertirVersNet(const TypeRelationEleveSousItem
                                                  uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentSousItem = NumeroVersIdent(base != nullptr ? base->XiSousItem() : nullptr, AArticle.NumeroSousItem, true, 0,
@@ -98,8 +100,6 @@ void TNetRelationEleveSousItem::ConvertirVersNet(const TypeRelationEleveSousItem
                                                   AArticle.NumeroRelationElevePilier, true, 0, false, AErreur, GetXi());
   ANet.IdentNiveauDAcquisition = NumeroVersIdent(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
                                                  AArticle.NumeroNiveauDAcquisition, false, 0, false, AErreur, GetXi());
-  ANet.Date = AArticle.Date;
-  ANet.GenreIndividu = AArticle.GenreIndividu;
   if (NetTableTrv_RelationEleveSousItemGenreAvecTable(AArticle.GenreIndividu)) {
     ANet.IdentIndividu = NumeroVersIdent(NetTableTrv_RelationEleveSousItemIndividus(base, AArticle.GenreIndividu),
                                          AArticle.NumeroIndividu, false, 0, false, AErreur, GetXi());
@@ -119,13 +119,12 @@ void TNetRelationEleveSousItemAvantTarvik::ConvertirDepuisNet(const TypeNetRelat
                                                               TypeRelationEleveSousItem& AArticle,
                                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationEleveSousItemReferences(this, ANet.IdentEleve, ANet.IdentSousItem, ANet.IdentRelationElevePilier,
                                               AArticle, AErreur);
   AArticle.NumeroNiveauDAcquisition =
       TConvertisseurTypeEvaluationCompetenceAvantTarvik::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(
           InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.Evaluation);
-  AArticle.Date = ANet.Date;
   AArticle.GenreIndividu = tGI_Administratif;
   AArticle.NumeroIndividu = 0;
 }

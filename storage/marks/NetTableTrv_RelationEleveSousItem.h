@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/ConvertisseurTypeEvaluationCompetenceAvantTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/marks/TableTrv_RelationEleveSousItem.h"
@@ -19,44 +20,26 @@
 class TNetBase;
 
 // 33 bytes as stored.
-struct TypeNetRelationEleveSousItem {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentSousItem;
-  uint32_t IdentRelationElevePilier;
-  uint32_t IdentNiveauDAcquisition;
-  TDateTime Date;
-  TypeGenreIndividu GenreIndividu;
-  uint32_t IdentIndividu;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationEleveSousItem, MK_CHAMP(TypeNetRelationEleveSousItem, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveSousItem, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveSousItem, IdentSousItem, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveSousItem, IdentRelationElevePilier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveSousItem, IdentNiveauDAcquisition, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveSousItem, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationEleveSousItem, GenreIndividu, &TypeInfo_TypeGenreIndividu),
-                   MK_CHAMP(TypeNetRelationEleveSousItem, IdentIndividu, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationEleveSousItem) == 33);
+#define MK_CHAMPS_TypeNetRelationEleveSousItem(CHAMP)                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                              \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, IdentSousItem, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentRelationElevePilier, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentNiveauDAcquisition, &TypeInfo_Cardinal, Main)             \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)                             \
+  CHAMP(TypeGenreIndividu, GenreIndividu, &TypeInfo_TypeGenreIndividu, Ecriture) \
+  CHAMP(uint32_t, IdentIndividu, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationEleveSousItem, 33);
 
 // 25 bytes as stored.
-struct TypeNetRelationEleveSousItemAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentSousItem;
-  uint32_t IdentRelationElevePilier;
-  TypeEvaluationCompetenceAvantTarvik Evaluation;
-  TDateTime Date;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationEleveSousItemAvantTarvik,
-                   MK_CHAMP(TypeNetRelationEleveSousItemAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveSousItemAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveSousItemAvantTarvik, IdentSousItem, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveSousItemAvantTarvik, IdentRelationElevePilier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveSousItemAvantTarvik, Evaluation,
-                            &TypeInfo_TypeEvaluationCompetenceAvantTarvik),
-                   MK_CHAMP(TypeNetRelationEleveSousItemAvantTarvik, Date, &TypeInfo_TDateTime));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationEleveSousItemAvantTarvik) == 25);
+#define MK_CHAMPS_TypeNetRelationEleveSousItemAvantTarvik(CHAMP)                                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                           \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(uint32_t, IdentSousItem, &TypeInfo_Cardinal, Main)                                                    \
+  CHAMP(uint32_t, IdentRelationElevePilier, &TypeInfo_Cardinal, Main)                                         \
+  CHAMP(TypeEvaluationCompetenceAvantTarvik, Evaluation, &TypeInfo_TypeEvaluationCompetenceAvantTarvik, Main) \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationEleveSousItemAvantTarvik, 25);
 
 class TNetRelationEleveSousItem
     : public TNetXiTrvType<TypeRelationEleveSousItem, TypeNetRelationEleveSousItem,

@@ -10,6 +10,9 @@
 #include "tables/marks/TableTrv_NiveauDAcquisition.h"
 #include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEvaluationEleve, TypeRelationEvaluationEleve);
+MK_COPIES_STOCKEES(TypeNetRelationEvaluationEleveAvantTarvik, TypeRelationEvaluationEleve);
+
 MK_DEFINIR_CLASSE(TNetRelationEvaluationEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEvaluationEleveAvantTarvik, TNetXiTrv, nullptr)
 
@@ -34,13 +37,11 @@ void TNetRelationEvaluationEleve::ConvertirDepuisNet(const TypeNetRelationEvalua
                                                      uint8_t) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationEvaluationEleveReferences(this, ANet.IdentRelationEvaluationSousItem, ANet.IdentEleve, AArticle,
                                                 AErreur);
   AArticle.NumeroNiveauDAcquisition = IdentVersNumero(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
                                                       ANet.IdentNiveauDAcquisition, false, 0, false, AErreur, GetXi());
-  AArticle.DateEvaluation = ANet.DateEvaluation;
-  AArticle.Observation = ANet.Observation;
 }
 
 void TNetRelationEvaluationEleve::ConvertirVersNet(const TypeRelationEvaluationEleve& AArticle,
@@ -48,7 +49,7 @@ void TNetRelationEvaluationEleve::ConvertirVersNet(const TypeRelationEvaluationE
                                                    uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentRelationEvaluationSousItem =
       NumeroVersIdent(base != nullptr ? base->XiRelationEvaluationSousItem() : nullptr,
                       AArticle.NumeroRelationEvaluationSousItem, true, 0, false, AErreur, GetXi());
@@ -56,8 +57,6 @@ void TNetRelationEvaluationEleve::ConvertirVersNet(const TypeRelationEvaluationE
                                     AErreur, GetXi());
   ANet.IdentNiveauDAcquisition = NumeroVersIdent(base != nullptr ? base->XiNiveauDAcquisition() : nullptr,
                                                  AArticle.NumeroNiveauDAcquisition, false, 0, false, AErreur, GetXi());
-  ANet.DateEvaluation = AArticle.DateEvaluation;
-  ANet.Observation = AArticle.Observation;
 }
 
 void TNetRelationEvaluationEleveAvantTarvik::AvantLecture(IPtr<IResultat>& AErreur) {
@@ -69,15 +68,13 @@ void TNetRelationEvaluationEleveAvantTarvik::ConvertirDepuisNet(const TypeNetRel
                                                                 TypeRelationEvaluationEleve& AArticle,
                                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationEvaluationEleveReferences(this, ANet.IdentRelationEvaluationSousItem, ANet.IdentEleve, AArticle,
                                                 AErreur);
   AArticle.NumeroNiveauDAcquisition =
       TConvertisseurTypeEvaluationCompetenceAvantTarvik::NumeroNiveauDAcquisitionDeTypeEvaluationPourEvaluation(
           dynamic_cast<TBaseXiTrv*>(GetBaseXi()),
           static_cast<TypeEvaluationCompetenceAvantTarvik>(ANet.Evaluation & 0xFF));
-  AArticle.DateEvaluation = ANet.DateEvaluation;
-  AArticle.Observation = ANet.Observation;
 }
 
 void TNetRelationEvaluationEleveAvantTarvik::ConvertirVersNet(const TypeRelationEvaluationEleve&,

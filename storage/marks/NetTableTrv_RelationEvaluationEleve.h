@@ -8,46 +8,31 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/marks/TableTrv_RelationEvaluationEleve.h"
 
 class TNetBase;
 
 // 28 bytes as stored (the text counts 4).
-struct TypeNetRelationEvaluationEleve {
-  uint32_t Ident;
-  uint32_t IdentRelationEvaluationSousItem;
-  uint32_t IdentEleve;
-  uint32_t IdentNiveauDAcquisition;
-  TDateTime DateEvaluation;
-  Chaine Observation;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationEvaluationEleve, MK_CHAMP(TypeNetRelationEvaluationEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationEleve, IdentRelationEvaluationSousItem, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationEleve, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationEleve, IdentNiveauDAcquisition, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationEleve, DateEvaluation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationEvaluationEleve, Observation, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationEvaluationEleve) == 28);
+#define MK_CHAMPS_TypeNetRelationEvaluationEleve(CHAMP)                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                          \
+  CHAMP(uint32_t, IdentRelationEvaluationSousItem, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, IdentNiveauDAcquisition, &TypeInfo_Cardinal, Main)         \
+  CHAMP(TDateTime, DateEvaluation, &TypeInfo_TDateTime, Copie)               \
+  CHAMP(Chaine, Observation, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationEvaluationEleve, 28);
 
 // 28 bytes: the old evaluation kind (in its low byte) in place of the level.
-struct TypeNetRelationEvaluationEleveAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentRelationEvaluationSousItem;
-  uint32_t IdentEleve;
-  uint32_t Evaluation;
-  TDateTime DateEvaluation;
-  Chaine Observation;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationEvaluationEleveAvantTarvik,
-                   MK_CHAMP(TypeNetRelationEvaluationEleveAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationEleveAvantTarvik, IdentRelationEvaluationSousItem,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationEleveAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationEleveAvantTarvik, Evaluation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationEleveAvantTarvik, DateEvaluation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationEvaluationEleveAvantTarvik, Observation, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationEvaluationEleveAvantTarvik) == 28);
+#define MK_CHAMPS_TypeNetRelationEvaluationEleveAvantTarvik(CHAMP)           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                          \
+  CHAMP(uint32_t, IdentRelationEvaluationSousItem, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, Evaluation, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(TDateTime, DateEvaluation, &TypeInfo_TDateTime, Copie)               \
+  CHAMP(Chaine, Observation, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationEvaluationEleveAvantTarvik, 28);
 
 class TNetRelationEvaluationEleve
     : public TNetXiTrvType<TypeRelationEvaluationEleve, TypeNetRelationEvaluationEleve,

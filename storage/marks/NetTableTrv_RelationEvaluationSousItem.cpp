@@ -11,6 +11,8 @@
 #include "tables/marks/TableTrv_EvaluationHistorique.h"
 #include "tables/marks/TableTrv_SousItem.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEvaluationSousItem, TypeRelationEvaluationSousItem);
+
 MK_DEFINIR_CLASSE(TNetRelationEvaluationSousItem, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEvaluationSousItemAvantTarvik, TNetXiTrv, nullptr)
 
@@ -46,8 +48,7 @@ void TNetRelationEvaluationSousItem::ConvertirDepuisNet(const TypeNetRelationEva
                                                         TypeRelationEvaluationSousItem& AArticle,
                                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.GenreEvaluation = ANet.GenreEvaluation;
+  CopierChampsDepuisNet(ANet, AArticle);
   if (static_cast<uint8_t>(ANet.GenreEvaluation) <= tGE_EvaluationHistorique) {
     AArticle.NumeroEvaluation =
         IdentVersNumero(NetTableTrv_RelationEvaluationSousItemEvaluations(this, ANet.GenreEvaluation),
@@ -64,8 +65,7 @@ void TNetRelationEvaluationSousItem::ConvertirVersNet(const TypeRelationEvaluati
                                                       uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  ANet.Ident = AArticle.Ident;
-  ANet.GenreEvaluation = AArticle.GenreEvaluation;
+  CopierChampsVersNet(AArticle, ANet);
   if (static_cast<uint8_t>(AArticle.GenreEvaluation) <= tGE_EvaluationHistorique) {
     ANet.IdentEvaluation =
         NumeroVersIdent(NetTableTrv_RelationEvaluationSousItemEvaluations(this, AArticle.GenreEvaluation),

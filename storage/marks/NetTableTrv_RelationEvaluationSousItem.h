@@ -10,40 +10,28 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/marks/TableTrv_RelationEvaluationSousItem.h"
 
 class TNetBase;
 
 // 17 bytes as stored.
-struct TypeNetRelationEvaluationSousItem {
-  uint32_t Ident;
-  TypeGenreEvaluation GenreEvaluation;
-  uint32_t IdentEvaluation;
-  uint32_t IdentSousItem;
-  uint32_t IdentCompetence;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationEvaluationSousItem,
-                   MK_CHAMP(TypeNetRelationEvaluationSousItem, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationSousItem, GenreEvaluation, &TypeInfo_TypeGenreEvaluation),
-                   MK_CHAMP(TypeNetRelationEvaluationSousItem, IdentEvaluation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationSousItem, IdentSousItem, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationSousItem, IdentCompetence, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationEvaluationSousItem) == 17);
+#define MK_CHAMPS_TypeNetRelationEvaluationSousItem(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                 \
+  CHAMP(TypeGenreEvaluation, GenreEvaluation, &TypeInfo_TypeGenreEvaluation, Copie) \
+  CHAMP(uint32_t, IdentEvaluation, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentSousItem, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, IdentCompetence, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationEvaluationSousItem, 17);
 
 // 16 bytes as stored.
-struct TypeNetRelationEvaluationSousItemAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentEvaluation;
-  uint32_t IdentSousItem;
-  uint32_t IdentCompetence;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationEvaluationSousItemAvantTarvik,
-                   MK_CHAMP(TypeNetRelationEvaluationSousItemAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationSousItemAvantTarvik, IdentEvaluation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationSousItemAvantTarvik, IdentSousItem, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEvaluationSousItemAvantTarvik, IdentCompetence, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationEvaluationSousItemAvantTarvik) == 16);
+#define MK_CHAMPS_TypeNetRelationEvaluationSousItemAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentEvaluation, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentSousItem, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentCompetence, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationEvaluationSousItemAvantTarvik, 16);
 
 class TNetRelationEvaluationSousItem
     : public TNetXiTrvType<TypeRelationEvaluationSousItem, TypeNetRelationEvaluationSousItem,

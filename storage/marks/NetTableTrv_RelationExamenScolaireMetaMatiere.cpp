@@ -10,6 +10,8 @@
 #include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/marks/UtilitaireTrv_DefinitionBrevet.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationExamenScolaireMetaMatiere, TypeRelationExamenScolaireMetaMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationExamenScolaireMetaMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -46,7 +48,7 @@ void TNetRelationExamenScolaireMetaMatiere::ConvertirDepuisNet(const TypeNetRela
   NetTableTrvRelationExamenScolaireMetaMatiereDepuisNet(this, ANet.Ident, ANet.IdentExamenScolaire,
                                                         ANet.IdentMetaMatiere, ANet.Ordre, ANet.Coefficient,
                                                         ANet.Facultatif, ANet.NonCalculee, AArticle, AErreur);
-  AArticle.CodeEpreuve = ANet.CodeEpreuve;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetRelationExamenScolaireMetaMatiere::ConvertirVersNet(const TypeRelationExamenScolaireMetaMatiere& AArticle,
@@ -54,16 +56,11 @@ void TNetRelationExamenScolaireMetaMatiere::ConvertirVersNet(const TypeRelationE
                                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentExamenScolaire =
       NumeroVersIdent(base->XiExamenScolaire(), AArticle.NumeroExamenScolaire, true, 0, false, AErreur, GetXi());
   ANet.IdentMetaMatiere =
       NumeroVersIdent(base->XiMetaMatiere(), AArticle.NumeroMetaMatiere, true, 0, false, AErreur, GetXi());
-  ANet.Ordre = AArticle.Ordre;
-  ANet.CodeEpreuve = AArticle.CodeEpreuve;
-  ANet.Coefficient = AArticle.Coefficient;
-  ANet.Facultatif = AArticle.Facultatif;
-  ANet.NonCalculee = AArticle.NonCalculee;
 }
 
 void TNetRelationExamenScolaireMetaMatiereVLMAvantTarvik::ConvertirDepuisNet(

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte3.h"
@@ -20,85 +21,39 @@ class TNetBase;
 
 // Current record, 24 bytes as described (the code counts 4, written as
 // text).
-struct TypeNetRelationExamenScolaireMetaMatiere {
-  uint32_t Ident;
-  uint32_t IdentExamenScolaire;
-  uint32_t IdentMetaMatiere;
-  uint32_t Ordre;
-  Chaine CodeEpreuve;
-  uint16_t Coefficient;
-  Boolean Facultatif;
-  Boolean NonCalculee;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationExamenScolaireMetaMatiere,
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiere, IdentExamenScolaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiere, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiere, Ordre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiere, CodeEpreuve, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiere, Coefficient, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiere, Facultatif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiere, NonCalculee, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationExamenScolaireMetaMatiere) == 24);
+#define MK_CHAMPS_TypeNetRelationExamenScolaireMetaMatiere(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)            \
+  CHAMP(uint32_t, IdentExamenScolaire, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Ecriture)            \
+  CHAMP(Chaine, CodeEpreuve, &TypeInfo_String, Copie)             \
+  CHAMP(uint16_t, Coefficient, &TypeInfo_Word, Ecriture)          \
+  CHAMP(Boolean, Facultatif, &TypeInfo_Boolean, Ecriture)         \
+  CHAMP(Boolean, NonCalculee, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationExamenScolaireMetaMatiere, 24);
 
-#pragma pack(push, 1)
 // Grades product 11 to below 20, 28 bytes.
-struct TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentExamenScolaire;
-  uint32_t IdentMetaMatiere;
-  uint32_t Ordre;
-  TypeChaineCourte3 CodeEpreuve;
-  uint16_t Coefficient;
-  Boolean Facultatif;
-  Boolean NonCalculee;
-};
+#define MK_CHAMPS_TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(uint32_t, IdentExamenScolaire, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(TypeChaineCourte3, CodeEpreuve, &TypeInfo_TypeChaineCourte3, Main)      \
+  CHAMP(uint16_t, Coefficient, &TypeInfo_Word, Main)                            \
+  CHAMP(Boolean, Facultatif, &TypeInfo_Boolean, Main)                           \
+  CHAMP(Boolean, NonCalculee, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, 28);
 // Grades product below 11, 24 bytes read raw.
-struct TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentExamenScolaire;
-  uint32_t IdentMetaMatiere;
-  uint32_t Ordre;
-  TypeChaineCourte3Ansi CodeEpreuve;
-  uint16_t Coefficient;
-  Boolean Facultatif;
-  Boolean NonCalculee;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik) == 28 &&
-              offsetof(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, CodeEpreuve) == 16 &&
-              offsetof(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, Coefficient) == 24 &&
-              offsetof(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, Facultatif) == 26 &&
-              offsetof(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, NonCalculee) == 27);
-static_assert(sizeof(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0) == 24 &&
-              offsetof(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, CodeEpreuve) == 16 &&
-              offsetof(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, Coefficient) == 20 &&
-              offsetof(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, Facultatif) == 22 &&
-              offsetof(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, NonCalculee) == 23);
-MK_TYPEINFO_RECORD(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik,
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, IdentExamenScolaire,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, IdentMetaMatiere,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, Ordre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, CodeEpreuve,
-                            &TypeInfo_TypeChaineCourte3),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, Coefficient, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, Facultatif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvantTarvik, NonCalculee, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, IdentExamenScolaire,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, IdentMetaMatiere,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, Ordre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, CodeEpreuve,
-                            &TypeInfo_TypeChaineCourte3Ansi),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, Coefficient, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, Facultatif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, NonCalculee, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(uint32_t, IdentExamenScolaire, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(TypeChaineCourte3Ansi, CodeEpreuve, &TypeInfo_TypeChaineCourte3Ansi, Main) \
+  CHAMP(uint16_t, Coefficient, &TypeInfo_Word, Main)                               \
+  CHAMP(Boolean, Facultatif, &TypeInfo_Boolean, Main)                              \
+  CHAMP(Boolean, NonCalculee, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationExamenScolaireMetaMatiereVLMAvant11_0_0, 24);
 
 // Exam and meta-subject required.
 class TNetRelationExamenScolaireMetaMatiere

@@ -7,6 +7,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationNiveauPeriodeNotation, TypeRelationNiveauPeriodeNotation);
+
 MK_DEFINIR_CLASSE(TNetRelationNiveauPeriodeNotation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationNiveauPeriodeVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationNiveauPeriodeVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -52,7 +54,7 @@ void TNetRelationNiveauPeriodeNotation::ConvertirDepuisNet(const TypeNetRelation
                                                            TypeRelationNiveauPeriodeNotation& AArticle,
                                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationRelationNiveauperiodeNotation>(
       ValeurEnumerationStockee(this, AErreur, ANet.OrigineCreation,
                                static_cast<uint8_t>(OCRNPN_Expl_TerminaleBacBlanc) + 1, u"OrigineCreation"));
@@ -65,7 +67,7 @@ void TNetRelationNiveauPeriodeNotation::ConvertirVersNet(const TypeRelationNivea
                                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
   ANet.IdentNiveau = NumeroVersIdent(base != nullptr ? base->XiNiveau() : nullptr, AArticle.NumeroNiveau, true, 0,
                                      false, AErreur, GetXi());

@@ -10,42 +10,26 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "tables/marks/TableTrv_RelationNiveauPeriodeNotation.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 13 bytes.
-struct TypeNetRelationNiveauPeriodeNotation {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  uint32_t IdentNiveau;
-  uint32_t IdentPeriodeNotation;
-};
+#define MK_CHAMPS_TypeNetRelationNiveauPeriodeNotation(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)       \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentPeriodeNotation, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationNiveauPeriodeNotation, 13);
 // Grades product below 20 (and below 11), 12 bytes.
-struct TypeNetRelationNiveauPeriodeVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentNiveau;
-  uint32_t IdentPeriode;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationNiveauPeriodeVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationNiveauPeriodeVLMAvantTarvik, 12);
 using TypeNetRelationNiveauPeriodeVLMAvant11_0_0 = TypeNetRelationNiveauPeriodeVLMAvantTarvik;
-static_assert(sizeof(TypeNetRelationNiveauPeriodeNotation) == 13 &&
-              offsetof(TypeNetRelationNiveauPeriodeNotation, OrigineCreation) == 4 &&
-              offsetof(TypeNetRelationNiveauPeriodeNotation, IdentNiveau) == 5 &&
-              offsetof(TypeNetRelationNiveauPeriodeNotation, IdentPeriodeNotation) == 9);
-static_assert(sizeof(TypeNetRelationNiveauPeriodeVLMAvantTarvik) == 12 &&
-              offsetof(TypeNetRelationNiveauPeriodeVLMAvantTarvik, IdentPeriode) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationNiveauPeriodeNotation,
-                   MK_CHAMP(TypeNetRelationNiveauPeriodeNotation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationNiveauPeriodeNotation, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationNiveauPeriodeNotation, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationNiveauPeriodeNotation, IdentPeriodeNotation, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationNiveauPeriodeVLMAvantTarvik,
-                   MK_CHAMP(TypeNetRelationNiveauPeriodeVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationNiveauPeriodeVLMAvantTarvik, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationNiveauPeriodeVLMAvantTarvik, IdentPeriode, &TypeInfo_Cardinal));
 
 // Every field both ways; an origin byte beyond its enumeration is reported
 // and read as OCRNPN_Utilisateur.

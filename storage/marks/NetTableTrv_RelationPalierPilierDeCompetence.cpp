@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_PilierDeCompetence.h"
 #include "tables/marks/TableTrv_Palier.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationPalierPilierDeCompetence, TypeRelationPalierPilierDeCompetence);
+
 MK_DEFINIR_CLASSE(TNetRelationPalierPilierDeCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPalierPilierDeCompetenceAvant21, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPalierPilierDeCompetenceVLMAvantTarvik, TNetXiTrv, nullptr)
@@ -49,16 +51,8 @@ void TNetRelationPalierPilierDeCompetence::ConvertirDepuisNet(const TypeNetRelat
                                                               TypeRelationPalierPilierDeCompetence& AArticle,
                                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationPalierPilierReferences(this, ANet.IdentPalier, ANet.IdentPilierDeCompetence, AArticle, AErreur);
-  AArticle.LectureSeule = ANet.LectureSeule;
-  AArticle.AvecSousItems = ANet.AvecSousItems;
-  AArticle.ReferenceBO = ANet.ReferenceBO;
-  AArticle.AvecValidationDomaine = ANet.AvecValidationDomaine;
-  AArticle.DepuisXML = ANet.DepuisXML;
-  AArticle.OrdreDansPalier = ANet.OrdreDansPalier;
-  AArticle.IdLPC = ANet.IdLPC;
-  AArticle.CodeNOTANET = ANet.CodeNOTANET;
 }
 
 void TNetRelationPalierPilierDeCompetence::ConvertirVersNet(const TypeRelationPalierPilierDeCompetence& AArticle,
@@ -66,19 +60,11 @@ void TNetRelationPalierPilierDeCompetence::ConvertirVersNet(const TypeRelationPa
                                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = dynamic_cast<TBaseXiTrv*>(GetBaseXi());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentPalier = NumeroVersIdent(base != nullptr ? base->XiPalier() : nullptr, AArticle.NumeroPalier, true, 0,
                                      false, AErreur, GetXi());
   ANet.IdentPilierDeCompetence = NumeroVersIdent(base != nullptr ? base->XiPilierDeCompetence() : nullptr,
                                                  AArticle.NumeroPilierDeCompetence, true, 0, false, AErreur, GetXi());
-  ANet.LectureSeule = AArticle.LectureSeule;
-  ANet.AvecSousItems = AArticle.AvecSousItems;
-  ANet.ReferenceBO = AArticle.ReferenceBO;
-  ANet.AvecValidationDomaine = AArticle.AvecValidationDomaine;
-  ANet.DepuisXML = AArticle.DepuisXML;
-  ANet.OrdreDansPalier = AArticle.OrdreDansPalier;
-  ANet.IdLPC = AArticle.IdLPC;
-  ANet.CodeNOTANET = AArticle.CodeNOTANET;
 }
 
 void TNetRelationPalierPilierDeCompetenceAvant21::ConvertirDepuisNet(

@@ -12,100 +12,58 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/marks/TableTrv_RelationPalierPilierDeCompetence.h"
 
 class TNetBase;
 
 // 32 bytes as stored (each text counts 4).
-struct TypeNetRelationPalierPilierDeCompetence {
-  uint32_t Ident;
-  uint32_t IdentPalier;
-  uint32_t IdentPilierDeCompetence;
-  Boolean LectureSeule;
-  Boolean AvecSousItems;
-  Chaine ReferenceBO;
-  Boolean AvecValidationDomaine;
-  Boolean DepuisXML;
-  int32_t OrdreDansPalier;
-  Chaine IdLPC;
-  Chaine CodeNOTANET;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationPalierPilierDeCompetence,
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetence, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetence, IdentPalier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetence, IdentPilierDeCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetence, LectureSeule, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetence, AvecSousItems, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetence, ReferenceBO, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetence, AvecValidationDomaine, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetence, DepuisXML, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetence, OrdreDansPalier, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetence, IdLPC, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetence, CodeNOTANET, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationPalierPilierDeCompetence) == 32);
+#define MK_CHAMPS_TypeNetRelationPalierPilierDeCompetence(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(uint32_t, IdentPalier, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main) \
+  CHAMP(Boolean, LectureSeule, &TypeInfo_Boolean, Copie)             \
+  CHAMP(Boolean, AvecSousItems, &TypeInfo_Boolean, Copie)            \
+  CHAMP(Chaine, ReferenceBO, &TypeInfo_String, Copie)                \
+  CHAMP(Boolean, AvecValidationDomaine, &TypeInfo_Boolean, Copie)    \
+  CHAMP(Boolean, DepuisXML, &TypeInfo_Boolean, Copie)                \
+  CHAMP(int32_t, OrdreDansPalier, &TypeInfo_Integer, Copie)          \
+  CHAMP(Chaine, IdLPC, &TypeInfo_String, Copie)                      \
+  CHAMP(Chaine, CodeNOTANET, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationPalierPilierDeCompetence, 32);
 
 // 24 bytes: the first nine fields above.
-struct TypeNetRelationPalierPilierDeCompetenceAvant21 {
-  uint32_t Ident;
-  uint32_t IdentPalier;
-  uint32_t IdentPilierDeCompetence;
-  Boolean LectureSeule;
-  Boolean AvecSousItems;
-  Chaine ReferenceBO;
-  Boolean AvecValidationDomaine;
-  Boolean DepuisXML;
-  int32_t OrdreDansPalier;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationPalierPilierDeCompetenceAvant21,
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceAvant21, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceAvant21, IdentPalier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceAvant21, IdentPilierDeCompetence,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceAvant21, LectureSeule, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceAvant21, AvecSousItems, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceAvant21, ReferenceBO, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceAvant21, AvecValidationDomaine, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceAvant21, DepuisXML, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceAvant21, OrdreDansPalier, &TypeInfo_Integer));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationPalierPilierDeCompetenceAvant21) == 24);
+#define MK_CHAMPS_TypeNetRelationPalierPilierDeCompetenceAvant21(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, IdentPalier, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)    \
+  CHAMP(Boolean, LectureSeule, &TypeInfo_Boolean, Main)                 \
+  CHAMP(Boolean, AvecSousItems, &TypeInfo_Boolean, Main)                \
+  CHAMP(Chaine, ReferenceBO, &TypeInfo_String, Main)                    \
+  CHAMP(Boolean, AvecValidationDomaine, &TypeInfo_Boolean, Main)        \
+  CHAMP(Boolean, DepuisXML, &TypeInfo_Boolean, Main)                    \
+  CHAMP(int32_t, OrdreDansPalier, &TypeInfo_Integer, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationPalierPilierDeCompetenceAvant21, 24);
 
 // 20 bytes: the validation flag comes before the reference text.
-struct TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentPalier;
-  uint32_t IdentPilierDeCompetence;
-  Boolean LectureSeule;
-  Boolean AvecSousItems;
-  Boolean AvecValidationDomaine;
-  Chaine ReferenceBO;
-  Boolean DepuisXML;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik,
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik, IdentPalier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik, IdentPilierDeCompetence,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik, LectureSeule, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik, AvecSousItems, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik, AvecValidationDomaine,
-                            &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik, ReferenceBO, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik, DepuisXML, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik) == 20);
+#define MK_CHAMPS_TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentPalier, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)           \
+  CHAMP(Boolean, LectureSeule, &TypeInfo_Boolean, Main)                        \
+  CHAMP(Boolean, AvecSousItems, &TypeInfo_Boolean, Main)                       \
+  CHAMP(Boolean, AvecValidationDomaine, &TypeInfo_Boolean, Main)               \
+  CHAMP(Chaine, ReferenceBO, &TypeInfo_String, Main)                           \
+  CHAMP(Boolean, DepuisXML, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationPalierPilierDeCompetenceVLMAvantTarvik, 20);
 
 // 12 bytes: the two references only.
-struct TypeNetRelationPalierPilierDeCompetenceQELAvant20_0_0 {
-  uint32_t Ident;
-  uint32_t IdentPalier;
-  uint32_t IdentPilierDeCompetence;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationPalierPilierDeCompetenceQELAvant20_0_0,
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceQELAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceQELAvant20_0_0, IdentPalier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPalierPilierDeCompetenceQELAvant20_0_0, IdentPilierDeCompetence,
-                            &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationPalierPilierDeCompetenceQELAvant20_0_0) == 12);
+#define MK_CHAMPS_TypeNetRelationPalierPilierDeCompetenceQELAvant20_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentPalier, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationPalierPilierDeCompetenceQELAvant20_0_0, 12);
 
 class TNetRelationPalierPilierDeCompetence
     : public TNetXiTrvType<TypeRelationPalierPilierDeCompetence, TypeNetRelationPalierPilierDeCompetence,

@@ -12,6 +12,9 @@
 #include "tables/marks/TableTrv_Bulletin.h"
 #include "tables/marks/TableTrv_PeriodeNotation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationPeriodeNotationClasse, TypeRelationPeriodeNotationClasse);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRelationPeriodeClasseVLMAvant11_0_0, TypeRelationPeriodeNotationClasse);
+
 MK_DEFINIR_CLASSE(TNetRelationPeriodeNotationClasse, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPeriodeClasseVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPeriodeClasseVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -77,7 +80,7 @@ void TNetRelationPeriodeNotationClasse::ConvertirDepuisNet(const TypeNetRelation
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   NetTableTrv_RelationPeriodeNotationClasseLire(this, ANet, AArticle, AErreur);
-  AArticle.DateConseilSaisie = ANet.DateConseilSaisie;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetRelationPeriodeNotationClasse::ConvertirVersNet(const TypeRelationPeriodeNotationClasse& AArticle,
@@ -86,24 +89,14 @@ void TNetRelationPeriodeNotationClasse::ConvertirVersNet(const TypeRelationPerio
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClasse = NumeroVersIdent(base != nullptr ? base->XiClasse() : nullptr, AArticle.NumeroClasse, true, 0,
                                      false, AErreur, GetXi());
   ANet.IdentPeriodeNotation = NumeroVersIdent(base != nullptr ? base->XiPeriodeNotation() : nullptr,
                                               AArticle.NumeroPeriodeNotation, false, 0, false, AErreur, GetXi());
   ANet.IdentBulletin = NumeroVersIdent(base != nullptr ? base->XiBulletin() : nullptr, AArticle.NumeroBulletin, true, 0,
                                        false, AErreur, GetXi());
-  ANet.Coefficient = AArticle.Coefficient;
   ANet.Arrondi = static_cast<uint8_t>(AArticle.Arrondi);
-  ANet.NoteCloturee = AArticle.NoteCloturee;
-  ANet.AppCloturee = AArticle.AppCloturee;
-  ANet.B2ICloture = AArticle.B2ICloture;
-  ANet.DateClotureVS = AArticle.DateClotureVS;
-  ANet.DatePublicationReleve = AArticle.DatePublicationReleve;
-  ANet.DatePublicationBulletin = AArticle.DatePublicationBulletin;
-  ANet.BulletinPublie = AArticle.BulletinPublie;
-  ANet.RelevePublie = AArticle.RelevePublie;
-  ANet.DateConseilSaisie = AArticle.DateConseilSaisie;
 }
 
 void TNetRelationPeriodeClasseVLMAvantTarvik::ConvertirDepuisNet(
@@ -128,18 +121,10 @@ void TNetRelationPeriodeClasseVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetRe
                                                                  IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationPeriodeNotationClasseReferences(this, ANet.IdentClasse, ANet.IdentPeriode, ANet.IdentBulletin,
                                                       AArticle, AErreur);
-  AArticle.Coefficient = ANet.Coefficient;
   AArticle.Arrondi = NetTableTrv_RelationPeriodeNotationClasseArrondi(this, AErreur, ANet.Arrondi);
-  AArticle.NoteCloturee = ANet.NoteCloturee;
-  AArticle.AppCloturee = ANet.AppCloturee;
-  AArticle.DateClotureVS = ANet.DateClotureVS;
-  AArticle.DatePublicationReleve = ANet.DatePublicationReleve;
-  AArticle.DatePublicationBulletin = ANet.DatePublicationBulletin;
-  AArticle.BulletinPublie = ANet.BulletinPublie;
-  AArticle.RelevePublie = ANet.RelevePublie;
   NetTableTrv_RelationPeriodeNotationClasseExigerClasse(AArticle);
 }
 

@@ -12,142 +12,67 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 56 bytes.
-struct TypeNetRelationPeriodeNotationClasse {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentPeriodeNotation;
-  uint32_t IdentBulletin;
-  uint16_t Coefficient;
-  uint8_t Arrondi;
-  Boolean NoteCloturee;
-  Boolean AppCloturee;
-  Boolean B2ICloture;
-  TDateTime DateClotureVS;
-  TDateTime DatePublicationReleve;
-  TDateTime DatePublicationBulletin;
-  Boolean BulletinPublie;
-  Boolean RelevePublie;
-  TDateTime DateConseilSaisie;
-};
+#define MK_CHAMPS_TypeNetRelationPeriodeNotationClasse(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                     \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentPeriodeNotation, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentBulletin, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint16_t, Coefficient, &TypeInfo_Word, Ecriture)                   \
+  CHAMP(uint8_t, Arrondi, &TypeInfo_Byte, Main)                            \
+  CHAMP(Boolean, NoteCloturee, &TypeInfo_Boolean, Ecriture)                \
+  CHAMP(Boolean, AppCloturee, &TypeInfo_Boolean, Ecriture)                 \
+  CHAMP(Boolean, B2ICloture, &TypeInfo_Boolean, Ecriture)                  \
+  CHAMP(TDateTime, DateClotureVS, &TypeInfo_TDateTime, Ecriture)           \
+  CHAMP(TDateTime, DatePublicationReleve, &TypeInfo_TDateTime, Ecriture)   \
+  CHAMP(TDateTime, DatePublicationBulletin, &TypeInfo_TDateTime, Ecriture) \
+  CHAMP(Boolean, BulletinPublie, &TypeInfo_Boolean, Ecriture)              \
+  CHAMP(Boolean, RelevePublie, &TypeInfo_Boolean, Ecriture)                \
+  CHAMP(TDateTime, DateConseilSaisie, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationPeriodeNotationClasse, 56);
 // Grades product below 20, 48 bytes: the same without DateConseilSaisie.
-struct TypeNetRelationPeriodeNotationClasseAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentPeriodeNotation;
-  uint32_t IdentBulletin;
-  uint16_t Coefficient;
-  uint8_t Arrondi;
-  Boolean NoteCloturee;
-  Boolean AppCloturee;
-  Boolean B2ICloture;
-  TDateTime DateClotureVS;
-  TDateTime DatePublicationReleve;
-  TDateTime DatePublicationBulletin;
-  Boolean BulletinPublie;
-  Boolean RelevePublie;
-};
+#define MK_CHAMPS_TypeNetRelationPeriodeNotationClasseAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentPeriodeNotation, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentBulletin, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint16_t, Coefficient, &TypeInfo_Word, Main)                     \
+  CHAMP(uint8_t, Arrondi, &TypeInfo_Byte, Main)                          \
+  CHAMP(Boolean, NoteCloturee, &TypeInfo_Boolean, Main)                  \
+  CHAMP(Boolean, AppCloturee, &TypeInfo_Boolean, Main)                   \
+  CHAMP(Boolean, B2ICloture, &TypeInfo_Boolean, Main)                    \
+  CHAMP(TDateTime, DateClotureVS, &TypeInfo_TDateTime, Main)             \
+  CHAMP(TDateTime, DatePublicationReleve, &TypeInfo_TDateTime, Main)     \
+  CHAMP(TDateTime, DatePublicationBulletin, &TypeInfo_TDateTime, Main)   \
+  CHAMP(Boolean, BulletinPublie, &TypeInfo_Boolean, Main)                \
+  CHAMP(Boolean, RelevePublie, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationPeriodeNotationClasseAvantTarvik, 48);
 // Grades product below 11: an aligned record of 56 bytes read raw.
-struct TypeNetRelationPeriodeClasseVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentPeriode;
-  uint32_t IdentBulletin;
-  uint16_t Coefficient;
-  uint8_t Arrondi;
-  Boolean NoteCloturee;
-  Boolean AppCloturee;
-  uint8_t Bourrage1[3];
-  TDateTime DateClotureVS;
-  TDateTime DatePublicationReleve;
-  TDateTime DatePublicationBulletin;
-  Boolean BulletinPublie;
-  Boolean RelevePublie;
-  uint8_t Bourrage2[6];
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationPeriodeClasseVLMAvant11_0_0(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                     \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentBulletin, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint16_t, Coefficient, &TypeInfo_Word, Copie)                   \
+  CHAMP(uint8_t, Arrondi, &TypeInfo_Byte, Main)                         \
+  CHAMP(Boolean, NoteCloturee, &TypeInfo_Boolean, Copie)                \
+  CHAMP(Boolean, AppCloturee, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(uint8_t[3], Bourrage1, &TypeInfo_Octets3, Aucune)               \
+  CHAMP(TDateTime, DateClotureVS, &TypeInfo_TDateTime, Copie)           \
+  CHAMP(TDateTime, DatePublicationReleve, &TypeInfo_TDateTime, Copie)   \
+  CHAMP(TDateTime, DatePublicationBulletin, &TypeInfo_TDateTime, Copie) \
+  CHAMP(Boolean, BulletinPublie, &TypeInfo_Boolean, Copie)              \
+  CHAMP(Boolean, RelevePublie, &TypeInfo_Boolean, Copie)                \
+  CHAMP(uint8_t[6], Bourrage2, &TypeInfo_Octets6, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationPeriodeClasseVLMAvant11_0_0, 56);
 // Grades product below 12: the layout of below 20.
 using TypeNetRelationPeriodeClasseVLMAvant12_0_0 = TypeNetRelationPeriodeNotationClasseAvantTarvik;
-
-static_assert(sizeof(TypeNetRelationPeriodeNotationClasse) == 56 &&
-              offsetof(TypeNetRelationPeriodeNotationClasse, Coefficient) == 16 &&
-              offsetof(TypeNetRelationPeriodeNotationClasse, Arrondi) == 18 &&
-              offsetof(TypeNetRelationPeriodeNotationClasse, B2ICloture) == 21 &&
-              offsetof(TypeNetRelationPeriodeNotationClasse, DateClotureVS) == 22 &&
-              offsetof(TypeNetRelationPeriodeNotationClasse, DatePublicationReleve) == 30 &&
-              offsetof(TypeNetRelationPeriodeNotationClasse, DatePublicationBulletin) == 38 &&
-              offsetof(TypeNetRelationPeriodeNotationClasse, BulletinPublie) == 46 &&
-              offsetof(TypeNetRelationPeriodeNotationClasse, RelevePublie) == 47 &&
-              offsetof(TypeNetRelationPeriodeNotationClasse, DateConseilSaisie) == 48);
-static_assert(sizeof(TypeNetRelationPeriodeNotationClasseAvantTarvik) == 48 &&
-              offsetof(TypeNetRelationPeriodeNotationClasseAvantTarvik, RelevePublie) == 47);
-static_assert(sizeof(TypeNetRelationPeriodeClasseVLMAvant11_0_0) == 56 &&
-              offsetof(TypeNetRelationPeriodeClasseVLMAvant11_0_0, AppCloturee) == 20 &&
-              offsetof(TypeNetRelationPeriodeClasseVLMAvant11_0_0, DateClotureVS) == 24 &&
-              offsetof(TypeNetRelationPeriodeClasseVLMAvant11_0_0, DatePublicationReleve) == 32 &&
-              offsetof(TypeNetRelationPeriodeClasseVLMAvant11_0_0, DatePublicationBulletin) == 40 &&
-              offsetof(TypeNetRelationPeriodeClasseVLMAvant11_0_0, BulletinPublie) == 48 &&
-              offsetof(TypeNetRelationPeriodeClasseVLMAvant11_0_0, RelevePublie) == 49);
-
-MK_TYPEINFO_RECORD(TypeNetRelationPeriodeNotationClasse,
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, IdentPeriodeNotation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, IdentBulletin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, Coefficient, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, Arrondi, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, NoteCloturee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, AppCloturee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, B2ICloture, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, DateClotureVS, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, DatePublicationReleve, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, DatePublicationBulletin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, BulletinPublie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, RelevePublie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasse, DateConseilSaisie, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetRelationPeriodeNotationClasseAvantTarvik,
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, IdentPeriodeNotation,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, IdentBulletin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, Coefficient, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, Arrondi, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, NoteCloturee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, AppCloturee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, B2ICloture, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, DateClotureVS, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, DatePublicationReleve,
-                            &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, DatePublicationBulletin,
-                            &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, BulletinPublie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationClasseAvantTarvik, RelevePublie, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetRelationPeriodeClasseVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, IdentBulletin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, Coefficient, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, Arrondi, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, NoteCloturee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, AppCloturee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, Bourrage1,
-                            &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, DateClotureVS, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, DatePublicationReleve, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, DatePublicationBulletin,
-                            &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, BulletinPublie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, RelevePublie, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPeriodeClasseVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_Octets6));
 
 // Every field both ways; a rounding byte beyond its enumeration is reported
 // and read as the first value.

@@ -8,6 +8,8 @@
 #include "tables/marks/TableTrv_Mention.h"
 #include "tables/marks/TableTrv_PeriodeNotation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationPeriodeNotationEleve, TypeRelationPeriodeNotationEleve);
+
 MK_DEFINIR_CLASSE(TNetRelationPeriodeNotationEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPeriodeEleveVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPeriodeEleveVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -37,7 +39,7 @@ void TNetRelationPeriodeNotationEleve::ConvertirDepuisNet(const TypeNetRelationP
   AErreur.reset();
   NetTableTrv_RelationPeriodeNotationEleveLire(this, ANet.Ident, ANet.IdentPeriodeNotation, ANet.IdentEleve,
                                                ANet.IdentMention, AArticle, AErreur);
-  AArticle.Commentaire = ANet.Commentaire;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetRelationPeriodeNotationEleve::ConvertirVersNet(const TypeRelationPeriodeNotationEleve& AArticle,
@@ -45,14 +47,13 @@ void TNetRelationPeriodeNotationEleve::ConvertirVersNet(const TypeRelationPeriod
                                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentPeriodeNotation = NumeroVersIdent(base != nullptr ? base->XiPeriodeNotation() : nullptr,
                                               AArticle.NumeroPeriodeNotation, true, 0, false, AErreur, GetXi());
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentMention = NumeroVersIdent(base != nullptr ? base->XiMention() : nullptr, AArticle.NumeroMention, true, 0,
                                       false, AErreur, GetXi());
-  ANet.Commentaire = AArticle.Commentaire;
 }
 
 void TNetRelationPeriodeEleveVLMAvantTarvik::ConvertirDepuisNet(const TypeNetRelationPeriodeEleveVLMAvantTarvik& ANet,

@@ -10,62 +10,37 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/marks/TableTrv_RelationPeriodeNotationEleve.h"
 
 class TNetBase;
 
 // Current record, 20 bytes as stored (the text counts 4).
-struct TypeNetRelationPeriodeNotationEleve {
-  uint32_t Ident;
-  uint32_t IdentPeriodeNotation;
-  uint32_t IdentEleve;
-  uint32_t IdentMention;
-  Chaine Commentaire;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationPeriodeNotationEleve,
-                   MK_CHAMP(TypeNetRelationPeriodeNotationEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationEleve, IdentPeriodeNotation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationEleve, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationEleve, IdentMention, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationEleve, Commentaire, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationPeriodeNotationEleve) == 20);
+#define MK_CHAMPS_TypeNetRelationPeriodeNotationEleve(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)            \
+  CHAMP(uint32_t, IdentPeriodeNotation, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentMention, &TypeInfo_Cardinal, Main)         \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationPeriodeNotationEleve, 20);
 
-#pragma pack(push, 1)
 // Grades product below 20, 528 bytes read raw.
-struct TypeNetRelationPeriodeEleveVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentPeriodeNotation;
-  uint32_t IdentEleve;
-  uint32_t IdentMention;
-  TypeChaineCourte255 Commentaire;
-};
+#define MK_CHAMPS_TypeNetRelationPeriodeEleveVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentPeriodeNotation, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentMention, &TypeInfo_Cardinal, Main)          \
+  CHAMP(TypeChaineCourte255, Commentaire, &TypeInfo_TypeChaineCourte255, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationPeriodeEleveVLMAvantTarvik, 528);
 // Grades product below 11, 272 bytes read raw.
-struct TypeNetRelationPeriodeEleveVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentPeriode;
-  uint32_t IdentEleve;
-  uint32_t IdentMention;
-  TypeChaineCourte255Ansi Commentaire;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationPeriodeEleveVLMAvantTarvik) == 528 &&
-              offsetof(TypeNetRelationPeriodeEleveVLMAvantTarvik, Commentaire) == 16);
-static_assert(sizeof(TypeNetRelationPeriodeEleveVLMAvant11_0_0) == 272 &&
-              offsetof(TypeNetRelationPeriodeEleveVLMAvant11_0_0, Commentaire) == 16);
-MK_TYPEINFO_RECORD(TypeNetRelationPeriodeEleveVLMAvantTarvik,
-                   MK_CHAMP(TypeNetRelationPeriodeEleveVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeEleveVLMAvantTarvik, IdentPeriodeNotation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeEleveVLMAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeEleveVLMAvantTarvik, IdentMention, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeEleveVLMAvantTarvik, Commentaire, &TypeInfo_TypeChaineCourte255));
-MK_TYPEINFO_RECORD(TypeNetRelationPeriodeEleveVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationPeriodeEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeEleveVLMAvant11_0_0, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeEleveVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeEleveVLMAvant11_0_0, IdentMention, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeEleveVLMAvant11_0_0, Commentaire,
-                            &TypeInfo_TypeChaineCourte255Ansi));
+#define MK_CHAMPS_TypeNetRelationPeriodeEleveVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentMention, &TypeInfo_Cardinal, Main)          \
+  CHAMP(TypeChaineCourte255Ansi, Commentaire, &TypeInfo_TypeChaineCourte255Ansi, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationPeriodeEleveVLMAvant11_0_0, 272);
 
 class TNetRelationPeriodeNotationEleve
     : public TNetXiTrvType<TypeRelationPeriodeNotationEleve, TypeNetRelationPeriodeNotationEleve,

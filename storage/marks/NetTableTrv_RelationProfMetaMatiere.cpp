@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_Niveau.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfMetaMatiere, TypeRelationProfMetaMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationProfMetaMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationProfMetaMatiereVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -43,16 +45,12 @@ void TNetRelationProfMetaMatiere::ConvertirVersNet(const TypeRelationProfMetaMat
                                                    uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, true, 0, false, AErreur, GetXi());
   ANet.IdentMetaMatiere =
       NumeroVersIdent(base->XiMetaMatiere(), AArticle.NumeroMetaMatiere, true, 0, false, AErreur, GetXi());
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, true, 0, false, AErreur, GetXi());
-  ANet.Moyennes = AArticle.Moyennes;
-  ANet.EcartsSup = AArticle.EcartsSup;
-  ANet.EcartsInf = AArticle.EcartsInf;
-  ANet.Coefficients = AArticle.Coefficients;
 }
 
 void TNetRelationProfMetaMatiereVLMAvant11_0_0::ConvertirDepuisNet(

@@ -6,38 +6,21 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/marks/TableTrv_RelationProfMetaMatiere.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationProfMetaMatiere {
-  uint32_t Ident;
-  uint32_t IdentProfesseur;
-  uint32_t IdentMetaMatiere;
-  uint32_t IdentNiveau;
-  uint32_t Moyennes;
-  uint32_t EcartsSup;
-  uint32_t EcartsInf;
-  uint32_t Coefficients;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationProfMetaMatiere) == 32 &&
-              offsetof(TypeNetRelationProfMetaMatiere, IdentProfesseur) == 4 &&
-              offsetof(TypeNetRelationProfMetaMatiere, IdentMetaMatiere) == 8 &&
-              offsetof(TypeNetRelationProfMetaMatiere, IdentNiveau) == 12 &&
-              offsetof(TypeNetRelationProfMetaMatiere, Moyennes) == 16 &&
-              offsetof(TypeNetRelationProfMetaMatiere, EcartsSup) == 20 &&
-              offsetof(TypeNetRelationProfMetaMatiere, EcartsInf) == 24 &&
-              offsetof(TypeNetRelationProfMetaMatiere, Coefficients) == 28);
-MK_TYPEINFO_RECORD(TypeNetRelationProfMetaMatiere, MK_CHAMP(TypeNetRelationProfMetaMatiere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfMetaMatiere, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfMetaMatiere, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfMetaMatiere, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfMetaMatiere, Moyennes, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfMetaMatiere, EcartsSup, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfMetaMatiere, EcartsInf, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfMetaMatiere, Coefficients, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationProfMetaMatiere(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)        \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, Moyennes, &TypeInfo_Cardinal, Ecriture)     \
+  CHAMP(uint32_t, EcartsSup, &TypeInfo_Cardinal, Ecriture)    \
+  CHAMP(uint32_t, EcartsInf, &TypeInfo_Cardinal, Ecriture)    \
+  CHAMP(uint32_t, Coefficients, &TypeInfo_Cardinal, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationProfMetaMatiere, 32);
 
 class TNetRelationProfMetaMatiere : public TNetXiTrvType<TypeRelationProfMetaMatiere, TypeNetRelationProfMetaMatiere,
                                                          &TypeInfo_TypeNetRelationProfMetaMatiere> {

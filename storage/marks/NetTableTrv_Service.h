@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_Service.h"
 
@@ -34,20 +35,20 @@ struct TypeNetServiceAffichage {
   Boolean Facultatif;
 };
 // The Cardinal fields shared by every format, from IdentServicePere on.
-struct TypeNetServiceIdents {
-  uint32_t IdentServicePere;
-  uint32_t IdentServiceRattachement;
-  uint32_t IdentSurMatiere;
-  uint32_t IdentMatiere;
-  uint32_t IdentProfesseur;
-  uint32_t IdentClasse;
-  uint32_t IdentGroupe;
-  uint32_t IdentRelationMatiereMEFGEP;
-  uint32_t OrdreRegroupement;
-  uint32_t OrdreDansRegroupement;
-  uint32_t OrdreDansReleve;
-  uint32_t VolumeHoraire;
-};
+#define MK_CHAMPS_TypeNetServiceIdents(CHAMP)                           \
+  CHAMP(uint32_t, IdentServicePere, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentServiceRattachement, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentSurMatiere, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentGroupe, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentRelationMatiereMEFGEP, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, OrdreRegroupement, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, OrdreDansRegroupement, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, OrdreDansReleve, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, VolumeHoraire, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetServiceIdents, 48);
 // Current, 69 bytes.
 struct TypeNetService {
   uint32_t Ident;
@@ -127,18 +128,6 @@ static_assert(sizeof(TypeNetServiceTessarinVLMAvant11_0_0) == 76 &&
       MK_CHAMP(T, AppreciationParSousService, &TypeInfo_Boolean), MK_CHAMP(T, Facultatif, &TypeInfo_Boolean)
 MK_TYPEINFO_RECORD(TypeNetServiceAffichage, MK_NETSERVICE_AFFICHAGE(TypeNetServiceAffichage));
 #undef MK_NETSERVICE_AFFICHAGE
-MK_TYPEINFO_RECORD(TypeNetServiceIdents, MK_CHAMP(TypeNetServiceIdents, IdentServicePere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceIdents, IdentServiceRattachement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceIdents, IdentSurMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceIdents, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceIdents, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceIdents, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceIdents, IdentGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceIdents, IdentRelationMatiereMEFGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceIdents, OrdreRegroupement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceIdents, OrdreDansRegroupement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceIdents, OrdreDansReleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetServiceIdents, VolumeHoraire, &TypeInfo_Cardinal));
 MK_TYPEINFO_RECORD(TypeNetService, MK_CHAMP(TypeNetService, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetService, EstService, &TypeInfo_Boolean),
                    MK_CHAMP(TypeNetService, Affichage, &TypeInfo_TypeNetServiceAffichage),

@@ -9,6 +9,8 @@
 #include "storage/common/Type_ChaineCourte12.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetSimulation, TypeSimulation);
+
 MK_DEFINIR_CLASSE(TNetSimulation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSimulationVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSimulationVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -40,8 +42,7 @@ void TNetSimulation::ConvertirVersNet(const TypeSimulation& AArticle, TypeNetSim
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, false, 0, false, AErreur, GetXi());
 }

@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_Simulation.h"
@@ -20,52 +21,30 @@
 class TNetBase;
 
 // Current record, 12 bytes as stored (the text counts 4).
-struct TypeNetSimulation {
-  uint32_t Ident;
-  Chaine Libelle;
-  uint32_t IdentProfesseur;
-};
-MK_TYPEINFO_RECORD(TypeNetSimulation, MK_CHAMP(TypeNetSimulation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSimulation, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSimulation, IdentProfesseur, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSimulation) == 12);
+#define MK_CHAMPS_TypeNetSimulation(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Ecriture)   \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetSimulation, 12);
 
 // The single-byte short string of capacity 15 of the grades product below
 // 11 (16 bytes), read as text only.
 
-#pragma pack(push, 1)
 // Grades product below 11 (read raw), 28 bytes, aligned: 3 bytes of padding
 // after SuppressionClient.
-struct TypeNetSimulationVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<15> Libelle;
-  uint32_t IdentProfesseur;
-  Boolean SuppressionClient;
-  uint8_t Bourrage[3];
-};
+#define MK_CHAMPS_TypeNetSimulationVLMAvant11_0_0(CHAMP)                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(TypeChaineCourteNAnsi<15>, Libelle, &TypeInfo_ChaineCourteAnsiStockee15, Main) \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(Boolean, SuppressionClient, &TypeInfo_Boolean, Main)                           \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSimulationVLMAvant11_0_0, 28);
 // Grades product from 11 to below 20, 34 bytes.
-struct TypeNetSimulationVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte12 Libelle;
-  uint32_t IdentProfesseur;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSimulationVLMAvant11_0_0) == 28 &&
-              offsetof(TypeNetSimulationVLMAvant11_0_0, Libelle) == 4 &&
-              offsetof(TypeNetSimulationVLMAvant11_0_0, IdentProfesseur) == 20 &&
-              offsetof(TypeNetSimulationVLMAvant11_0_0, SuppressionClient) == 24);
-static_assert(sizeof(TypeNetSimulationVLMAvantTarvik) == 34 &&
-              offsetof(TypeNetSimulationVLMAvantTarvik, IdentProfesseur) == 30);
-MK_TYPEINFO_RECORD(TypeNetSimulationVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Libelle, &TypeInfo_ChaineCourteAnsiStockee15),
-                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSimulationVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3));
-MK_TYPEINFO_RECORD(TypeNetSimulationVLMAvantTarvik,
-                   MK_CHAMP(TypeNetSimulationVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSimulationVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte12),
-                   MK_CHAMP(TypeNetSimulationVLMAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetSimulationVLMAvantTarvik(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TypeChaineCourte12, Libelle, &TypeInfo_TypeChaineCourte12, Main) \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSimulationVLMAvantTarvik, 34);
 
 class TNetSimulation : public TNetXiTrvType<TypeSimulation, TypeNetSimulation, &TypeInfo_TypeNetSimulation> {
   MK_CLASSE(TNetSimulation);

@@ -8,37 +8,26 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/marks/TableTrv_SousItem.h"
 
 class TNetBase;
 
 // 35 bytes as stored (each text counts 4).
-struct TypeNetSousItem {
-  uint32_t Ident;
-  uint32_t IdentCompetence;
-  Chaine Libelle;
-  Chaine Code;
-  uint32_t NumeroProfesseur;
-  uint32_t NumeroPersonnel;
-  Boolean EstReferenceParBO;
-  int32_t Ordre;
-  Boolean Optionnel;
-  Chaine IdSousItem;
-  Boolean DepuisXML;
-};
-MK_TYPEINFO_RECORD(TypeNetSousItem, MK_CHAMP(TypeNetSousItem, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousItem, IdentCompetence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousItem, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSousItem, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSousItem, NumeroProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousItem, NumeroPersonnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousItem, EstReferenceParBO, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSousItem, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSousItem, Optionnel, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSousItem, IdSousItem, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSousItem, DepuisXML, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSousItem) == 35);
+#define MK_CHAMPS_TypeNetSousItem(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(uint32_t, IdentCompetence, &TypeInfo_Cardinal, Main)   \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)              \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                 \
+  CHAMP(uint32_t, NumeroProfesseur, &TypeInfo_Cardinal, Copie) \
+  CHAMP(uint32_t, NumeroPersonnel, &TypeInfo_Cardinal, Copie)  \
+  CHAMP(Boolean, EstReferenceParBO, &TypeInfo_Boolean, Copie)  \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)              \
+  CHAMP(Boolean, Optionnel, &TypeInfo_Boolean, Copie)          \
+  CHAMP(Chaine, IdSousItem, &TypeInfo_String, Copie)           \
+  CHAMP(Boolean, DepuisXML, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSousItem, 35);
 
 class TNetSousItem : public TNetXiTrvType<TypeSousItem, TypeNetSousItem, &TypeInfo_TypeNetSousItem> {
   MK_CLASSE(TNetSousItem);

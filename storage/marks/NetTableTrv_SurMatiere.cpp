@@ -3,38 +3,21 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetSurMatiere, TypeSurMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSurMatiereTrvAvant20_0_0, TypeSurMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSurMatiereVLMAvant11_0_0, TypeSurMatiere);
+
 MK_DEFINIR_CLASSE(TNetSurMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSurMatiereTrvAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSurMatiereVLMAvant11_0_0, TNetXiTrv, nullptr)
 
-void TNetSurMatiere::ConvertirDepuisNet(const TypeNetSurMatiere& ANet, TypeSurMatiere& AArticle,
-                                        IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetSurMatiere::ConvertirVersNet(const TypeSurMatiere& AArticle, TypeNetSurMatiere& ANet,
-                                      IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-}
-
 void TNetSurMatiereTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetSurMatiereTrvAvant20_0_0& ANet,
                                                       TypeSurMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte12>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetSurMatiereTrvAvant20_0_0, Libelle))
                          .EnChaine();
-}
-
-void TNetSurMatiereVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSurMatiereVLMAvant11_0_0& ANet,
-                                                      TypeSurMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
 }
 
 TNetXi* TInstanciateurSurMatiere::Instancier(TNetBase* ANetBase) {

@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_SurMatiere.h"
@@ -16,45 +17,27 @@
 class TNetBase;
 
 // Current record, 8 bytes as stored (the text counts 4).
-struct TypeNetSurMatiere {
-  uint32_t Ident;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetSurMatiere, MK_CHAMP(TypeNetSurMatiere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSurMatiere, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSurMatiere) == 8);
+#define MK_CHAMPS_TypeNetSurMatiere(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSurMatiere, 8);
 
-#pragma pack(push, 1)
 // Every product below 20, 30 bytes.
-struct TypeNetSurMatiereTrvAvant20_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte12 Libelle;
-};
+#define MK_CHAMPS_TypeNetSurMatiereTrvAvant20_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)      \
+  CHAMP(TypeChaineCourte12, Libelle, &TypeInfo_TypeChaineCourte12, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSurMatiereTrvAvant20_0_0, 30);
 // Grades product below 11 (read raw), 20 bytes.
-struct TypeNetSurMatiereVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<15> Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSurMatiereTrvAvant20_0_0) == 30 && offsetof(TypeNetSurMatiereTrvAvant20_0_0, Libelle) == 4);
-static_assert(sizeof(TypeNetSurMatiereVLMAvant11_0_0) == 20 && offsetof(TypeNetSurMatiereVLMAvant11_0_0, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetSurMatiereTrvAvant20_0_0,
-                   MK_CHAMP(TypeNetSurMatiereTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSurMatiereTrvAvant20_0_0, Libelle, &TypeInfo_TypeChaineCourte12));
-MK_TYPEINFO_RECORD(TypeNetSurMatiereVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetSurMatiereVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSurMatiereVLMAvant11_0_0, Libelle,
-                            &TypeInfo_ChaineCourteAnsiStockee15));
+#define MK_CHAMPS_TypeNetSurMatiereVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)      \
+  CHAMP(TypeChaineCourteNAnsi<15>, Libelle, &TypeInfo_ChaineCourteAnsiStockee15, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSurMatiereVLMAvant11_0_0, 20);
 
-class TNetSurMatiere : public TNetXiTrvType<TypeSurMatiere, TypeNetSurMatiere, &TypeInfo_TypeNetSurMatiere> {
+class TNetSurMatiere : public TNetXiTrvCopie<TypeSurMatiere, TypeNetSurMatiere, &TypeInfo_TypeNetSurMatiere> {
   MK_CLASSE(TNetSurMatiere);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetSurMatiere& ANet, TypeSurMatiere& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeSurMatiere& AArticle, TypeNetSurMatiere& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetSurMatiereTrvAvant20_0_0
@@ -68,15 +51,12 @@ class TNetSurMatiereTrvAvant20_0_0
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
-class TNetSurMatiereVLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypeSurMatiere, TypeNetSurMatiereVLMAvant11_0_0,
-                                 &TypeInfo_TypeNetSurMatiereVLMAvant11_0_0> {
+class TNetSurMatiereVLMAvant11_0_0 : public TNetXiTrvCopieAncien<TypeSurMatiere, TypeNetSurMatiereVLMAvant11_0_0,
+                                                                 &TypeInfo_TypeNetSurMatiereVLMAvant11_0_0> {
   MK_CLASSE(TNetSurMatiereVLMAvant11_0_0);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetSurMatiereVLMAvant11_0_0& ANet, TypeSurMatiere& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 class TInstanciateurSurMatiere {

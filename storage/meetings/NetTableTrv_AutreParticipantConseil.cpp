@@ -10,6 +10,8 @@
 #include "tables/people/TableTrv_Civilite.h"
 #include "tables/people/TableTrv_Coordonnees.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetAutreParticipantConseilQELAvant16, TypeParticipantConseilQELLu);
+
 MK_DEFINIR_CLASSE(TNetAutreParticipantConseilQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAutreParticipantConseilQELAvantTarvik, TNetXiTrv, nullptr)
 
@@ -19,7 +21,7 @@ void TNetAutreParticipantConseilQELAvant1600::ConvertirDepuisNet(const TypeNetAu
   using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const uint32_t civilite = CiviliteNommee(base, ANet.IdentCivilite, AErreur, GetXi());
   const TypeAdresseParticipant adresse = AdresseParticipantQELAvant16(base, ANet, AErreur, GetXi());
   const Chaine nom = TypeChaineCourte30(ANet.Nom).EnChaine();

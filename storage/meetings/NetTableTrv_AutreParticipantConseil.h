@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/ConvertisseurPersonnelConseilsQELAvantTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 
@@ -23,77 +24,34 @@ struct TypeParticipantConseilQELLu {
 };
 
 // Timetable product from 16 to below 20 (each text counts 4).
-struct TypeNetAutreParticipantConseilQELAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentCivilite;
-  Chaine Nom;
-  Chaine Prenom;
-  Chaine Fonction;
-  uint32_t IdentCoordonnees;
-};
-MK_TYPEINFO_RECORD(TypeNetAutreParticipantConseilQELAvantTarvik,
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvantTarvik, IdentCivilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvantTarvik, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvantTarvik, Prenom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvantTarvik, Fonction, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvantTarvik, IdentCoordonnees, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAutreParticipantConseilQELAvantTarvik) == 24);
+#define MK_CHAMPS_TypeNetAutreParticipantConseilQELAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)            \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Main)                          \
+  CHAMP(Chaine, Prenom, &TypeInfo_String, Main)                       \
+  CHAMP(Chaine, Fonction, &TypeInfo_String, Main)                     \
+  CHAMP(uint32_t, IdentCoordonnees, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetAutreParticipantConseilQELAvantTarvik, 24);
 
-#pragma pack(push, 1)
 // Timetable product below 16, 637 bytes.
-struct TypeNetAutreParticipantConseilQELAvant16 {
-  uint32_t Ident;
-  uint32_t IdentCivilite;
-  TypeChaineCourte30 Nom;
-  TypeChaineCourte30 Prenom;
-  TypeChaineCourte16 Fonction;
-  TypeChaineCourte32 Adresse1;
-  TypeChaineCourte32 Adresse2;
-  TypeChaineCourte32 Adresse3;
-  TypeChaineCourte32 Adresse4;
-  TypeChaineCourte5 CodePostal;
-  uint32_t IdentVille;
-  uint32_t IdentPays;
-  TypeChaineCourte50 EMail;
-  TypeChaineCourte20 Telephone;
-  TypeChaineCourte20 TelephonePortable;
-  Boolean AvecSMS;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetAutreParticipantConseilQELAvant16) == 637 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, Nom) == 8 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, Prenom) == 70 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, Fonction) == 132 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, Adresse1) == 166 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, Adresse2) == 232 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, Adresse3) == 298 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, Adresse4) == 364 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, CodePostal) == 430 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, IdentVille) == 442 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, IdentPays) == 446 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, EMail) == 450 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, Telephone) == 552 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, TelephonePortable) == 594 &&
-              offsetof(TypeNetAutreParticipantConseilQELAvant16, AvecSMS) == 636);
-MK_TYPEINFO_RECORD(TypeNetAutreParticipantConseilQELAvant16,
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, IdentCivilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, Prenom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, Fonction, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, Adresse1, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, Adresse2, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, Adresse3, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, Adresse4, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, CodePostal, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, IdentVille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, IdentPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, EMail, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, Telephone, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, TelephonePortable, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetAutreParticipantConseilQELAvant16, AvecSMS, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAutreParticipantConseilQELAvant16) == 637);
+#define MK_CHAMPS_TypeNetAutreParticipantConseilQELAvant16(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main)               \
+  CHAMP(TypeChaineCourte30, Prenom, &TypeInfo_TypeChaineCourte30, Main)            \
+  CHAMP(TypeChaineCourte16, Fonction, &TypeInfo_TypeChaineCourte16, Main)          \
+  CHAMP(TypeChaineCourte32, Adresse1, &TypeInfo_TypeChaineCourte32, Main)          \
+  CHAMP(TypeChaineCourte32, Adresse2, &TypeInfo_TypeChaineCourte32, Main)          \
+  CHAMP(TypeChaineCourte32, Adresse3, &TypeInfo_TypeChaineCourte32, Main)          \
+  CHAMP(TypeChaineCourte32, Adresse4, &TypeInfo_TypeChaineCourte32, Main)          \
+  CHAMP(TypeChaineCourte5, CodePostal, &TypeInfo_TypeChaineCourte5, Main)          \
+  CHAMP(uint32_t, IdentVille, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(TypeChaineCourte50, EMail, &TypeInfo_TypeChaineCourte50, Main)             \
+  CHAMP(TypeChaineCourte20, Telephone, &TypeInfo_TypeChaineCourte20, Main)         \
+  CHAMP(TypeChaineCourte20, TelephonePortable, &TypeInfo_TypeChaineCourte20, Main) \
+  CHAMP(Boolean, AvecSMS, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAutreParticipantConseilQELAvant16, 637);
 
 // Below 16: the civility (kept only when named), the town and the country
 // translated; a coordinates row created unless the address is empty (a

@@ -8,28 +8,26 @@
 #include "tables/timetable/TableTrv_Cours.h"
 #include "tables/meetings/TableTrv_SessionConseil.h"
 
+MK_COPIES_STOCKEES(TypeNetConseilDeClasse, TypeConseilDeClasse);
+
 MK_DEFINIR_CLASSE(TNetConseilDeClasse, TNetXiTrv, nullptr)
 
 void TNetConseilDeClasse::ConvertirDepuisNet(const TypeNetConseilDeClasse& ANet, TypeConseilDeClasse& AArticle,
                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroSession = IdentVersNumero(base->XiSessionConseil(), ANet.IdentSession, true, 0, false, AErreur, GetXi());
   AArticle.NumeroCours = IdentVersNumero(base->XiCours(), ANet.IdentCours, true, 0, false, AErreur, GetXi());
-  AArticle.ClotureNotes = ANet.ClotureNotes;
-  AArticle.CouleurConseil = ANet.CouleurConseil;
 }
 
 void TNetConseilDeClasse::ConvertirVersNet(const TypeConseilDeClasse& AArticle, TypeNetConseilDeClasse& ANet,
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSession = NumeroVersIdent(base->XiSessionConseil(), AArticle.NumeroSession, true, 0, false, AErreur, GetXi());
   ANet.IdentCours = NumeroVersIdent(base->XiCours(), AArticle.NumeroCours, true, 0, false, AErreur, GetXi());
-  ANet.ClotureNotes = AArticle.ClotureNotes;
-  ANet.CouleurConseil = AArticle.CouleurConseil;
 }
 
 TNetXi* TInstanciateurConseilDeClasse::Instancier(TNetBase* ANetBase) {

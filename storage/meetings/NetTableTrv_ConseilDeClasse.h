@@ -9,26 +9,18 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/meetings/TableTrv_ConseilDeClasse.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetConseilDeClasse {
-  uint32_t Ident;
-  uint32_t IdentSession;
-  uint32_t IdentCours;
-  TDateTime ClotureNotes;
-  int32_t CouleurConseil;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetConseilDeClasse) == 24 && offsetof(TypeNetConseilDeClasse, ClotureNotes) == 12 &&
-              offsetof(TypeNetConseilDeClasse, CouleurConseil) == 20);
-MK_TYPEINFO_RECORD(TypeNetConseilDeClasse, MK_CHAMP(TypeNetConseilDeClasse, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConseilDeClasse, IdentSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConseilDeClasse, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConseilDeClasse, ClotureNotes, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetConseilDeClasse, CouleurConseil, &TypeInfo_Integer));
+#define MK_CHAMPS_TypeNetConseilDeClasse(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, IdentSession, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)      \
+  CHAMP(TDateTime, ClotureNotes, &TypeInfo_TDateTime, Copie) \
+  CHAMP(int32_t, CouleurConseil, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetConseilDeClasse, 24);
 
 class TNetConseilDeClasse
     : public TNetXiTrvType<TypeConseilDeClasse, TypeNetConseilDeClasse, &TypeInfo_TypeNetConseilDeClasse> {

@@ -12,6 +12,8 @@
 #include "tables/people/TableTrv_Responsable.h"
 #include "tables/meetings/TableTrv_ConseilDeClasse.h"
 
+MK_COPIES_STOCKEES(TypeNetConvocationConseil, TypeConvocationConseil);
+
 MK_DEFINIR_CLASSE(TNetConvocationConseil, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetConvocationConseilQELAvantTarvik, TNetXiTrv, nullptr)
 
@@ -37,9 +39,9 @@ void TNetConvocationConseil::ConvertirDepuisNet(const TypeNetConvocationConseil&
                                                 TypeConvocationConseil& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.NumeroConseil = IdentVersNumero(base->XiConseilDeClasse(), ANet.IdentConseil, true, 0, false, AErreur, GetXi());
-  AArticle.EstObligatoire = ANet.EstObligatoire;
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.NumeroConseil =
+      IdentVersNumero(base->XiConseilDeClasse(), ANet.IdentConseil, true, 0, false, AErreur, GetXi());
   AArticle.NumeroConvoque = 0;
   if (ANet.GenreConvoque > GCC_AutrePersonnel) {
     AArticle.GenreConvoque = static_cast<TypeGenreConvocationConseil>(
@@ -56,14 +58,13 @@ void TNetConvocationConseil::ConvertirVersNet(const TypeConvocationConseil& AArt
                                               uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentConseil =
       NumeroVersIdent(base->XiConseilDeClasse(), AArticle.NumeroConseil, true, 0, false, AErreur, GetXi());
   ANet.GenreConvoque = static_cast<uint8_t>(AArticle.GenreConvoque);
   ANet.IdentConvoque = 0;
   if (TXiClientServeur_* table = NetTableTrv_ConvocationConseilTable(base, AArticle.GenreConvoque))
     ANet.IdentConvoque = NumeroVersIdent(table, AArticle.NumeroConvoque, true, 0, false, AErreur, GetXi());
-  ANet.EstObligatoire = AArticle.EstObligatoire;
 }
 
 void TNetConvocationConseilQELAvantTarvik::ConvertirDepuisNet(const TypeNetConvocationConseilAvantTarvik& ANet,

@@ -13,32 +13,25 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/Boolean.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/meetings/NetTableTrv_IndisponibiliteParticipantConseil.h"
 #include "tables/meetings/TableTrv_ConvocationConseil.h"
 
 class TNetBase;
 
 #pragma pack(push, 1)
-struct TypeNetConvocationConseil {
-  uint32_t Ident;
-  uint32_t IdentConseil;
-  uint8_t GenreConvoque;
-  uint32_t IdentConvoque;
-  Boolean EstObligatoire;
-};
+#define MK_CHAMPS_TypeNetConvocationConseil(CHAMP)         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)        \
+  CHAMP(uint32_t, IdentConseil, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint8_t, GenreConvoque, &TypeInfo_Byte, Main)      \
+  CHAMP(uint32_t, IdentConvoque, &TypeInfo_Cardinal, Main) \
+  CHAMP(Boolean, EstObligatoire, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetConvocationConseil, 14);
 // Timetable product below 20: the kind is a
 // TypeGenreParticipantConseilQELAvantTarvik.
 struct TypeNetConvocationConseilAvantTarvik : TypeNetConvocationConseil {};
 #pragma pack(pop)
-static_assert(sizeof(TypeNetConvocationConseil) == 14 && offsetof(TypeNetConvocationConseil, GenreConvoque) == 8 &&
-              offsetof(TypeNetConvocationConseil, IdentConvoque) == 9 &&
-              offsetof(TypeNetConvocationConseil, EstObligatoire) == 13);
 static_assert(sizeof(TypeNetConvocationConseilAvantTarvik) == 14);
-MK_TYPEINFO_RECORD(TypeNetConvocationConseil, MK_CHAMP(TypeNetConvocationConseil, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConvocationConseil, IdentConseil, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConvocationConseil, GenreConvoque, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetConvocationConseil, IdentConvoque, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConvocationConseil, EstObligatoire, &TypeInfo_Boolean));
 MK_TYPEINFO_RECORD(TypeNetConvocationConseilAvantTarvik,
                    MK_CHAMP(TypeNetConvocationConseilAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetConvocationConseilAvantTarvik, IdentConseil, &TypeInfo_Cardinal),

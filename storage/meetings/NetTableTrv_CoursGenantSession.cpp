@@ -9,6 +9,9 @@
 #include "tables/timetable/TableTrv_Cours.h"
 #include "tables/meetings/TableTrv_SessionConseil.h"
 
+MK_COPIES_STOCKEES(TypeNetCoursGenantSession, TypeCoursGenantSession);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCoursGenantSessionQELAvant1600, TypeCoursGenantSession);
+
 MK_DEFINIR_CLASSE(TNetCoursGenantSession, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoursGenantSessionQELAvant1600, TNetXiTrv, nullptr)
 
@@ -27,7 +30,7 @@ void NetTableTrv_CoursGenantSessionReferences(TNetXiTrv* ANetXi, uint32_t AIdent
 void TNetCoursGenantSession::ConvertirDepuisNet(const TypeNetCoursGenantSession& ANet, TypeCoursGenantSession& AArticle,
                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_CoursGenantSessionReferences(this, ANet.IdentSession, ANet.IdentCours, AArticle, AErreur);
   AArticle.Priorite = static_cast<TypePrioriteCoursGenant>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.Priorite), pcgAnnule + 1, u"Priorite"));
@@ -37,18 +40,17 @@ void TNetCoursGenantSession::ConvertirVersNet(const TypeCoursGenantSession& AArt
                                               IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSession =
       NumeroVersIdent(base->XiSessionConseil(), AArticle.NumeroSession, true, 0, false, AErreur, GetXi());
   ANet.IdentCours = NumeroVersIdent(base->XiCours(), AArticle.NumeroCours, true, 0, false, AErreur, GetXi());
-  ANet.Priorite = AArticle.Priorite;
 }
 
 void TNetCoursGenantSessionQELAvant1600::ConvertirDepuisNet(const TypeNetCoursGenantSessionQELAvant1600& ANet,
                                                             TypeCoursGenantSession& AArticle, IPtr<IResultat>& AErreur,
                                                             uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_CoursGenantSessionReferences(this, ANet.IdentSession, ANet.IdentCours, AArticle, AErreur);
   AArticle.Priorite = ANet.EstGenant ? pcgObligatoire : pcgNonObligatoire;
 }

@@ -9,38 +9,25 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/meetings/TableTrv_CoursGenantSession.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 13 bytes.
-struct TypeNetCoursGenantSession {
-  uint32_t Ident;
-  uint32_t IdentSession;
-  uint32_t IdentCours;
-  TypePrioriteCoursGenant Priorite;
-};
+#define MK_CHAMPS_TypeNetCoursGenantSession(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(uint32_t, IdentSession, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)   \
+  CHAMP(TypePrioriteCoursGenant, Priorite, &TypeInfo_TypePrioriteCoursGenant, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCoursGenantSession, 13);
 // Timetable product below 16, 13 bytes.
-struct TypeNetCoursGenantSessionQELAvant1600 {
-  uint32_t Ident;
-  uint32_t IdentSession;
-  uint32_t IdentCours;
-  Boolean EstGenant;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetCoursGenantSession) == 13 && offsetof(TypeNetCoursGenantSession, Priorite) == 12);
-static_assert(sizeof(TypeNetCoursGenantSessionQELAvant1600) == 13 &&
-              offsetof(TypeNetCoursGenantSessionQELAvant1600, EstGenant) == 12);
-MK_TYPEINFO_RECORD(TypeNetCoursGenantSession, MK_CHAMP(TypeNetCoursGenantSession, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursGenantSession, IdentSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursGenantSession, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursGenantSession, Priorite, &TypeInfo_TypePrioriteCoursGenant));
-MK_TYPEINFO_RECORD(TypeNetCoursGenantSessionQELAvant1600,
-                   MK_CHAMP(TypeNetCoursGenantSessionQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursGenantSessionQELAvant1600, IdentSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursGenantSessionQELAvant1600, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursGenantSessionQELAvant1600, EstGenant, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetCoursGenantSessionQELAvant1600(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(uint32_t, IdentSession, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)        \
+  CHAMP(Boolean, EstGenant, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCoursGenantSessionQELAvant1600, 13);
 
 // The session and the course are required both ways; a priority beyond the
 // enumeration is reported and read as the first one.

@@ -7,6 +7,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/internships/TableTrv_SessionDeStage.h"
 
+MK_COPIES_STOCKEES(TypeNetDatesSession, TypeDatesSession);
+
 MK_DEFINIR_CLASSE(TNetDatesSession, TNetXiTrv, nullptr)
 
 namespace {
@@ -20,21 +22,17 @@ TXiClientServeur_* NetTableTrv_DatesSessionSessions(TNetXiTrv* ANetXi) {
 void TNetDatesSession::ConvertirDepuisNet(const TypeNetDatesSession& ANet, TypeDatesSession& AArticle,
                                           IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroSession =
       IdentVersNumero(NetTableTrv_DatesSessionSessions(this), ANet.IdentSession, true, 0, false, AErreur, GetXi());
-  AArticle.DateDebut = ANet.DateDebut;
-  AArticle.DateFin = ANet.DateFin;
 }
 
 void TNetDatesSession::ConvertirVersNet(const TypeDatesSession& AArticle, TypeNetDatesSession& ANet,
                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSession =
       NumeroVersIdent(NetTableTrv_DatesSessionSessions(this), AArticle.NumeroSession, true, 0, false, AErreur, GetXi());
-  ANet.DateDebut = AArticle.DateDebut;
-  ANet.DateFin = AArticle.DateFin;
 }
 
 TNetXi* TInstanciateurDatesSession::Instancier(TNetBase* ANetBase) {

@@ -7,25 +7,18 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/meetings/TableTrv_DatesSession.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 24 bytes.
-struct TypeNetDatesSession {
-  uint32_t Ident;
-  uint32_t IdentSession;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDatesSession) == 24 && offsetof(TypeNetDatesSession, DateDebut) == 8 &&
-              offsetof(TypeNetDatesSession, DateFin) == 16);
-MK_TYPEINFO_RECORD(TypeNetDatesSession, MK_CHAMP(TypeNetDatesSession, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDatesSession, IdentSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDatesSession, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDatesSession, DateFin, &TypeInfo_TDateTime));
+#define MK_CHAMPS_TypeNetDatesSession(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(uint32_t, IdentSession, &TypeInfo_Cardinal, Main) \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Copie) \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDatesSession, 24);
 
 // The session is required both ways.
 class TNetDatesSession : public TNetXiTrvType<TypeDatesSession, TypeNetDatesSession, &TypeInfo_TypeNetDatesSession> {

@@ -11,6 +11,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/meetings/TableTrv_SessionRencontre.h"
 
+MK_COPIES_STOCKEES(TypeNetDisponibiliteRencontre, TypeDisponibiliteRencontre);
+
 MK_DEFINIR_CLASSE(TNetDisponibiliteRencontre, TNetXiTrv, nullptr)
 
 namespace {
@@ -29,10 +31,9 @@ void TNetDisponibiliteRencontre::ConvertirDepuisNet(const TypeNetDisponibiliteRe
                                                     TypeDisponibiliteRencontre& AArticle, IPtr<IResultat>& AErreur,
                                                     uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroSessionRencontre = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiSessionRencontre(),
                                                     ANet.IdentSessionRencontre, true, 0, false, AErreur, GetXi());
-  AArticle.GenreElement = ANet.GenreElement;
   if (TXiClientServeur_* table = NetTableTrv_DisponibiliteRencontreTable(this, ANet.GenreElement)) {
     AArticle.NumeroElement = IdentVersNumero(table, ANet.IdentElement, true, 0, false, AErreur, GetXi());
   } else {
@@ -47,10 +48,9 @@ void TNetDisponibiliteRencontre::ConvertirVersNet(const TypeDisponibiliteRencont
                                                   TypeNetDisponibiliteRencontre& ANet, IPtr<IResultat>& AErreur,
                                                   uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSessionRencontre = NumeroVersIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiSessionRencontre(),
                                                AArticle.NumeroSessionRencontre, true, 0, false, AErreur, GetXi());
-  ANet.GenreElement = AArticle.GenreElement;
   if (TXiClientServeur_* table = NetTableTrv_DisponibiliteRencontreTable(this, AArticle.GenreElement)) {
     ANet.IdentElement = NumeroVersIdent(table, AArticle.NumeroElement, true, 0, false, AErreur, GetXi());
   } else {

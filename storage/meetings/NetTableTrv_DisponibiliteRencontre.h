@@ -9,29 +9,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/meetings/TableTrv_DisponibiliteRencontre.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 193 bytes.
-struct TypeNetDisponibiliteRencontre {
-  uint32_t Ident;
-  uint32_t IdentSessionRencontre;
-  uint32_t IdentElement;
-  TypeGenreRencontre GenreElement;
-  TypeIndisponibiliteRencontre Indisponibilites;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDisponibiliteRencontre) == 193 &&
-              offsetof(TypeNetDisponibiliteRencontre, GenreElement) == 12 &&
-              offsetof(TypeNetDisponibiliteRencontre, Indisponibilites) == 13);
-MK_TYPEINFO_RECORD(TypeNetDisponibiliteRencontre,
-                   MK_CHAMP(TypeNetDisponibiliteRencontre, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisponibiliteRencontre, IdentSessionRencontre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisponibiliteRencontre, IdentElement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisponibiliteRencontre, GenreElement, &TypeInfo_TypeGenreRencontre),
-                   MK_CHAMP(TypeNetDisponibiliteRencontre, Indisponibilites, &TypeInfo_TypeIndisponibiliteRencontre));
+#define MK_CHAMPS_TypeNetDisponibiliteRencontre(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                            \
+  CHAMP(uint32_t, IdentSessionRencontre, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentElement, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(TypeGenreRencontre, GenreElement, &TypeInfo_TypeGenreRencontre, Copie) \
+  CHAMP(TypeIndisponibiliteRencontre, Indisponibilites, &TypeInfo_TypeIndisponibiliteRencontre, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDisponibiliteRencontre, 193);
 
 // The session and the participant are required; a participant of no kind
 // or of a kind beyond the meetings is left 0 with the error

@@ -8,6 +8,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/meetings/TableTrv_SessionConseil.h"
 
+MK_COPIES_STOCKEES(TypeNetHoraireSession, TypeHoraireSession);
+
 MK_DEFINIR_CLASSE(TNetHoraireSession, TNetXiTrv, nullptr)
 
 namespace {
@@ -22,26 +24,19 @@ TXiClientServeur_* NetTableTrvHoraireSessionSessions(TNetXiTrv* ANetXi) {
 void TNetHoraireSession::ConvertirDepuisNet(const TypeNetHoraireSession& ANet, TypeHoraireSession& AArticle,
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroSession =
       IdentVersNumero(NetTableTrvHoraireSessionSessions(this), ANet.IdentSession, true, 0, false, AErreur, GetXi());
-  AArticle.PlaceDansJour = ANet.PlaceDansJour;
   AArticle.PositionPlage = static_cast<TypePositionPlage>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.PositionPlage), H_Fin + 1, u"PositionPlage"));
-  AArticle.Horaire = ANet.Horaire;
-  AArticle.AffichageHeure = ANet.AffichageHeure;
 }
 
 void TNetHoraireSession::ConvertirVersNet(const TypeHoraireSession& AArticle, TypeNetHoraireSession& ANet,
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSession = NumeroVersIdent(NetTableTrvHoraireSessionSessions(this), AArticle.NumeroSession, true, 0, false,
                                       AErreur, GetXi());
-  ANet.PlaceDansJour = AArticle.PlaceDansJour;
-  ANet.PositionPlage = AArticle.PositionPlage;
-  ANet.Horaire = AArticle.Horaire;
-  ANet.AffichageHeure = AArticle.AffichageHeure;
 }
 
 TNetXi* TInstanciateurHoraireSession::Instancier(TNetBase* ANetBase) {

@@ -10,29 +10,20 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/meetings/TableTrv_HoraireSession.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 23 bytes.
-struct TypeNetHoraireSession {
-  uint32_t Ident;
-  uint32_t IdentSession;
-  uint32_t PlaceDansJour;
-  TypePositionPlage PositionPlage;
-  TDateTime Horaire;
-  TypeAffichageHeureSession AffichageHeure;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetHoraireSession) == 23 && offsetof(TypeNetHoraireSession, PositionPlage) == 12 &&
-              offsetof(TypeNetHoraireSession, Horaire) == 13 && offsetof(TypeNetHoraireSession, AffichageHeure) == 21);
-MK_TYPEINFO_RECORD(TypeNetHoraireSession, MK_CHAMP(TypeNetHoraireSession, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHoraireSession, IdentSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHoraireSession, PlaceDansJour, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetHoraireSession, PositionPlage, &TypeInfo_TypePositionPlage),
-                   MK_CHAMP(TypeNetHoraireSession, Horaire, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetHoraireSession, AffichageHeure, &TypeInfo_TypeAffichageHeureSession));
+#define MK_CHAMPS_TypeNetHoraireSession(CHAMP)                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                              \
+  CHAMP(uint32_t, IdentSession, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, PlaceDansJour, &TypeInfo_Cardinal, Copie)                      \
+  CHAMP(TypePositionPlage, PositionPlage, &TypeInfo_TypePositionPlage, Ecriture) \
+  CHAMP(TDateTime, Horaire, &TypeInfo_TDateTime, Copie)                          \
+  CHAMP(TypeAffichageHeureSession, AffichageHeure, &TypeInfo_TypeAffichageHeureSession, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetHoraireSession, 23);
 
 class TNetHoraireSession
     : public TNetXiTrvType<TypeHoraireSession, TypeNetHoraireSession, &TypeInfo_TypeNetHoraireSession> {

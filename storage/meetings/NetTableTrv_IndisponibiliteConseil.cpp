@@ -7,6 +7,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/meetings/TableTrv_ConseilDeClasse.h"
 
+MK_COPIES_STOCKEES(TypeNetIndisponibiliteConseil, TypeIndisponibiliteConseil);
+
 MK_DEFINIR_CLASSE(TNetIndisponibiliteConseil, TNetXiTrv, nullptr)
 
 void TNetIndisponibiliteConseil::ConvertirDepuisNet(const TypeNetIndisponibiliteConseil& ANet,
@@ -14,10 +16,9 @@ void TNetIndisponibiliteConseil::ConvertirDepuisNet(const TypeNetIndisponibilite
                                                     uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.NumeroConseil = IdentVersNumero(base->XiConseilDeClasse(), ANet.IdentConseil, true, 0, false, AErreur, GetXi());
-  AArticle.PlaceDebut = ANet.PlaceDebut;
-  AArticle.PlaceFin = ANet.PlaceFin;
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.NumeroConseil =
+      IdentVersNumero(base->XiConseilDeClasse(), ANet.IdentConseil, true, 0, false, AErreur, GetXi());
 }
 
 void TNetIndisponibiliteConseil::ConvertirVersNet(const TypeIndisponibiliteConseil& AArticle,
@@ -25,10 +26,9 @@ void TNetIndisponibiliteConseil::ConvertirVersNet(const TypeIndisponibiliteConse
                                                   uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.IdentConseil = NumeroVersIdent(base->XiConseilDeClasse(), AArticle.NumeroConseil, true, 0, false, AErreur, GetXi());
-  ANet.PlaceDebut = AArticle.PlaceDebut;
-  ANet.PlaceFin = AArticle.PlaceFin;
+  CopierChampsVersNet(AArticle, ANet);
+  ANet.IdentConseil =
+      NumeroVersIdent(base->XiConseilDeClasse(), AArticle.NumeroConseil, true, 0, false, AErreur, GetXi());
 }
 
 TNetXi* TInstanciateurIndisponibiliteConseil::Instancier(TNetBase* ANetBase) {

@@ -7,23 +7,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/meetings/TableTrv_IndisponibiliteConseil.h"
 
 class TNetBase;
 
 // 16 bytes.
-struct TypeNetIndisponibiliteConseil {
-  uint32_t Ident;
-  uint32_t IdentConseil;
-  uint32_t PlaceDebut;
-  uint32_t PlaceFin;
-};
-MK_TYPEINFO_RECORD(TypeNetIndisponibiliteConseil, MK_CHAMP(TypeNetIndisponibiliteConseil, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetIndisponibiliteConseil, IdentConseil, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetIndisponibiliteConseil, PlaceDebut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetIndisponibiliteConseil, PlaceFin, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetIndisponibiliteConseil) == 16);
+#define MK_CHAMPS_TypeNetIndisponibiliteConseil(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(uint32_t, IdentConseil, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, PlaceDebut, &TypeInfo_Cardinal, Copie)  \
+  CHAMP(uint32_t, PlaceFin, &TypeInfo_Cardinal, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetIndisponibiliteConseil, 16);
 
 class TNetIndisponibiliteConseil
     : public TNetXiTrvType<TypeIndisponibiliteConseil, TypeNetIndisponibiliteConseil,

@@ -13,6 +13,8 @@
 #include "tables/people/TableTrv_Responsable.h"
 #include "tables/meetings/TableTrv_SessionConseil.h"
 
+MK_COPIES_STOCKEES(TypeNetIndisponibiliteParticipantConseil, TypeIndisponibiliteParticipantConseil);
+
 namespace {
 
 // The table of the participants of a kind; nil for a kind above PC_Personnel.
@@ -36,9 +38,7 @@ void TNetIndisponibiliteParticipantConseil::ConvertirDepuisNet(const TypeNetIndi
                                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
-  AArticle.PlaceDebut = ANet.PlaceDebut;
-  AArticle.PlaceFin = ANet.PlaceFin;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroSession =
       IdentVersNumero(base->XiSessionConseil(), ANet.IdentSession, true, 0, false, AErreur, GetXi());
   TXiClientServeur_* table = NetTableTrvIndispoParticipantTable(base, ANet.GenreParticipant);
@@ -59,9 +59,7 @@ void TNetIndisponibiliteParticipantConseil::ConvertirVersNet(const TypeIndisponi
                                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
-  ANet.PlaceDebut = AArticle.PlaceDebut;
-  ANet.PlaceFin = AArticle.PlaceFin;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreParticipant = static_cast<uint8_t>(AArticle.GenreParticipant);
   ANet.IdentSession =
       NumeroVersIdent(base->XiSessionConseil(), AArticle.NumeroSession, true, 0, false, AErreur, GetXi());

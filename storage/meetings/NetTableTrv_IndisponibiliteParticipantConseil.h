@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/meetings/TableTrv_IndisponibiliteParticipantConseil.h"
 
@@ -25,42 +26,25 @@ enum class TypeGenreParticipantConseilQELAvantTarvik : uint8_t {
 };
 
 // Current record, 21 bytes.
-struct TypeNetIndisponibiliteParticipantConseil {
-  uint32_t Ident;
-  uint32_t IdentSession;
-  uint32_t PlaceDebut;
-  uint32_t PlaceFin;
-  uint8_t GenreParticipant;  // TypeParticipantConseil
-  uint32_t IdentParticipant;
-};
-MK_TYPEINFO_RECORD(TypeNetIndisponibiliteParticipantConseil,
-                   MK_CHAMP(TypeNetIndisponibiliteParticipantConseil, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetIndisponibiliteParticipantConseil, IdentSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetIndisponibiliteParticipantConseil, PlaceDebut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetIndisponibiliteParticipantConseil, PlaceFin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetIndisponibiliteParticipantConseil, GenreParticipant, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetIndisponibiliteParticipantConseil, IdentParticipant, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetIndisponibiliteParticipantConseil) == 21);
+#define MK_CHAMPS_TypeNetIndisponibiliteParticipantConseil(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                   \
+  CHAMP(uint32_t, IdentSession, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, PlaceDebut, &TypeInfo_Cardinal, Copie)                              \
+  CHAMP(uint32_t, PlaceFin, &TypeInfo_Cardinal, Copie)                                \
+  CHAMP(uint8_t, GenreParticipant, &TypeInfo_Byte, Main) /* TypeParticipantConseil */ \
+  CHAMP(uint32_t, IdentParticipant, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetIndisponibiliteParticipantConseil, 21);
 
 // Timetable product below 20, 21 bytes: the same fields, the kind being a
 // TypeGenreParticipantConseilQELAvantTarvik.
-struct TypeNetIndisponibiliteParticipantConseilQELAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentSession;
-  uint32_t PlaceDebut;
-  uint32_t PlaceFin;
-  uint8_t GenreParticipant;  // TypeGenreParticipantConseilQELAvantTarvik
-  uint32_t IdentParticipant;
-};
-MK_TYPEINFO_RECORD(TypeNetIndisponibiliteParticipantConseilQELAvantTarvik,
-                   MK_CHAMP(TypeNetIndisponibiliteParticipantConseilQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetIndisponibiliteParticipantConseilQELAvantTarvik, IdentSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetIndisponibiliteParticipantConseilQELAvantTarvik, PlaceDebut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetIndisponibiliteParticipantConseilQELAvantTarvik, PlaceFin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetIndisponibiliteParticipantConseilQELAvantTarvik, GenreParticipant, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetIndisponibiliteParticipantConseilQELAvantTarvik, IdentParticipant,
-                            &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetIndisponibiliteParticipantConseilQELAvantTarvik) == 21);
+#define MK_CHAMPS_TypeNetIndisponibiliteParticipantConseilQELAvantTarvik(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(uint32_t, IdentSession, &TypeInfo_Cardinal, Main)                                                \
+  CHAMP(uint32_t, PlaceDebut, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(uint32_t, PlaceFin, &TypeInfo_Cardinal, Main)                                                    \
+  CHAMP(uint8_t, GenreParticipant, &TypeInfo_Byte, Main) /* TypeGenreParticipantConseilQELAvantTarvik */ \
+  CHAMP(uint32_t, IdentParticipant, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetIndisponibiliteParticipantConseilQELAvantTarvik, 21);
 
 namespace NetTableTrv_IndisponibiliteParticipantConseil {
 // The names under which the messages' tables register the converters that

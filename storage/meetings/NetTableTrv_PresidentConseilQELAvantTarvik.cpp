@@ -10,6 +10,9 @@
 #include "tables/people/TableTrv_Civilite.h"
 #include "tables/people/TableTrv_Coordonnees.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetPresidentConseilQELAvantTARVIK, TypeParticipantConseilQELLu);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPresidentConseilQELAvant1600, TypeParticipantConseilQELLu);
+
 MK_DEFINIR_CLASSE(TNetPresidentConseilQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPresidentConseilQELAvantTARVIK, TNetXiTrv, nullptr)
 
@@ -19,7 +22,7 @@ void TNetPresidentConseilQELAvant1600::ConvertirDepuisNet(const TypeNetPresident
   using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const uint32_t civilite = CiviliteNommee(base, ANet.IdentCivilite, AErreur, GetXi());
   const TypeAdresseParticipant adresse = AdresseParticipantQELAvant16(base, ANet, AErreur, GetXi());
   const Chaine nom = TypeChaineCourte30(ANet.Nom).EnChaine();
@@ -36,7 +39,7 @@ void TNetPresidentConseilQELAvantTARVIK::ConvertirDepuisNet(const TypeNetPreside
   using namespace ConvertisseurPersonnelConseilsQELAvantTarvik;
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const uint32_t civilite = IdentVersNumero(base->XiCivilite(), ANet.IdentCivilite, false, 0, false, AErreur, GetXi());
   const uint32_t coordonnees =
       IdentVersNumero(base->XiCoordonnees(), ANet.IdentCoordonnees, false, 0, false, AErreur, GetXi());

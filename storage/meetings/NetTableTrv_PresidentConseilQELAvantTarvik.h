@@ -10,79 +10,39 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "storage/common/ChampsStockes.h"
 #include "storage/meetings/NetTableTrv_AutreParticipantConseil.h"
 
 // Timetable product from 16 to below 20 (each text counts 4): the
 // participants' layout.
-struct TypeNetPresidentConseilQELAvantTARVIK {
-  uint32_t Ident;
-  uint32_t IdentCivilite;
-  Chaine Nom;
-  Chaine Prenom;
-  Chaine Fonction;
-  uint32_t IdentCoordonnees;
-};
-MK_TYPEINFO_RECORD(TypeNetPresidentConseilQELAvantTARVIK,
-                   MK_CHAMP(TypeNetPresidentConseilQELAvantTARVIK, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvantTARVIK, IdentCivilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvantTARVIK, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvantTARVIK, Prenom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvantTARVIK, Fonction, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvantTARVIK, IdentCoordonnees, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPresidentConseilQELAvantTARVIK) == 24);
+#define MK_CHAMPS_TypeNetPresidentConseilQELAvantTARVIK(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Main)                   \
+  CHAMP(Chaine, Prenom, &TypeInfo_String, Main)                \
+  CHAMP(Chaine, Fonction, &TypeInfo_String, Main)              \
+  CHAMP(uint32_t, IdentCoordonnees, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetPresidentConseilQELAvantTARVIK, 24);
 
-#pragma pack(push, 1)
 // Timetable product below 16, 603 bytes: the participants' record without
 // the function.
-struct TypeNetPresidentConseilQELAvant1600 {
-  uint32_t Ident;
-  uint32_t IdentCivilite;
-  TypeChaineCourte30 Nom;
-  TypeChaineCourte30 Prenom;
-  TypeChaineCourte32 Adresse1;
-  TypeChaineCourte32 Adresse2;
-  TypeChaineCourte32 Adresse3;
-  TypeChaineCourte32 Adresse4;
-  TypeChaineCourte5 CodePostal;
-  uint32_t IdentVille;
-  uint32_t IdentPays;
-  TypeChaineCourte50 EMail;
-  TypeChaineCourte20 Telephone;
-  TypeChaineCourte20 TelephonePortable;
-  Boolean AvecSMS;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPresidentConseilQELAvant1600) == 603 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, Nom) == 8 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, Prenom) == 70 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, Adresse1) == 132 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, Adresse2) == 198 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, Adresse3) == 264 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, Adresse4) == 330 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, CodePostal) == 396 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, IdentVille) == 408 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, IdentPays) == 412 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, EMail) == 416 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, Telephone) == 518 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, TelephonePortable) == 560 &&
-              offsetof(TypeNetPresidentConseilQELAvant1600, AvecSMS) == 602);
-MK_TYPEINFO_RECORD(TypeNetPresidentConseilQELAvant1600,
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, IdentCivilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, Prenom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, Adresse1, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, Adresse2, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, Adresse3, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, Adresse4, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, CodePostal, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, IdentVille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, IdentPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, EMail, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, Telephone, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, TelephonePortable, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetPresidentConseilQELAvant1600, AvecSMS, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPresidentConseilQELAvant1600) == 603);
+#define MK_CHAMPS_TypeNetPresidentConseilQELAvant1600(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main)               \
+  CHAMP(TypeChaineCourte30, Prenom, &TypeInfo_TypeChaineCourte30, Main)            \
+  CHAMP(TypeChaineCourte32, Adresse1, &TypeInfo_TypeChaineCourte32, Main)          \
+  CHAMP(TypeChaineCourte32, Adresse2, &TypeInfo_TypeChaineCourte32, Main)          \
+  CHAMP(TypeChaineCourte32, Adresse3, &TypeInfo_TypeChaineCourte32, Main)          \
+  CHAMP(TypeChaineCourte32, Adresse4, &TypeInfo_TypeChaineCourte32, Main)          \
+  CHAMP(TypeChaineCourte5, CodePostal, &TypeInfo_TypeChaineCourte5, Main)          \
+  CHAMP(uint32_t, IdentVille, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(TypeChaineCourte50, EMail, &TypeInfo_TypeChaineCourte50, Main)             \
+  CHAMP(TypeChaineCourte20, Telephone, &TypeInfo_TypeChaineCourte20, Main)         \
+  CHAMP(TypeChaineCourte20, TelephonePortable, &TypeInfo_TypeChaineCourte20, Main) \
+  CHAMP(Boolean, AvecSMS, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPresidentConseilQELAvant1600, 603);
 
 // Below 16: as the participants' format, without function, and a refusal
 // of the coordinates service propagates (the reading of the base stops).

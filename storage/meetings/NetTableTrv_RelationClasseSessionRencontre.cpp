@@ -7,6 +7,8 @@
 #include "tables/structure/TableTrv_Classe.h"
 #include "tables/meetings/TableTrv_SessionRencontre.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationClasseSessionRencontre, TypeRelationClasseSessionRencontre);
+
 MK_DEFINIR_CLASSE(TNetRelationClasseSessionRencontre, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationClasseSessionRencontre {
@@ -46,7 +48,7 @@ void TNetRelationClasseSessionRencontre::ConvertirVersNet(const TypeRelationClas
                                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationClasseSessionRencontre;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClasse = NumeroVersIdent(RelationClasseSessionRencontreTableClasse(this), AArticle.NumeroClasse, true, 0,
                                      false, AErreur, GetXi());
   ANet.IdentSession = NumeroVersIdent(RelationClasseSessionRencontreTableSessionRencontre(this), AArticle.NumeroSession,

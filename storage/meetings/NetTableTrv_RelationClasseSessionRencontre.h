@@ -6,24 +6,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/meetings/TableTrv_RelationClasseSessionRencontre.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationClasseSessionRencontre {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentSession;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationClasseSessionRencontre) == 12 &&
-              offsetof(TypeNetRelationClasseSessionRencontre, IdentClasse) == 4 &&
-              offsetof(TypeNetRelationClasseSessionRencontre, IdentSession) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationClasseSessionRencontre,
-                   MK_CHAMP(TypeNetRelationClasseSessionRencontre, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseSessionRencontre, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseSessionRencontre, IdentSession, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationClasseSessionRencontre(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)         \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentSession, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClasseSessionRencontre, 12);
 
 class TNetRelationClasseSessionRencontre
     : public TNetXiTrvType<TypeRelationClasseSessionRencontre, TypeNetRelationClasseSessionRencontre,

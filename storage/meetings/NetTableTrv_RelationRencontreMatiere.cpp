@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_Matiere.h"
 #include "tables/meetings/TableTrv_Rencontre.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationRencontreMatiere, TypeRelationRencontreMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationRencontreMatiere, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationRencontreMatiere {
@@ -41,7 +43,7 @@ void TNetRelationRencontreMatiere::ConvertirVersNet(const TypeRelationRencontreM
                                                     uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentRencontre =
       NumeroVersIdent(base->XiRencontre(), AArticle.NumeroRencontre, true, 0, false, AErreur, GetXi());
   ANet.IdentMatiere = NumeroVersIdent(base->XiMatiere(), AArticle.NumeroMatiere, false, 0, false, AErreur, GetXi());

@@ -7,26 +7,18 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/meetings/TableTrv_RelationRencontreMatiere.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 16 bytes.
-struct TypeNetRelationRencontreMatiere {
-  uint32_t Ident;
-  uint32_t IdentRencontre;
-  uint32_t IdentMatiere;
-  uint32_t IdentMatiereUtilisateur;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationRencontreMatiere) == 16 &&
-              offsetof(TypeNetRelationRencontreMatiere, IdentMatiereUtilisateur) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationRencontreMatiere,
-                   MK_CHAMP(TypeNetRelationRencontreMatiere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRencontreMatiere, IdentRencontre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRencontreMatiere, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRencontreMatiere, IdentMatiereUtilisateur, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationRencontreMatiere(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)      \
+  CHAMP(uint32_t, IdentRencontre, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentMatiereUtilisateur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationRencontreMatiere, 16);
 
 // Rencontre required; Matiere optional (ident 0 reads as 0 without error); MatiereUtilisateur optional (ident 0 reads
 // as 0 without error).

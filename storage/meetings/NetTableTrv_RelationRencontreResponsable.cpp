@@ -8,6 +8,8 @@
 #include "tables/people/TableTrv_Responsable.h"
 #include "tables/meetings/TableTrv_Rencontre.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationRencontreResponsable, TypeRelationRencontreResponsable);
+
 MK_DEFINIR_CLASSE(TNetRelationRencontreResponsable, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationRencontreResponsable {
@@ -40,7 +42,7 @@ void TNetRelationRencontreResponsable::ConvertirVersNet(const TypeRelationRencon
                                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentRencontre =
       NumeroVersIdent(base->XiRencontre(), AArticle.NumeroRencontre, true, 0, false, AErreur, GetXi());
   ANet.IdentResponsable =

@@ -7,24 +7,17 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/meetings/TableTrv_RelationRencontreResponsable.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 12 bytes.
-struct TypeNetRelationRencontreResponsable {
-  uint32_t Ident;
-  uint32_t IdentRencontre;
-  uint32_t IdentResponsable;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationRencontreResponsable) == 12 &&
-              offsetof(TypeNetRelationRencontreResponsable, IdentResponsable) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationRencontreResponsable,
-                   MK_CHAMP(TypeNetRelationRencontreResponsable, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRencontreResponsable, IdentRencontre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRencontreResponsable, IdentResponsable, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationRencontreResponsable(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(uint32_t, IdentRencontre, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentResponsable, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationRencontreResponsable, 12);
 
 // Rencontre required; Responsable required.
 class TNetRelationRencontreResponsable

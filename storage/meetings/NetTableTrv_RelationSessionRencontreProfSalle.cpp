@@ -9,6 +9,8 @@
 #include "tables/timetable/TableTrv_Salle.h"
 #include "tables/meetings/TableTrv_SessionRencontre.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationSessionRencontreProfSalle, TypeRelationSessionRencontreProfSalle);
+
 MK_DEFINIR_CLASSE(TNetRelationSessionRencontreProfSalle, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationSessionRencontreProfSalle {
@@ -42,7 +44,7 @@ void TNetRelationSessionRencontreProfSalle::ConvertirVersNet(const TypeRelationS
                                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, true, 0, false, AErreur, GetXi());
   ANet.IdentSalle = NumeroVersIdent(base->XiSalle(), AArticle.NumeroSalle, true, 0, false, AErreur, GetXi());

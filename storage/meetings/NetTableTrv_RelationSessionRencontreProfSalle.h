@@ -7,26 +7,18 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/meetings/TableTrv_RelationSessionRencontreProfSalle.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 16 bytes.
-struct TypeNetRelationSessionRencontreProfSalle {
-  uint32_t Ident;
-  uint32_t IdentProfesseur;
-  uint32_t IdentSalle;
-  uint32_t IdentSessionRencontre;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationSessionRencontreProfSalle) == 16 &&
-              offsetof(TypeNetRelationSessionRencontreProfSalle, IdentSessionRencontre) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationSessionRencontreProfSalle,
-                   MK_CHAMP(TypeNetRelationSessionRencontreProfSalle, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSessionRencontreProfSalle, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSessionRencontreProfSalle, IdentSalle, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSessionRencontreProfSalle, IdentSessionRencontre, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationSessionRencontreProfSalle(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)            \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentSalle, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentSessionRencontre, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationSessionRencontreProfSalle, 16);
 
 // Professeur required; Salle required; SessionRencontre required.
 class TNetRelationSessionRencontreProfSalle

@@ -15,6 +15,8 @@
 #include "tables/meetings/TableTrv_RelationRencontreMatiere.h"
 #include "tables/meetings/TableTrv_SessionRencontre.h"
 
+MK_COPIES_STOCKEES(TypeNetRencontre, TypeRencontre);
+
 namespace {
 
 constexpr uint8_t NetTableTrvRencontreNbEtats = static_cast<uint8_t>(TypeEtatCours::APoser) + 1;
@@ -120,7 +122,7 @@ void TNetRencontre::ConvertirVersNet(const TypeRencontre& AArticle, TypeNetRenco
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
   ANet = TypeNetRencontre{};
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSessionRencontre =
       NumeroVersIdent(base->XiSessionRencontre(), AArticle.NumeroSessionRencontre, true, 0, false, AErreur, GetXi());
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
@@ -128,15 +130,9 @@ void TNetRencontre::ConvertirVersNet(const TypeRencontre& AArticle, TypeNetRenco
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, true, 0, false, AErreur, GetXi());
   ANet.IdentSalle = 0;
-  ANet.Place = AArticle.Place;
-  ANet.Duree = AArticle.Duree;
   ANet.Etat = static_cast<uint8_t>(AArticle.Etat);
-  ANet.MeilleurePlace = AArticle.MeilleurePlace;
-  ANet.NonUrgence = AArticle.NonUrgence;
   ANet.VoeuEleve = static_cast<uint8_t>(AArticle.VoeuEleve);
   ANet.VoeuProfesseur = static_cast<uint8_t>(AArticle.VoeuProfesseur);
-  ANet.EstIndispensable = AArticle.EstIndispensable;
-  ANet.CreationManuelle = AArticle.CreationManuelle;
 }
 
 void TNetRencontreQELAvantTarvik::ConvertirDepuisNet(const TypeNetRencontreQELAvantTarvik& ANet,

@@ -13,6 +13,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ObjetInterfacable.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/meetings/TableTrv_Rencontre.h"
 
@@ -20,79 +21,44 @@ class TBaseXiTrv;
 class TNetBase;
 
 // Current record, 45 bytes.
-struct TypeNetRencontre {
-  uint32_t Ident;
-  uint32_t IdentSessionRencontre;
-  uint32_t IdentEleve;
-  uint32_t IdentClasse;
-  uint32_t IdentProfesseur;
-  uint32_t IdentSalle;
-  uint32_t Place;
-  uint32_t Duree;
-  uint8_t Etat;  // TypeEtatCours
-  uint32_t MeilleurePlace;
-  int32_t NonUrgence;
-  uint8_t VoeuEleve;       // TypeVoeuRencontre
-  uint8_t VoeuProfesseur;  // TypeVoeuRencontre
-  Boolean EstIndispensable;
-  Boolean CreationManuelle;
-};
-MK_TYPEINFO_RECORD(TypeNetRencontre, MK_CHAMP(TypeNetRencontre, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontre, IdentSessionRencontre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontre, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontre, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontre, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontre, IdentSalle, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontre, Place, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontre, Duree, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontre, Etat, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRencontre, MeilleurePlace, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontre, NonUrgence, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetRencontre, VoeuEleve, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRencontre, VoeuProfesseur, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRencontre, EstIndispensable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRencontre, CreationManuelle, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRencontre) == 45);
+#define MK_CHAMPS_TypeNetRencontre(CHAMP)                                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                         \
+  CHAMP(uint32_t, IdentSessionRencontre, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentSalle, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, Place, &TypeInfo_Cardinal, Ecriture)                         \
+  CHAMP(uint32_t, Duree, &TypeInfo_Cardinal, Ecriture)                         \
+  CHAMP(uint8_t, Etat, &TypeInfo_Byte, Main) /* TypeEtatCours */               \
+  CHAMP(uint32_t, MeilleurePlace, &TypeInfo_Cardinal, Ecriture)                \
+  CHAMP(int32_t, NonUrgence, &TypeInfo_Integer, Ecriture)                      \
+  CHAMP(uint8_t, VoeuEleve, &TypeInfo_Byte, Main)      /* TypeVoeuRencontre */ \
+  CHAMP(uint8_t, VoeuProfesseur, &TypeInfo_Byte, Main) /* TypeVoeuRencontre */ \
+  CHAMP(Boolean, EstIndispensable, &TypeInfo_Boolean, Ecriture)                \
+  CHAMP(Boolean, CreationManuelle, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetRencontre, 45);
 
 // Timetable product below 20, 50 bytes.
-struct TypeNetRencontreQELAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentSessionRencontre;
-  uint32_t IdentEleve;
-  uint32_t IdentClasse;
-  uint32_t IdentProfesseur;
-  uint32_t IdentSalle;
-  uint32_t IdentMatiere;
-  uint32_t Place;
-  uint32_t Duree;
-  uint8_t Etat;  // TypeEtatCours
-  uint32_t MeilleurePlace;
-  int32_t NonUrgence;
-  uint8_t VoeuEleve;       // TypeVoeuRencontre
-  uint8_t VoeuProfesseur;  // TypeVoeuRencontre
-  Boolean EstIndispensable;
-  Boolean CreationManuelle;
-  Boolean MatiereModifieeParUtilisateur;
-};
-MK_TYPEINFO_RECORD(TypeNetRencontreQELAvantTarvik,
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, IdentSessionRencontre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, IdentSalle, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, Place, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, Duree, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, Etat, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, MeilleurePlace, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, NonUrgence, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, VoeuEleve, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, VoeuProfesseur, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, EstIndispensable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, CreationManuelle, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRencontreQELAvantTarvik, MatiereModifieeParUtilisateur, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRencontreQELAvantTarvik) == 50);
+#define MK_CHAMPS_TypeNetRencontreQELAvantTarvik(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentSessionRencontre, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentSalle, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, Place, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, Duree, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint8_t, Etat, &TypeInfo_Byte, Main) /* TypeEtatCours */               \
+  CHAMP(uint32_t, MeilleurePlace, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(int32_t, NonUrgence, &TypeInfo_Integer, Main)                          \
+  CHAMP(uint8_t, VoeuEleve, &TypeInfo_Byte, Main)      /* TypeVoeuRencontre */ \
+  CHAMP(uint8_t, VoeuProfesseur, &TypeInfo_Byte, Main) /* TypeVoeuRencontre */ \
+  CHAMP(Boolean, EstIndispensable, &TypeInfo_Boolean, Main)                    \
+  CHAMP(Boolean, CreationManuelle, &TypeInfo_Boolean, Main)                    \
+  CHAMP(Boolean, MatiereModifieeParUtilisateur, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetRencontreQELAvantTarvik, 50);
 
 // The subject an old meeting held.
 struct TypeNouvelleRelationRencontreMatiere {

@@ -7,6 +7,9 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/marks/TableTrv_PeriodeNotation.h"
 
+MK_COPIES_STOCKEES(TypeNetSessionConseil, TypeSessionConseil);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSessionConseilQELAvantTarvik, TypeSessionConseil);
+
 MK_DEFINIR_CLASSE(TNetSessionConseil, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSessionConseilQELAvantTarvik, TNetXiTrv, nullptr)
 
@@ -14,20 +17,9 @@ void TNetSessionConseil::ConvertirDepuisNet(const TypeNetSessionConseil& ANet, T
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.DateDebut = ANet.DateDebut;
-  AArticle.DateFin = ANet.DateFin;
-  AArticle.PlaceRelativeAQeL = ANet.PlaceRelativeAQeL;
-  AArticle.PlacesParSequence = ANet.PlacesParSequence;
-  AArticle.DureeParJour = ANet.DureeParJour;
-  AArticle.JoursDansSession = ANet.JoursDansSession;
-  AArticle.PlacesDansSession = ANet.PlacesDansSession;
-  AArticle.DureeParDefaut = ANet.DureeParDefaut;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroPeriodeNotation =
       IdentVersNumero(base->XiPeriodeNotation(), ANet.IdentPeriodeNotation, true, 0, false, AErreur, GetXi());
-  AArticle.NbMaxConseils = ANet.NbMaxConseils;
-  AArticle.ProfsObligatoiresSurAjoutConseil = ANet.ProfsObligatoiresSurAjoutConseil;
 }
 
 void TNetSessionConseil::ConvertirVersNet(const TypeSessionConseil& AArticle, TypeNetSessionConseil& ANet,
@@ -35,20 +27,9 @@ void TNetSessionConseil::ConvertirVersNet(const TypeSessionConseil& AArticle, Ty
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
   ANet = TypeNetSessionConseil{};
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.DateDebut = AArticle.DateDebut;
-  ANet.DateFin = AArticle.DateFin;
-  ANet.PlaceRelativeAQeL = AArticle.PlaceRelativeAQeL;
-  ANet.PlacesParSequence = AArticle.PlacesParSequence;
-  ANet.DureeParJour = AArticle.DureeParJour;
-  ANet.JoursDansSession = AArticle.JoursDansSession;
-  ANet.PlacesDansSession = AArticle.PlacesDansSession;
-  ANet.DureeParDefaut = AArticle.DureeParDefaut;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentPeriodeNotation =
       NumeroVersIdent(base->XiPeriodeNotation(), AArticle.NumeroPeriodeNotation, true, 0, false, AErreur, GetXi());
-  ANet.NbMaxConseils = AArticle.NbMaxConseils;
-  ANet.ProfsObligatoiresSurAjoutConseil = AArticle.ProfsObligatoiresSurAjoutConseil;
 }
 
 void TNetSessionConseilQELAvantTarvik::ConvertirDepuisNet(const TypeNetSessionConseilQELAvantTarvik& ANet,
@@ -57,19 +38,10 @@ void TNetSessionConseilQELAvantTarvik::ConvertirDepuisNet(const TypeNetSessionCo
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
   const TypeChaineCourte20 libelle = ANet.Libelle;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = libelle.EnChaine();
-  AArticle.DateDebut = ANet.DateDebut;
-  AArticle.DateFin = ANet.DateFin;
-  AArticle.PlaceRelativeAQeL = ANet.PlaceRelativeAQeL;
-  AArticle.PlacesParSequence = ANet.PlacesParSequence;
-  AArticle.DureeParJour = ANet.DureeParJour;
-  AArticle.JoursDansSession = ANet.JoursDansSession;
-  AArticle.PlacesDansSession = ANet.PlacesDansSession;
-  AArticle.DureeParDefaut = ANet.DureeParDefaut;
   AArticle.NumeroPeriodeNotation =
       IdentVersNumero(base->XiPeriodeNotation(), ANet.IdentPeriodeNotation, true, 0, false, AErreur, GetXi());
-  AArticle.NbMaxConseils = ANet.NbMaxConseils;
   // The timetable product had no such flag: teachers are not required.
   AArticle.ProfsObligatoiresSurAjoutConseil = false;
 }

@@ -10,75 +10,44 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/meetings/TableTrv_SessionConseil.h"
 
 class TNetBase;
 
 // Current record, 57 bytes as stored (the text counts 4).
-struct TypeNetSessionConseil {
-  uint32_t Ident;
-  Chaine Libelle;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  uint32_t PlaceRelativeAQeL;
-  uint32_t PlacesParSequence;
-  uint32_t DureeParJour;
-  uint32_t JoursDansSession;
-  uint32_t PlacesDansSession;
-  uint32_t DureeParDefaut;
-  uint32_t IdentPeriodeNotation;
-  uint32_t NbMaxConseils;
-  Boolean ProfsObligatoiresSurAjoutConseil;
-};
-MK_TYPEINFO_RECORD(TypeNetSessionConseil, MK_CHAMP(TypeNetSessionConseil, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseil, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSessionConseil, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSessionConseil, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSessionConseil, PlaceRelativeAQeL, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseil, PlacesParSequence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseil, DureeParJour, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseil, JoursDansSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseil, PlacesDansSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseil, DureeParDefaut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseil, IdentPeriodeNotation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseil, NbMaxConseils, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseil, ProfsObligatoiresSurAjoutConseil, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSessionConseil) == 57);
+#define MK_CHAMPS_TypeNetSessionConseil(CHAMP)                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)               \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                 \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Copie)         \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Copie)           \
+  CHAMP(uint32_t, PlaceRelativeAQeL, &TypeInfo_Cardinal, Copie)   \
+  CHAMP(uint32_t, PlacesParSequence, &TypeInfo_Cardinal, Copie)   \
+  CHAMP(uint32_t, DureeParJour, &TypeInfo_Cardinal, Copie)        \
+  CHAMP(uint32_t, JoursDansSession, &TypeInfo_Cardinal, Copie)    \
+  CHAMP(uint32_t, PlacesDansSession, &TypeInfo_Cardinal, Copie)   \
+  CHAMP(uint32_t, DureeParDefaut, &TypeInfo_Cardinal, Copie)      \
+  CHAMP(uint32_t, IdentPeriodeNotation, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, NbMaxConseils, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(Boolean, ProfsObligatoiresSurAjoutConseil, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSessionConseil, 57);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 94 bytes.
-struct TypeNetSessionConseilQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte20 Libelle;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  uint32_t PlaceRelativeAQeL;
-  uint32_t PlacesParSequence;
-  uint32_t DureeParJour;
-  uint32_t JoursDansSession;
-  uint32_t PlacesDansSession;
-  uint32_t DureeParDefaut;
-  uint32_t IdentPeriodeNotation;
-  uint32_t NbMaxConseils;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSessionConseilQELAvantTarvik) == 94 &&
-              offsetof(TypeNetSessionConseilQELAvantTarvik, DateDebut) == 46 &&
-              offsetof(TypeNetSessionConseilQELAvantTarvik, NbMaxConseils) == 90);
-MK_TYPEINFO_RECORD(TypeNetSessionConseilQELAvantTarvik,
-                   MK_CHAMP(TypeNetSessionConseilQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseilQELAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetSessionConseilQELAvantTarvik, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSessionConseilQELAvantTarvik, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSessionConseilQELAvantTarvik, PlaceRelativeAQeL, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseilQELAvantTarvik, PlacesParSequence, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseilQELAvantTarvik, DureeParJour, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseilQELAvantTarvik, JoursDansSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseilQELAvantTarvik, PlacesDansSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseilQELAvantTarvik, DureeParDefaut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseilQELAvantTarvik, IdentPeriodeNotation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionConseilQELAvantTarvik, NbMaxConseils, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetSessionConseilQELAvantTarvik(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                      \
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Main) \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Copie)                \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Copie)                  \
+  CHAMP(uint32_t, PlaceRelativeAQeL, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, PlacesParSequence, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, DureeParJour, &TypeInfo_Cardinal, Copie)               \
+  CHAMP(uint32_t, JoursDansSession, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint32_t, PlacesDansSession, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, DureeParDefaut, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, IdentPeriodeNotation, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, NbMaxConseils, &TypeInfo_Cardinal, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSessionConseilQELAvantTarvik, 94);
 
 class TNetSessionConseil
     : public TNetXiTrvType<TypeSessionConseil, TypeNetSessionConseil, &TypeInfo_TypeNetSessionConseil> {

@@ -8,6 +8,9 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/timetable/TableTrv_PeriodeCalendrier.h"
 
+MK_COPIES_STOCKEES(TypeNetSessionRencontre, TypeSessionRencontre);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSessionRencontreQELAvantTarvik, TypeSessionRencontre);
+
 MK_DEFINIR_CLASSE(TNetSessionRencontre, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSessionRencontreQELAvantTarvik, TNetXiTrv, nullptr)
 
@@ -15,17 +18,9 @@ void TNetSessionRencontre::ConvertirDepuisNet(const TypeNetSessionRencontre& ANe
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Jour = ANet.Jour;
-  AArticle.DebutSession = ANet.DebutSession;
-  AArticle.Duree = ANet.Duree;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroPeriodeCalendrier =
       IdentVersNumero(base->XiPeriodeCalendrier(), ANet.IdentPeriode, true, 0, false, AErreur, GetXi());
-  AArticle.DureeRencontreParDefaut = ANet.DureeRencontreParDefaut;
-  AArticle.DureeInterRencontresProfesseurs = ANet.DureeInterRencontresProfesseurs;
-  AArticle.DureeInterRencontresResponsables = ANet.DureeInterRencontresResponsables;
-  AArticle.DoublerDureeRencontreParDefaut = ANet.DoublerDureeRencontreParDefaut;
   AArticle.ChoixMatiereRencontre = static_cast<TypeGenreChoixMatiereRencontre>(ValeurEnumerationStockee(
       this, AErreur, ANet.ChoixMatiereRencontre, GCMR_NMatieresNRencontres + 1, u"ChoixMatiereRencontre"));
 }
@@ -34,17 +29,9 @@ void TNetSessionRencontre::ConvertirVersNet(const TypeSessionRencontre& AArticle
                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Jour = AArticle.Jour;
-  ANet.DebutSession = AArticle.DebutSession;
-  ANet.Duree = AArticle.Duree;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentPeriode =
       NumeroVersIdent(base->XiPeriodeCalendrier(), AArticle.NumeroPeriodeCalendrier, true, 0, false, AErreur, GetXi());
-  ANet.DureeRencontreParDefaut = AArticle.DureeRencontreParDefaut;
-  ANet.DureeInterRencontresProfesseurs = AArticle.DureeInterRencontresProfesseurs;
-  ANet.DureeInterRencontresResponsables = AArticle.DureeInterRencontresResponsables;
-  ANet.DoublerDureeRencontreParDefaut = AArticle.DoublerDureeRencontreParDefaut;
   ANet.ChoixMatiereRencontre = static_cast<uint8_t>(AArticle.ChoixMatiereRencontre);
 }
 
@@ -54,17 +41,10 @@ void TNetSessionRencontreQELAvantTarvik::ConvertirDepuisNet(const TypeNetSession
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
   const TypeChaineCourte25 libelle = ANet.Libelle;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = libelle.EnChaine();
-  AArticle.Jour = ANet.Jour;
-  AArticle.DebutSession = ANet.DebutSession;
-  AArticle.Duree = ANet.Duree;
   AArticle.NumeroPeriodeCalendrier =
       IdentVersNumero(base->XiPeriodeCalendrier(), ANet.IdentPeriode, true, 0, false, AErreur, GetXi());
-  AArticle.DureeRencontreParDefaut = ANet.DureeRencontreParDefaut;
-  AArticle.DureeInterRencontresProfesseurs = ANet.DureeInterRencontresProfesseurs;
-  AArticle.DureeInterRencontresResponsables = ANet.DureeInterRencontresResponsables;
-  AArticle.DoublerDureeRencontreParDefaut = ANet.DoublerDureeRencontreParDefaut;
   // The timetable product always chose the subject most taught.
   AArticle.ChoixMatiereRencontre = GCMR_LaPlusEnseignee;
 }

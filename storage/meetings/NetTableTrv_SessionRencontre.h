@@ -10,70 +10,40 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/meetings/TableTrv_SessionRencontre.h"
 
 class TNetBase;
 
 // Current record, 42 bytes as stored (the text counts 4).
-struct TypeNetSessionRencontre {
-  uint32_t Ident;
-  Chaine Libelle;
-  TDateTime Jour;
-  uint32_t DebutSession;
-  uint32_t Duree;
-  uint32_t IdentPeriode;
-  uint32_t DureeRencontreParDefaut;
-  uint32_t DureeInterRencontresProfesseurs;
-  uint32_t DureeInterRencontresResponsables;
-  Boolean DoublerDureeRencontreParDefaut;
-  uint8_t ChoixMatiereRencontre;  // TypeGenreChoixMatiereRencontre
-};
-MK_TYPEINFO_RECORD(TypeNetSessionRencontre, MK_CHAMP(TypeNetSessionRencontre, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontre, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSessionRencontre, Jour, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSessionRencontre, DebutSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontre, Duree, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontre, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontre, DureeRencontreParDefaut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontre, DureeInterRencontresProfesseurs, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontre, DureeInterRencontresResponsables, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontre, DoublerDureeRencontreParDefaut, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSessionRencontre, ChoixMatiereRencontre, &TypeInfo_Byte));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSessionRencontre) == 42);
+#define MK_CHAMPS_TypeNetSessionRencontre(CHAMP)                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                            \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                              \
+  CHAMP(TDateTime, Jour, &TypeInfo_TDateTime, Copie)                           \
+  CHAMP(uint32_t, DebutSession, &TypeInfo_Cardinal, Copie)                     \
+  CHAMP(uint32_t, Duree, &TypeInfo_Cardinal, Copie)                            \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, DureeRencontreParDefaut, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, DureeInterRencontresProfesseurs, &TypeInfo_Cardinal, Copie)  \
+  CHAMP(uint32_t, DureeInterRencontresResponsables, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Boolean, DoublerDureeRencontreParDefaut, &TypeInfo_Boolean, Copie)     \
+  CHAMP(uint8_t, ChoixMatiereRencontre, &TypeInfo_Byte, Main) /* TypeGenreChoixMatiereRencontre */
+MK_ENREGISTREMENT_STOCKE(TypeNetSessionRencontre, 42);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 89 bytes.
-struct TypeNetSessionRencontreQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte25 Libelle;
-  TDateTime Jour;
-  uint32_t DebutSession;
-  uint32_t Duree;
-  uint32_t IdentPeriode;
-  uint32_t DureeRencontreParDefaut;
-  uint32_t DureeInterRencontresProfesseurs;
-  uint32_t DureeInterRencontresResponsables;
-  Boolean DoublerDureeRencontreParDefaut;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSessionRencontreQELAvantTarvik) == 89 &&
-              offsetof(TypeNetSessionRencontreQELAvantTarvik, Jour) == 56 &&
-              offsetof(TypeNetSessionRencontreQELAvantTarvik, DoublerDureeRencontreParDefaut) == 88);
-MK_TYPEINFO_RECORD(TypeNetSessionRencontreQELAvantTarvik,
-                   MK_CHAMP(TypeNetSessionRencontreQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontreQELAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte25),
-                   MK_CHAMP(TypeNetSessionRencontreQELAvantTarvik, Jour, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSessionRencontreQELAvantTarvik, DebutSession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontreQELAvantTarvik, Duree, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontreQELAvantTarvik, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontreQELAvantTarvik, DureeRencontreParDefaut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontreQELAvantTarvik, DureeInterRencontresProfesseurs,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontreQELAvantTarvik, DureeInterRencontresResponsables,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSessionRencontreQELAvantTarvik, DoublerDureeRencontreParDefaut,
-                            &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetSessionRencontreQELAvantTarvik(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                            \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)       \
+  CHAMP(TDateTime, Jour, &TypeInfo_TDateTime, Copie)                           \
+  CHAMP(uint32_t, DebutSession, &TypeInfo_Cardinal, Copie)                     \
+  CHAMP(uint32_t, Duree, &TypeInfo_Cardinal, Copie)                            \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, DureeRencontreParDefaut, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, DureeInterRencontresProfesseurs, &TypeInfo_Cardinal, Copie)  \
+  CHAMP(uint32_t, DureeInterRencontresResponsables, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Boolean, DoublerDureeRencontreParDefaut, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSessionRencontreQELAvantTarvik, 89);
 
 // An unknown stored choice of subject is read as the first one and reported.
 class TNetSessionRencontre

@@ -5,6 +5,9 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetAHE, TypeAHE);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAHETRVAvant20_0_0, TypeAHE);
+
 MK_DEFINIR_CLASSE(TNetAHE, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAHETRVAvant20_0_0, TNetXiTrv, nullptr)
 
@@ -24,34 +27,19 @@ TypeGenreAHE Genre(TNetXi* ANetXi, IPtr<IResultat>& AErreur, TypeGenreAHE AGenre
 
 void TNetAHE::ConvertirDepuisNet(const TypeNetAHE& ANet, TypeAHE& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.LibelleLong = ANet.LibelleLong;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Genre = NetTableTrv_AHE::Genre(this, AErreur, ANet.Genre);
-  AArticle.DepuisGEP = ANet.DepuisGEP;
-}
-
-void TNetAHE::ConvertirVersNet(const TypeAHE& AArticle, TypeNetAHE& ANet, IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Code = AArticle.Code;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.Genre = AArticle.Genre;
-  ANet.DepuisGEP = AArticle.DepuisGEP;
 }
 
 void TNetAHETRVAvant20_0_0::ConvertirDepuisNet(const TypeNetAHETRVAvant20_0_0& ANet, TypeAHE& AArticle,
                                                IPtr<IResultat>& AErreur, uint8_t) {
   using namespace NetTableTrv_AHE;
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = Texte<TypeChaineCourte4>(ANet, offsetof(TypeNetAHETRVAvant20_0_0, Code));
   AArticle.Libelle = Texte<TypeChaineCourte10>(ANet, offsetof(TypeNetAHETRVAvant20_0_0, Libelle));
   AArticle.LibelleLong = Texte<TypeChaineCourte40>(ANet, offsetof(TypeNetAHETRVAvant20_0_0, LibelleLong));
   AArticle.Genre = NetTableTrv_AHE::Genre(this, AErreur, ANet.Genre);
-  AArticle.DepuisGEP = ANet.DepuisGEP;
 }
 
 TNetXi* TInstanciateurAHE::Instancier(TNetBase* ANetBase) {

@@ -26,6 +26,9 @@
 #include "tables/people/TableTrv_InspecteurPedagogique.h"
 #include "tables/people/TableTrv_Personnel.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetAgentVLMAvant11_0_0, TypeAgentVlmLu);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAgentVLMAvant12_0_0, TypeAgentVlmLu);
+
 MK_DEFINIR_CLASSE(TNetAgentVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAgentVLMAvant12_0_0, TNetXiTrv, nullptr)
 
@@ -149,7 +152,7 @@ void NetTableTrvAgentConvertir(TNetXiTrv* ANetXi, const TNetTableTrvAgentLu& AAg
 void TNetAgentVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAgentVLMAvant11_0_0& ANet, TypeAgentVlmLu& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const TNetTableTrvAgentLu agent{ANet.Ident,          ANet.IdentCivilite,   ANet.Nom.EnChaine(),
                                   ANet.Prenoms.EnChaine(), ANet.IdentFonction, ANet.IdentInfosAgent,
                                   bool(ANet.AutoriseSanction), true};
@@ -159,7 +162,7 @@ void TNetAgentVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAgentVLMAvant11_0_
 void TNetAgentVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetAgentVLMAvant12_0_0& ANet, TypeAgentVlmLu& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const TNetTableTrvAgentLu agent{ANet.Ident,
                                   ANet.IdentCivilite,
                                   TypeChaineCourte30(ANet.Nom).EnChaine(),

@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 
 class TNetBase;
@@ -24,63 +25,30 @@ struct TypeAgentVlmLu {
   uint32_t Ident;
 };
 
-#pragma pack(push, 1)
 // Any product below 11, an aligned record of 72 bytes read raw.
-struct TypeNetAgentVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentCivilite;
-  TypeChaineCourte30Ansi Nom;
-  TypeChaineCourteNAnsi<16> Prenoms;
-  uint32_t IdentFonction;
-  uint32_t IdentInfosAgent;
-  uint32_t IdentUtilisateur;  // not used
-  Boolean AutoriseSanction;
-  uint8_t Remplissage[3];
-};
+#define MK_CHAMPS_TypeNetAgentVLMAvant11_0_0(CHAMP)                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                    \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(TypeChaineCourte30Ansi, Nom, &TypeInfo_TypeChaineCourte30Ansi, Main)           \
+  CHAMP(TypeChaineCourteNAnsi<16>, Prenoms, &TypeInfo_ChaineCourteAnsiStockee16, Main) \
+  CHAMP(uint32_t, IdentFonction, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentInfosAgent, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(uint32_t, IdentUtilisateur, &TypeInfo_Cardinal, Main) /* not used */           \
+  CHAMP(Boolean, AutoriseSanction, &TypeInfo_Boolean, Main)                            \
+  CHAMP(uint8_t[3], Remplissage, &TypeInfo_Octets3, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAgentVLMAvant11_0_0, 72);
 // Any product from 11 to below 12, 121 bytes.
-struct TypeNetAgentVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentCivilite;
-  TypeChaineCourte30 Nom;
-  TypeChaineCourte16 Prenoms;
-  uint32_t IdentFonction;
-  uint32_t IdentInfosAgent;
-  uint32_t IdentUtilisateur;  // not used
-  Boolean AutoriseSanction;
-  uint32_t IdentAutorisation;  // not used
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetAgentVLMAvant11_0_0) == 72 && offsetof(TypeNetAgentVLMAvant11_0_0, Nom) == 8 &&
-              offsetof(TypeNetAgentVLMAvant11_0_0, Prenoms) == 39 &&
-              offsetof(TypeNetAgentVLMAvant11_0_0, IdentFonction) == 56 &&
-              offsetof(TypeNetAgentVLMAvant11_0_0, IdentInfosAgent) == 60 &&
-              offsetof(TypeNetAgentVLMAvant11_0_0, IdentUtilisateur) == 64 &&
-              offsetof(TypeNetAgentVLMAvant11_0_0, AutoriseSanction) == 68);
-static_assert(sizeof(TypeNetAgentVLMAvant12_0_0) == 121 && offsetof(TypeNetAgentVLMAvant12_0_0, Nom) == 8 &&
-              offsetof(TypeNetAgentVLMAvant12_0_0, Prenoms) == 70 &&
-              offsetof(TypeNetAgentVLMAvant12_0_0, IdentFonction) == 104 &&
-              offsetof(TypeNetAgentVLMAvant12_0_0, IdentInfosAgent) == 108 &&
-              offsetof(TypeNetAgentVLMAvant12_0_0, IdentUtilisateur) == 112 &&
-              offsetof(TypeNetAgentVLMAvant12_0_0, AutoriseSanction) == 116 &&
-              offsetof(TypeNetAgentVLMAvant12_0_0, IdentAutorisation) == 117);
-MK_TYPEINFO_RECORD(TypeNetAgentVLMAvant11_0_0, MK_CHAMP(TypeNetAgentVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAgentVLMAvant11_0_0, IdentCivilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAgentVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetAgentVLMAvant11_0_0, Prenoms, &TypeInfo_ChaineCourteAnsiStockee16),
-                   MK_CHAMP(TypeNetAgentVLMAvant11_0_0, IdentFonction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAgentVLMAvant11_0_0, IdentInfosAgent, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAgentVLMAvant11_0_0, IdentUtilisateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAgentVLMAvant11_0_0, AutoriseSanction, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAgentVLMAvant11_0_0, Remplissage, &TypeInfo_Octets3));
-MK_TYPEINFO_RECORD(TypeNetAgentVLMAvant12_0_0, MK_CHAMP(TypeNetAgentVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAgentVLMAvant12_0_0, IdentCivilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAgentVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetAgentVLMAvant12_0_0, Prenoms, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetAgentVLMAvant12_0_0, IdentFonction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAgentVLMAvant12_0_0, IdentInfosAgent, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAgentVLMAvant12_0_0, IdentUtilisateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAgentVLMAvant12_0_0, AutoriseSanction, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAgentVLMAvant12_0_0, IdentAutorisation, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetAgentVLMAvant12_0_0(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                          \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main)         \
+  CHAMP(TypeChaineCourte16, Prenoms, &TypeInfo_TypeChaineCourte16, Main)     \
+  CHAMP(uint32_t, IdentFonction, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentInfosAgent, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentUtilisateur, &TypeInfo_Cardinal, Main) /* not used */ \
+  CHAMP(Boolean, AutoriseSanction, &TypeInfo_Boolean, Main)                  \
+  CHAMP(uint32_t, IdentAutorisation, &TypeInfo_Cardinal, Main) /* not used */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAgentVLMAvant12_0_0, 121);
 
 // Below 11: the login generated from the names; the function always looked
 // up among the staff functions.

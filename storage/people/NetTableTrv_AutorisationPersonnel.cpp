@@ -7,6 +7,10 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetAutorisationPersonnel, TypeAutorisationPersonnel);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAutorisationPersonnelTrvAvant2100, TypeAutorisationPersonnel);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAutorisationPersonnelTrvAvant2000, TypeAutorisationPersonnel);
+
 MK_DEFINIR_CLASSE(TNetAutorisationPersonnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAutorisationPersonnelTrvAvant2100, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAutorisationPersonnelTrvAvant2000, TNetXiTrv, nullptr)
@@ -30,9 +34,8 @@ void TNetAutorisationPersonnel::ConvertirDepuisNet(const TypeNetAutorisationPers
                                                    TypeAutorisationPersonnel& AArticle, IPtr<IResultat>& AErreur,
                                                    uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_AutorisationPersonnelOrigine(this, AErreur, ANet.OrigineCreation);
-  AArticle.Libelle = ANet.Libelle;
   AArticle.Autorisations[MCP_Viramel] = ANet.Autorisations[MCP_Viramel];
   AArticle.Autorisations[MCP_Net] = ANet.Autorisations[MCP_Net];
 }
@@ -41,9 +44,7 @@ void TNetAutorisationPersonnel::ConvertirVersNet(const TypeAutorisationPersonnel
                                                  TypeNetAutorisationPersonnel& ANet, IPtr<IResultat>& AErreur,
                                                  uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.Autorisations[MCP_Viramel] = AArticle.Autorisations[MCP_Viramel];
   ANet.Autorisations[MCP_Net] = AArticle.Autorisations[MCP_Net];
 }
@@ -52,9 +53,8 @@ void TNetAutorisationPersonnelTrvAvant2100::ConvertirDepuisNet(const TypeNetAuto
                                                                TypeAutorisationPersonnel& AArticle,
                                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_AutorisationPersonnelOrigine(this, AErreur, ANet.OrigineCreation);
-  AArticle.Libelle = ANet.Libelle;
   ConvertirRubriqueAvant21(ANet.Autorisations[MCP_Viramel], AArticle.Autorisations[MCP_Viramel]);
   ConvertirRubriqueAvant21(ANet.Autorisations[MCP_Net], AArticle.Autorisations[MCP_Net]);
 }
@@ -63,7 +63,7 @@ void TNetAutorisationPersonnelTrvAvant2000::ConvertirDepuisNet(const TypeNetAuto
                                                                TypeAutorisationPersonnel& AArticle,
                                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   // Copied out of the packed record before it is read.
   const TypeChaineCourte30 libelle = ANet.Libelle;
   AArticle.Libelle = libelle.EnChaine();

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_AutorisationPersonnel.h"
@@ -18,51 +19,30 @@
 class TNetBase;
 
 // Current record, 83 bytes as stored (the text counts 4).
-struct TypeNetAutorisationPersonnel {
-  uint32_t Ident;
-  TypeOrigineCreationAutorisationPersonnel OrigineCreation;
-  Chaine Libelle;
-  TypeModeAutorisationPersonnel Autorisations;
-};
-MK_TYPEINFO_RECORD(TypeNetAutorisationPersonnel, MK_CHAMP(TypeNetAutorisationPersonnel, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationPersonnel, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationAutorisationPersonnel),
-                   MK_CHAMP(TypeNetAutorisationPersonnel, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAutorisationPersonnel, Autorisations, &TypeInfo_TypeModeAutorisationPersonnel));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAutorisationPersonnel) == 83);
+#define MK_CHAMPS_TypeNetAutorisationPersonnel(CHAMP)                                                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                    \
+  CHAMP(TypeOrigineCreationAutorisationPersonnel, OrigineCreation, &TypeInfo_TypeOrigineCreationAutorisationPersonnel, \
+        Ecriture)                                                                                                      \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                                      \
+  CHAMP(TypeModeAutorisationPersonnel, Autorisations, &TypeInfo_TypeModeAutorisationPersonnel, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetAutorisationPersonnel, 83);
 
 // Bases from 20 to below 21, 57 bytes as stored.
-struct TypeNetAutorisationPersonnelTrvAvant2100 {
-  uint32_t Ident;
-  TypeOrigineCreationAutorisationPersonnel OrigineCreation;
-  Chaine Libelle;
-  TypeNetModeAutorisationPersonnelAvant21 Autorisations;
-};
-MK_TYPEINFO_RECORD(TypeNetAutorisationPersonnelTrvAvant2100,
-                   MK_CHAMP(TypeNetAutorisationPersonnelTrvAvant2100, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationPersonnelTrvAvant2100, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationAutorisationPersonnel),
-                   MK_CHAMP(TypeNetAutorisationPersonnelTrvAvant2100, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAutorisationPersonnelTrvAvant2100, Autorisations,
-                            &TypeInfo_TypeNetModeAutorisationPersonnelAvant21));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAutorisationPersonnelTrvAvant2100) == 57);
+#define MK_CHAMPS_TypeNetAutorisationPersonnelTrvAvant2100(CHAMP)                                                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                    \
+  CHAMP(TypeOrigineCreationAutorisationPersonnel, OrigineCreation, &TypeInfo_TypeOrigineCreationAutorisationPersonnel, \
+        Main)                                                                                                          \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                                      \
+  CHAMP(TypeNetModeAutorisationPersonnelAvant21, Autorisations, &TypeInfo_TypeNetModeAutorisationPersonnelAvant21, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetAutorisationPersonnelTrvAvant2100, 57);
 
-#pragma pack(push, 1)
 // Bases below 20, packed, 90 bytes.
-struct TypeNetAutorisationPersonnelTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte30 Libelle;
-  TypeNetModeAutorisationPersonnelAvantTarvik Autorisations;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetAutorisationPersonnelTrvAvant2000) == 90);
-static_assert(offsetof(TypeNetAutorisationPersonnelTrvAvant2000, Libelle) == 4);
-static_assert(offsetof(TypeNetAutorisationPersonnelTrvAvant2000, Autorisations) == 66);
-MK_TYPEINFO_RECORD(TypeNetAutorisationPersonnelTrvAvant2000,
-                   MK_CHAMP(TypeNetAutorisationPersonnelTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationPersonnelTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetAutorisationPersonnelTrvAvant2000, Autorisations,
-                            &TypeInfo_TypeNetModeAutorisationPersonnelAvantTarvik));
+#define MK_CHAMPS_TypeNetAutorisationPersonnelTrvAvant2000(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                      \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main) \
+  CHAMP(TypeNetModeAutorisationPersonnelAvantTarvik, Autorisations,      \
+        &TypeInfo_TypeNetModeAutorisationPersonnelAvantTarvik, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAutorisationPersonnelTrvAvant2000, 90);
 
 // A stored origin outside the enumeration reads as a user's profile and is
 // reported.

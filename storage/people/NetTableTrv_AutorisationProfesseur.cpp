@@ -10,6 +10,9 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/RessourcesTablesReference.h"
 
+MK_COPIES_STOCKEES(TypeNetAutorisationProfesseur, TypeAutorisationProfesseur);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAutorisationProfesseurAvant21_0_0, TypeAutorisationProfesseur);
+
 MK_DEFINIR_CLASSE(TNetAutorisationProfesseur, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAutorisationProfesseurAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAutorisationProfesseurVLMAvant20_0_0, TNetXiTrv, nullptr)
@@ -214,32 +217,8 @@ void TNetAutorisationProfesseur::ConvertirDepuisNet(const TypeNetAutorisationPro
                                                     TypeAutorisationProfesseur& AArticle, IPtr<IResultat>& AErreur,
                                                     uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_AutorisationProfesseurOrigine(this, AErreur, ANet.OrigineCreation);
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.AutTessarin = ANet.AutTessarin;
-  AArticle.AutModeEnseignant = ANet.AutModeEnseignant;
-  AArticle.AutInternet = ANet.AutInternet;
-  AArticle.AutQel = ANet.AutQel;
-  AArticle.DeconnexionAuto = ANet.DeconnexionAuto;
-  AArticle.DelaiDeconnexion = ANet.DelaiDeconnexion;
-  AArticle.OngletsPublies = ANet.OngletsPublies;
-}
-
-void TNetAutorisationProfesseur::ConvertirVersNet(const TypeAutorisationProfesseur& AArticle,
-                                                  TypeNetAutorisationProfesseur& ANet, IPtr<IResultat>& AErreur,
-                                                  uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.AutTessarin = AArticle.AutTessarin;
-  ANet.AutModeEnseignant = AArticle.AutModeEnseignant;
-  ANet.AutInternet = AArticle.AutInternet;
-  ANet.AutQel = AArticle.AutQel;
-  ANet.DeconnexionAuto = AArticle.DeconnexionAuto;
-  ANet.DelaiDeconnexion = AArticle.DelaiDeconnexion;
-  ANet.OngletsPublies = AArticle.OngletsPublies;
 }
 
 // ---- Old formats
@@ -248,15 +227,10 @@ void TNetAutorisationProfesseurAvant21_0_0::ConvertirDepuisNet(const TypeNetAuto
                                                                TypeAutorisationProfesseur& AArticle,
                                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_AutorisationProfesseurOrigine(this, AErreur, ANet.OrigineCreation);
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.AutTessarin = ANet.AutTessarin;
   ConvertirModeEnseignantAvant21(ANet.AutModeEnseignant, AArticle.AutModeEnseignant);
   ConvertirModeEnseignantAvant21(ANet.AutInternet, AArticle.AutInternet);
-  AArticle.AutQel = ANet.AutQel;
-  AArticle.DeconnexionAuto = ANet.DeconnexionAuto;
-  AArticle.DelaiDeconnexion = ANet.DelaiDeconnexion;
   // The tabs of these versions are not today's: none is published.
   AArticle.OngletsPublies = {};
 }

@@ -15,6 +15,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "platform/Ensemble.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_AutorisationProfesseur.h"
@@ -31,193 +32,124 @@ static_assert(sizeof(TypeGenresOngletInternetAvant21) == 9);
 // ---- Stored records written field by field (a text and the rights block
 // count 4 bytes each)
 
-struct TypeNetAutorisationProfesseur {
-  uint32_t Ident;
-  uint32_t OrigineCreation;  // TypeOrigineCreationAutorisationProfesseur
-  Chaine Libelle;
-  TypeAutorisationTessarin AutTessarin;
-  TypeAutorisationModeEnseignant AutModeEnseignant;
-  TypeAutorisationModeEnseignant AutInternet;
-  TypeAutorisationQel AutQel;
-  Boolean DeconnexionAuto;
-  uint32_t DelaiDeconnexion;
-  TypeGenresOngletInternet OngletsPublies;
-};
-MK_TYPEINFO_RECORD(TypeNetAutorisationProfesseur, MK_CHAMP(TypeNetAutorisationProfesseur, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseur, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseur, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAutorisationProfesseur, AutTessarin, &TypeInfo_TypeAutorisationTessarin),
-                   MK_CHAMP(TypeNetAutorisationProfesseur, AutModeEnseignant,
-                            &TypeInfo_TypeAutorisationModeEnseignant),
-                   MK_CHAMP(TypeNetAutorisationProfesseur, AutInternet, &TypeInfo_TypeAutorisationModeEnseignant),
-                   MK_CHAMP(TypeNetAutorisationProfesseur, AutQel, &TypeInfo_TypeAutorisationQel),
-                   MK_CHAMP(TypeNetAutorisationProfesseur, DeconnexionAuto, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAutorisationProfesseur, DelaiDeconnexion, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseur, OngletsPublies, &TypeInfo_TypeGenresOngletInternet));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAutorisationProfesseur) == 284);
+#define MK_CHAMPS_TypeNetAutorisationProfesseur(CHAMP)                                                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                              \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Ecriture) /* TypeOrigineCreationAutorisationProfesseur */ \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                                \
+  CHAMP(TypeAutorisationTessarin, AutTessarin, &TypeInfo_TypeAutorisationTessarin, Copie)                        \
+  CHAMP(TypeAutorisationModeEnseignant, AutModeEnseignant, &TypeInfo_TypeAutorisationModeEnseignant, Copie)      \
+  CHAMP(TypeAutorisationModeEnseignant, AutInternet, &TypeInfo_TypeAutorisationModeEnseignant, Copie)            \
+  CHAMP(TypeAutorisationQel, AutQel, &TypeInfo_TypeAutorisationQel, Copie)                                       \
+  CHAMP(Boolean, DeconnexionAuto, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(uint32_t, DelaiDeconnexion, &TypeInfo_Cardinal, Copie)                                                   \
+  CHAMP(TypeGenresOngletInternet, OngletsPublies, &TypeInfo_TypeGenresOngletInternet, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetAutorisationProfesseur, 284);
 
-struct TypeNetAutorisationProfesseurAvant21_0_0 {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  Chaine Libelle;
-  TypeAutorisationTessarin AutTessarin;
-  TypeNetAutorisationModeEnseignantAvant21 AutModeEnseignant;
-  TypeNetAutorisationModeEnseignantAvant21 AutInternet;
-  TypeAutorisationQel AutQel;
-  Boolean DeconnexionAuto;
-  uint32_t DelaiDeconnexion;
-  TypeGenresOngletInternetAvant21 OngletsPublies;
-};
-MK_TYPEINFO_RECORD(TypeNetAutorisationProfesseurAvant21_0_0,
-                   MK_CHAMP(TypeNetAutorisationProfesseurAvant21_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseurAvant21_0_0, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseurAvant21_0_0, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAutorisationProfesseurAvant21_0_0, AutTessarin, &TypeInfo_TypeAutorisationTessarin),
-                   MK_CHAMP(TypeNetAutorisationProfesseurAvant21_0_0, AutModeEnseignant,
-                            &TypeInfo_TypeNetAutorisationModeEnseignantAvant21),
-                   MK_CHAMP(TypeNetAutorisationProfesseurAvant21_0_0, AutInternet,
-                            &TypeInfo_TypeNetAutorisationModeEnseignantAvant21),
-                   MK_CHAMP(TypeNetAutorisationProfesseurAvant21_0_0, AutQel, &TypeInfo_TypeAutorisationQel),
-                   MK_CHAMP(TypeNetAutorisationProfesseurAvant21_0_0, DeconnexionAuto, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAutorisationProfesseurAvant21_0_0, DelaiDeconnexion, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseurAvant21_0_0, OngletsPublies,
-                            &TypeInfo_TypeGenresOngletInternetAvant21));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAutorisationProfesseurAvant21_0_0) == 267);
+#define MK_CHAMPS_TypeNetAutorisationProfesseurAvant21_0_0(CHAMP)                                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                                  \
+  CHAMP(TypeAutorisationTessarin, AutTessarin, &TypeInfo_TypeAutorisationTessarin, Copie)                          \
+  CHAMP(TypeNetAutorisationModeEnseignantAvant21, AutModeEnseignant,                                               \
+        &TypeInfo_TypeNetAutorisationModeEnseignantAvant21, Main)                                                  \
+  CHAMP(TypeNetAutorisationModeEnseignantAvant21, AutInternet, &TypeInfo_TypeNetAutorisationModeEnseignantAvant21, \
+        Main)                                                                                                      \
+  CHAMP(TypeAutorisationQel, AutQel, &TypeInfo_TypeAutorisationQel, Copie)                                         \
+  CHAMP(Boolean, DeconnexionAuto, &TypeInfo_Boolean, Copie)                                                        \
+  CHAMP(uint32_t, DelaiDeconnexion, &TypeInfo_Cardinal, Copie)                                                     \
+  CHAMP(TypeGenresOngletInternetAvant21, OngletsPublies, &TypeInfo_TypeGenresOngletInternetAvant21, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetAutorisationProfesseurAvant21_0_0, 267);
 
-struct TypeNetAutorisationProfesseurVLMAvant20_0_0 {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  Chaine Libelle;
-  TypeAutorisationTessarin AutTessarin;
-  TypeNetAutorisationModeEnseignantVLMAvant20 AutModeEnseignant;
-  TypeNetAutorisationModeEnseignantVLMAvant20 AutInternet;
-  TypeAutorisationQel AutQel;
-};
-MK_TYPEINFO_RECORD(TypeNetAutorisationProfesseurVLMAvant20_0_0,
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant20_0_0, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant20_0_0, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant20_0_0, AutTessarin,
-                            &TypeInfo_TypeAutorisationTessarin),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant20_0_0, AutModeEnseignant,
-                            &TypeInfo_TypeNetAutorisationModeEnseignantVLMAvant20),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant20_0_0, AutInternet,
-                            &TypeInfo_TypeNetAutorisationModeEnseignantVLMAvant20),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant20_0_0, AutQel, &TypeInfo_TypeAutorisationQel));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAutorisationProfesseurVLMAvant20_0_0) == 247);
+#define MK_CHAMPS_TypeNetAutorisationProfesseurVLMAvant20_0_0(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Main)                                         \
+  CHAMP(TypeAutorisationTessarin, AutTessarin, &TypeInfo_TypeAutorisationTessarin, Main) \
+  CHAMP(TypeNetAutorisationModeEnseignantVLMAvant20, AutModeEnseignant,                  \
+        &TypeInfo_TypeNetAutorisationModeEnseignantVLMAvant20, Main)                     \
+  CHAMP(TypeNetAutorisationModeEnseignantVLMAvant20, AutInternet,                        \
+        &TypeInfo_TypeNetAutorisationModeEnseignantVLMAvant20, Main)                     \
+  CHAMP(TypeAutorisationQel, AutQel, &TypeInfo_TypeAutorisationQel, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetAutorisationProfesseurVLMAvant20_0_0, 247);
 
-struct TypeNetAutorisationProfesseurQELAvant20_0_0 {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  Chaine Libelle;
-  TypeNetAutorisationTessarinQELAvant20 AutTessarin;
-  TypeNetAutorisationModeEnseignantQELAvant20 AutModeEnseignant;
-  TypeNetAutorisationModeEnseignantQELAvant20 AutInternet;
-  TypeAutorisationQel AutQel;
-  Boolean DeconnexionAuto;
-  uint32_t DelaiDeconnexion;
-};
-MK_TYPEINFO_RECORD(TypeNetAutorisationProfesseurQELAvant20_0_0,
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant20_0_0, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant20_0_0, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant20_0_0, AutTessarin,
-                            &TypeInfo_TypeNetAutorisationTessarinQELAvant20),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant20_0_0, AutModeEnseignant,
-                            &TypeInfo_TypeNetAutorisationModeEnseignantQELAvant20),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant20_0_0, AutInternet,
-                            &TypeInfo_TypeNetAutorisationModeEnseignantQELAvant20),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant20_0_0, AutQel, &TypeInfo_TypeAutorisationQel),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant20_0_0, DeconnexionAuto, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant20_0_0, DelaiDeconnexion, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAutorisationProfesseurQELAvant20_0_0) == 228);
+#define MK_CHAMPS_TypeNetAutorisationProfesseurQELAvant20_0_0(CHAMP)                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                 \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Main)                                                                   \
+  CHAMP(TypeNetAutorisationTessarinQELAvant20, AutTessarin, &TypeInfo_TypeNetAutorisationTessarinQELAvant20, Main) \
+  CHAMP(TypeNetAutorisationModeEnseignantQELAvant20, AutModeEnseignant,                                            \
+        &TypeInfo_TypeNetAutorisationModeEnseignantQELAvant20, Main)                                               \
+  CHAMP(TypeNetAutorisationModeEnseignantQELAvant20, AutInternet,                                                  \
+        &TypeInfo_TypeNetAutorisationModeEnseignantQELAvant20, Main)                                               \
+  CHAMP(TypeAutorisationQel, AutQel, &TypeInfo_TypeAutorisationQel, Main)                                          \
+  CHAMP(Boolean, DeconnexionAuto, &TypeInfo_Boolean, Main)                                                         \
+  CHAMP(uint32_t, DelaiDeconnexion, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetAutorisationProfesseurQELAvant20_0_0, 228);
 
-struct TypeNetAutorisationProfesseurQELAvant16_0_2 {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  Chaine Libelle;
-  TypeNetAutorisationTessarinQELAvant20 AutTessarin;
-  TypeNetAutorisationModeEnseignantQELAvant20 AutModeEnseignant;
-  TypeNetAutorisationModeEnseignantQELAvant20 AutInternet;
-  TypeAutorisationQel AutQel;
-};
-MK_TYPEINFO_RECORD(TypeNetAutorisationProfesseurQELAvant16_0_2,
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant16_0_2, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant16_0_2, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant16_0_2, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant16_0_2, AutTessarin,
-                            &TypeInfo_TypeNetAutorisationTessarinQELAvant20),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant16_0_2, AutModeEnseignant,
-                            &TypeInfo_TypeNetAutorisationModeEnseignantQELAvant20),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant16_0_2, AutInternet,
-                            &TypeInfo_TypeNetAutorisationModeEnseignantQELAvant20),
-                   MK_CHAMP(TypeNetAutorisationProfesseurQELAvant16_0_2, AutQel, &TypeInfo_TypeAutorisationQel));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAutorisationProfesseurQELAvant16_0_2) == 223);
+#define MK_CHAMPS_TypeNetAutorisationProfesseurQELAvant16_0_2(CHAMP)                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                 \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Main)                                                                   \
+  CHAMP(TypeNetAutorisationTessarinQELAvant20, AutTessarin, &TypeInfo_TypeNetAutorisationTessarinQELAvant20, Main) \
+  CHAMP(TypeNetAutorisationModeEnseignantQELAvant20, AutModeEnseignant,                                            \
+        &TypeInfo_TypeNetAutorisationModeEnseignantQELAvant20, Main)                                               \
+  CHAMP(TypeNetAutorisationModeEnseignantQELAvant20, AutInternet,                                                  \
+        &TypeInfo_TypeNetAutorisationModeEnseignantQELAvant20, Main)                                               \
+  CHAMP(TypeAutorisationQel, AutQel, &TypeInfo_TypeAutorisationQel, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetAutorisationProfesseurQELAvant16_0_2, 223);
 
 // ---- Stored records of the grades product below 12, read raw
 
-#pragma pack(push, 1)
 // From 11 to below 12, packed, 253 bytes.
-struct TypeNetAutorisationProfesseurVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte30 Libelle;
-  TypeNetAutorisationTessarinVLMAvant12 AutTessarin;
-  TypeNetAutorisationModeEnseignantVLMAvant12 AutModeEnseignant;
-  TypeNetAutorisationModeEnseignantVLMAvant12 AutInternet;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetAutorisationProfesseurVLMAvant12_0_0) == 253);
-static_assert(offsetof(TypeNetAutorisationProfesseurVLMAvant12_0_0, Libelle) == 4);
-static_assert(offsetof(TypeNetAutorisationProfesseurVLMAvant12_0_0, AutTessarin) == 66);
-static_assert(offsetof(TypeNetAutorisationProfesseurVLMAvant12_0_0, AutModeEnseignant) == 81);
-static_assert(offsetof(TypeNetAutorisationProfesseurVLMAvant12_0_0, AutInternet) == 167);
-MK_TYPEINFO_RECORD(TypeNetAutorisationProfesseurVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant12_0_0, AutTessarin,
-                            &TypeInfo_TypeNetAutorisationTessarinVLMAvant12),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant12_0_0, AutModeEnseignant,
-                            &TypeInfo_TypeNetAutorisationModeEnseignantVLMAvant12),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant12_0_0, AutInternet,
-                            &TypeInfo_TypeNetAutorisationModeEnseignantVLMAvant12));
+#define MK_CHAMPS_TypeNetAutorisationProfesseurVLMAvant12_0_0(CHAMP)                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                 \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)                                           \
+  CHAMP(TypeNetAutorisationTessarinVLMAvant12, AutTessarin, &TypeInfo_TypeNetAutorisationTessarinVLMAvant12, Main) \
+  CHAMP(TypeNetAutorisationModeEnseignantVLMAvant12, AutModeEnseignant,                                            \
+        &TypeInfo_TypeNetAutorisationModeEnseignantVLMAvant12, Main)                                               \
+  CHAMP(TypeNetAutorisationModeEnseignantVLMAvant12, AutInternet,                                                  \
+        &TypeInfo_TypeNetAutorisationModeEnseignantVLMAvant12, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAutorisationProfesseurVLMAvant12_0_0, 253);
 
 // The rights block of the grades product below 10.0.1: the block of the
 // versions below 11 without its internship part. Aligned as they are (a
 // number on a multiple of four, the size rounded up to four), 72 bytes.
-struct TypeAutorisationModeEnseignant10_0_1 {
-  Boolean SaisieNotes;
-  Boolean CreationSousService;
-  Boolean AccesServiceAutreProfs;
-  Boolean MasquerAppreciation;
-  Boolean AccesOrientation;
-  Boolean AccesDossierEleve;
-  Boolean AccesStage;
-  Boolean AccesFicheInfirmerie;
-  Boolean AccesDossierVieScolaire;
-  Boolean AccesPhotoEleve;
-  Boolean AccesHistorique;
-  Boolean AccesToutBulletin;
-  Boolean AccesAgenda;
-  Boolean AccesMenu;
-  Boolean AccesAssistantSaisie;
-  Boolean AccesCorrecteurOrthographique;
-  TypeNetAutorisationAbsenceVLMAvant11 AutAbsence;
-  TypeNetAutorisationPunitionVLMAvant11 AutPunition;
-  TypeNetAutorisationSanctionVLMAvant11 AutSanction;
-  TypeNetAutorisationCahierDeTexteVLMAvant11 AutCahierDeTexte;
-  TypeNetAutorisationProfPrincipalVLMAvant11 AutProfPrincipal;
-  Boolean ImportTessarin;
-  Boolean DeciderReceptionMailParents;
-  TypeNetAutorisationNetVLMAvant11 AutNet;
-  Boolean AccesNotesEtDevoirs;
-  Boolean ModifierFicheService;
-  Boolean ModifCoefGeneral;
-  Boolean AccesTrombinoProf;
-  Boolean SaisirB2i;
-  Boolean SaisirNiveauA2;
-  Boolean AccesEmploiDuTemps;
-  Boolean AccesFicheResponsables;
-};
+#define MK_CHAMPS_TypeAutorisationModeEnseignant10_0_1(CHAMP)                                                      \
+  CHAMP(Boolean, SaisieNotes, &TypeInfo_Boolean, Main)                                                             \
+  CHAMP(Boolean, CreationSousService, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(Boolean, AccesServiceAutreProfs, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(Boolean, MasquerAppreciation, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(Boolean, AccesOrientation, &TypeInfo_Boolean, Main)                                                        \
+  CHAMP(Boolean, AccesDossierEleve, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AccesStage, &TypeInfo_Boolean, Main)                                                              \
+  CHAMP(Boolean, AccesFicheInfirmerie, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(Boolean, AccesDossierVieScolaire, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(Boolean, AccesPhotoEleve, &TypeInfo_Boolean, Main)                                                         \
+  CHAMP(Boolean, AccesHistorique, &TypeInfo_Boolean, Main)                                                         \
+  CHAMP(Boolean, AccesToutBulletin, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, AccesAgenda, &TypeInfo_Boolean, Main)                                                             \
+  CHAMP(Boolean, AccesMenu, &TypeInfo_Boolean, Main)                                                               \
+  CHAMP(Boolean, AccesAssistantSaisie, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(Boolean, AccesCorrecteurOrthographique, &TypeInfo_Boolean, Main)                                           \
+  CHAMP(TypeNetAutorisationAbsenceVLMAvant11, AutAbsence, &TypeInfo_TypeNetAutorisationAbsenceVLMAvant11, Main)    \
+  CHAMP(TypeNetAutorisationPunitionVLMAvant11, AutPunition, &TypeInfo_TypeNetAutorisationPunitionVLMAvant11, Main) \
+  CHAMP(TypeNetAutorisationSanctionVLMAvant11, AutSanction, &TypeInfo_TypeNetAutorisationSanctionVLMAvant11, Main) \
+  CHAMP(TypeNetAutorisationCahierDeTexteVLMAvant11, AutCahierDeTexte,                                              \
+        &TypeInfo_TypeNetAutorisationCahierDeTexteVLMAvant11, Main)                                                \
+  CHAMP(TypeNetAutorisationProfPrincipalVLMAvant11, AutProfPrincipal,                                              \
+        &TypeInfo_TypeNetAutorisationProfPrincipalVLMAvant11, Main)                                                \
+  CHAMP(Boolean, ImportTessarin, &TypeInfo_Boolean, Main)                                                          \
+  CHAMP(Boolean, DeciderReceptionMailParents, &TypeInfo_Boolean, Main)                                             \
+  CHAMP(TypeNetAutorisationNetVLMAvant11, AutNet, &TypeInfo_TypeNetAutorisationNetVLMAvant11, Main)                \
+  CHAMP(Boolean, AccesNotesEtDevoirs, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(Boolean, ModifierFicheService, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(Boolean, ModifCoefGeneral, &TypeInfo_Boolean, Main)                                                        \
+  CHAMP(Boolean, AccesTrombinoProf, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, SaisirB2i, &TypeInfo_Boolean, Main)                                                               \
+  CHAMP(Boolean, SaisirNiveauA2, &TypeInfo_Boolean, Main)                                                          \
+  CHAMP(Boolean, AccesEmploiDuTemps, &TypeInfo_Boolean, Main)                                                      \
+  CHAMP(Boolean, AccesFicheResponsables, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeAutorisationModeEnseignant10_0_1, 72);
 static_assert(sizeof(TypeAutorisationModeEnseignant10_0_1) == 72);
 static_assert(offsetof(TypeAutorisationModeEnseignant10_0_1, AutAbsence) == 16);
 static_assert(offsetof(TypeAutorisationModeEnseignant10_0_1, AutPunition) == 32);
@@ -228,88 +160,36 @@ static_assert(offsetof(TypeAutorisationModeEnseignant10_0_1, ImportTessarin) == 
 static_assert(offsetof(TypeAutorisationModeEnseignant10_0_1, AutNet) == 57);
 static_assert(offsetof(TypeAutorisationModeEnseignant10_0_1, SaisirB2i) == 65);
 static_assert(offsetof(TypeAutorisationModeEnseignant10_0_1, AccesFicheResponsables) == 68);
-MK_TYPEINFO_RECORD(
-    TypeAutorisationModeEnseignant10_0_1,
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, SaisieNotes, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, CreationSousService, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesServiceAutreProfs, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, MasquerAppreciation, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesOrientation, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesDossierEleve, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesStage, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesFicheInfirmerie, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesDossierVieScolaire, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesPhotoEleve, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesHistorique, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesToutBulletin, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesAgenda, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesMenu, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesAssistantSaisie, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesCorrecteurOrthographique, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AutAbsence, &TypeInfo_TypeNetAutorisationAbsenceVLMAvant11),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AutPunition, &TypeInfo_TypeNetAutorisationPunitionVLMAvant11),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AutSanction, &TypeInfo_TypeNetAutorisationSanctionVLMAvant11),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AutCahierDeTexte,
-             &TypeInfo_TypeNetAutorisationCahierDeTexteVLMAvant11),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AutProfPrincipal,
-             &TypeInfo_TypeNetAutorisationProfPrincipalVLMAvant11),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, ImportTessarin, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, DeciderReceptionMailParents, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AutNet, &TypeInfo_TypeNetAutorisationNetVLMAvant11),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesNotesEtDevoirs, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, ModifierFicheService, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, ModifCoefGeneral, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesTrombinoProf, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, SaisirB2i, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, SaisirNiveauA2, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesEmploiDuTemps, &TypeInfo_Boolean),
-    MK_CHAMP(TypeAutorisationModeEnseignant10_0_1, AccesFicheResponsables, &TypeInfo_Boolean));
 
 // Below 11 and from 10.0.1, aligned, 212 bytes (2 bytes of padding before
 // the first block).
-struct TypeNetAutorisationProfesseurVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte30Ansi Libelle;
-  TypeNetAutorisationTessarinVLMAvant11 AutTessarin;
-  TypeNetAutorisationModeEnseignantVLMAvant11 AutModeEnseignant;
-  TypeNetAutorisationModeEnseignantVLMAvant11 AutInternet;
-};
+#define MK_CHAMPS_TypeNetAutorisationProfesseurVLMAvant11_0_0(CHAMP)                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                 \
+  CHAMP(TypeChaineCourte30Ansi, Libelle, &TypeInfo_TypeChaineCourte30Ansi, Main)                                   \
+  CHAMP(TypeNetAutorisationTessarinVLMAvant11, AutTessarin, &TypeInfo_TypeNetAutorisationTessarinVLMAvant11, Main) \
+  CHAMP(TypeNetAutorisationModeEnseignantVLMAvant11, AutModeEnseignant,                                            \
+        &TypeInfo_TypeNetAutorisationModeEnseignantVLMAvant11, Main)                                               \
+  CHAMP(TypeNetAutorisationModeEnseignantVLMAvant11, AutInternet,                                                  \
+        &TypeInfo_TypeNetAutorisationModeEnseignantVLMAvant11, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetAutorisationProfesseurVLMAvant11_0_0, 212);
 static_assert(sizeof(TypeNetAutorisationProfesseurVLMAvant11_0_0) == 212);
 static_assert(offsetof(TypeNetAutorisationProfesseurVLMAvant11_0_0, Libelle) == 4);
 static_assert(offsetof(TypeNetAutorisationProfesseurVLMAvant11_0_0, AutTessarin) == 35);
 static_assert(offsetof(TypeNetAutorisationProfesseurVLMAvant11_0_0, AutModeEnseignant) == 52);
 static_assert(offsetof(TypeNetAutorisationProfesseurVLMAvant11_0_0, AutInternet) == 132);
-MK_TYPEINFO_RECORD(TypeNetAutorisationProfesseurVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant11_0_0, AutTessarin,
-                            &TypeInfo_TypeNetAutorisationTessarinVLMAvant11),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant11_0_0, AutModeEnseignant,
-                            &TypeInfo_TypeNetAutorisationModeEnseignantVLMAvant11),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant11_0_0, AutInternet,
-                            &TypeInfo_TypeNetAutorisationModeEnseignantVLMAvant11));
 
 // Below 10.0.1, aligned, 196 bytes.
-struct TypeNetAutorisationProfesseurVLMAvant10_0_1 {
-  uint32_t Ident;
-  TypeChaineCourte30Ansi Libelle;
-  TypeNetAutorisationTessarinVLMAvant11 AutTessarin;
-  TypeAutorisationModeEnseignant10_0_1 AutModeEnseignant;
-  TypeAutorisationModeEnseignant10_0_1 AutInternet;
-};
+#define MK_CHAMPS_TypeNetAutorisationProfesseurVLMAvant10_0_1(CHAMP)                                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                     \
+  CHAMP(TypeChaineCourte30Ansi, Libelle, &TypeInfo_TypeChaineCourte30Ansi, Main)                                       \
+  CHAMP(TypeNetAutorisationTessarinVLMAvant11, AutTessarin, &TypeInfo_TypeNetAutorisationTessarinVLMAvant11, Main)     \
+  CHAMP(TypeAutorisationModeEnseignant10_0_1, AutModeEnseignant, &TypeInfo_TypeAutorisationModeEnseignant10_0_1, Main) \
+  CHAMP(TypeAutorisationModeEnseignant10_0_1, AutInternet, &TypeInfo_TypeAutorisationModeEnseignant10_0_1, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetAutorisationProfesseurVLMAvant10_0_1, 196);
 static_assert(sizeof(TypeNetAutorisationProfesseurVLMAvant10_0_1) == 196);
 static_assert(offsetof(TypeNetAutorisationProfesseurVLMAvant10_0_1, AutTessarin) == 35);
 static_assert(offsetof(TypeNetAutorisationProfesseurVLMAvant10_0_1, AutModeEnseignant) == 52);
 static_assert(offsetof(TypeNetAutorisationProfesseurVLMAvant10_0_1, AutInternet) == 124);
-MK_TYPEINFO_RECORD(TypeNetAutorisationProfesseurVLMAvant10_0_1,
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant10_0_1, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant10_0_1, Libelle, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant10_0_1, AutTessarin,
-                            &TypeInfo_TypeNetAutorisationTessarinVLMAvant11),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant10_0_1, AutModeEnseignant,
-                            &TypeInfo_TypeAutorisationModeEnseignant10_0_1),
-                   MK_CHAMP(TypeNetAutorisationProfesseurVLMAvant10_0_1, AutInternet,
-                            &TypeInfo_TypeAutorisationModeEnseignant10_0_1));
 
 // ---- Rules shared by the old formats
 
@@ -349,17 +229,14 @@ TypeOrigineCreationAutorisationProfesseur OrigineCreationDeLibelle(const Chaine&
 
 // A stored origin outside the enumeration reads as a user's profile and is
 // reported.
-class TNetAutorisationProfesseur
-    : public TNetXiTrvType<TypeAutorisationProfesseur, TypeNetAutorisationProfesseur,
-                           &TypeInfo_TypeNetAutorisationProfesseur> {
+class TNetAutorisationProfesseur : public TNetXiTrvCopie<TypeAutorisationProfesseur, TypeNetAutorisationProfesseur,
+                                                         &TypeInfo_TypeNetAutorisationProfesseur> {
   MK_CLASSE(TNetAutorisationProfesseur);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetAutorisationProfesseur& ANet, TypeAutorisationProfesseur& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeAutorisationProfesseur& AArticle, TypeNetAutorisationProfesseur& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
 };
 
 class TNetAutorisationProfesseurAvant21_0_0

@@ -6,6 +6,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetBasesProfesseurs, TypeBasesProfesseurs);
+
 MK_DEFINIR_CLASSE(TNetBasesProfesseurs, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetBasesProfesseursVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetBasesProfesseursVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -45,19 +47,16 @@ void TNetBasesProfesseurs::ConvertirDepuisNet(const TypeNetBasesProfesseurs& ANe
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetBasesProfesseursLire(this, ANet.Ident, ANet.IdentProfesseur, ANet.NoGeneration, ANet.Vecteur, AArticle, AErreur);
-  AArticle.InfosRecuperees = ANet.InfosRecuperees;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetBasesProfesseurs::ConvertirVersNet(const TypeBasesProfesseurs& AArticle, TypeNetBasesProfesseurs& ANet,
                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, true, 0, false, AErreur, GetXi());
-  ANet.NoGeneration = AArticle.NoGeneration;
-  ANet.Vecteur = AArticle.Vecteur;
-  ANet.InfosRecuperees = AArticle.InfosRecuperees;
 }
 
 void TNetBasesProfesseursVLMAvantTarvik::ConvertirDepuisNet(const TypeNetBasesProfesseursVLMAvantTarvik& ANet,

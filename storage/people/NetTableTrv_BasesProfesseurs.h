@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/people/TableTrv_BasesProfesseurs.h"
@@ -18,18 +19,13 @@
 class TNetBase;
 
 // Current record, 69 bytes as stored (each executor's name counts 4).
-struct TypeNetBasesProfesseurs {
-  uint32_t Ident;
-  uint32_t IdentProfesseur;
-  uint32_t NoGeneration;
-  uint8_t Vecteur;  // TypeVecteurBaseProfesseur
-  TypeTableauInfosRecuperees InfosRecuperees;
-};
-MK_TYPEINFO_RECORD(TypeNetBasesProfesseurs, MK_CHAMP(TypeNetBasesProfesseurs, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBasesProfesseurs, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBasesProfesseurs, NoGeneration, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBasesProfesseurs, Vecteur, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBasesProfesseurs, InfosRecuperees, &TypeInfo_TypeTableauInfosRecuperees));
+#define MK_CHAMPS_TypeNetBasesProfesseurs(CHAMP)                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                              \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, NoGeneration, &TypeInfo_Cardinal, Ecriture)                       \
+  CHAMP(uint8_t, Vecteur, &TypeInfo_Byte, Ecriture) /* TypeVecteurBaseProfesseur */ \
+  CHAMP(TypeTableauInfosRecuperees, InfosRecuperees, &TypeInfo_TypeTableauInfosRecuperees, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetBasesProfesseurs, 125);
 // Each element of the array counts 28 (its executor's name 4).
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNbInfosRecuperees) == 28 &&
               TailleEnregistrementStocke(TypeInfo_TypeNetBasesProfesseurs) -
@@ -39,24 +35,24 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNbInfosRecuperees) == 28 &
 
 #pragma pack(push, 1)
 // One import or export of the grades product below 11: 56 bytes.
-struct TypeNetNbInfosRecupereesVLMAvant11 {
-  uint32_t NbDevoirs;
-  uint32_t NbNotes;
-  uint32_t NbAppreciations;
-  uint32_t NbOrientationsEleve;
-  TDateTime Date;
-  TypeChaineCourte30Ansi NomExecuteur;
-  uint8_t Bourrage;
-};
+#define MK_CHAMPS_TypeNetNbInfosRecupereesVLMAvant11(CHAMP)                           \
+  CHAMP(uint32_t, NbDevoirs, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(uint32_t, NbNotes, &TypeInfo_Cardinal, Main)                                  \
+  CHAMP(uint32_t, NbAppreciations, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, NbOrientationsEleve, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                                   \
+  CHAMP(TypeChaineCourte30Ansi, NomExecuteur, &TypeInfo_TypeChaineCourte30Ansi, Main) \
+  CHAMP(uint8_t, Bourrage, &TypeInfo_Byte, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNbInfosRecupereesVLMAvant11, 56);
 // The same below 20: 86 bytes.
-struct TypeNetNbInfosRecupereesVLMAvantTarvik {
-  uint32_t NbDevoirs;
-  uint32_t NbNotes;
-  uint32_t NbAppreciations;
-  uint32_t NbOrientationsEleve;
-  TDateTime Date;
-  TypeChaineCourte30 NomExecuteur;
-};
+#define MK_CHAMPS_TypeNetNbInfosRecupereesVLMAvantTarvik(CHAMP)  \
+  CHAMP(uint32_t, NbDevoirs, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, NbNotes, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, NbAppreciations, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, NbOrientationsEleve, &TypeInfo_Cardinal, Main) \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)              \
+  CHAMP(TypeChaineCourte30, NomExecuteur, &TypeInfo_TypeChaineCourte30, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNbInfosRecupereesVLMAvantTarvik, 86);
 // Grades product below 11 (read raw), 128 bytes.
 struct TypeNetBasesProfesseursVLMAvant11_0_0 {
   uint32_t Ident;
@@ -75,28 +71,10 @@ struct TypeNetBasesProfesseursVLMAvantTarvik {
   TypeNetNbInfosRecupereesVLMAvantTarvik InfosRecuperees[2];
 };
 #pragma pack(pop)
-static_assert(sizeof(TypeNetNbInfosRecupereesVLMAvant11) == 56 &&
-              offsetof(TypeNetNbInfosRecupereesVLMAvant11, NomExecuteur) == 24);
-static_assert(sizeof(TypeNetNbInfosRecupereesVLMAvantTarvik) == 86);
 static_assert(sizeof(TypeNetBasesProfesseursVLMAvant11_0_0) == 128 &&
               offsetof(TypeNetBasesProfesseursVLMAvant11_0_0, InfosRecuperees) == 16);
 static_assert(sizeof(TypeNetBasesProfesseursVLMAvantTarvik) == 185 &&
               offsetof(TypeNetBasesProfesseursVLMAvantTarvik, InfosRecuperees) == 13);
-MK_TYPEINFO_RECORD(TypeNetNbInfosRecupereesVLMAvant11,
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, NbDevoirs, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, NbNotes, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, NbAppreciations, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, NbOrientationsEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, NomExecuteur, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvant11, Bourrage, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetNbInfosRecupereesVLMAvantTarvik,
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik, NbDevoirs, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik, NbNotes, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik, NbAppreciations, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik, NbOrientationsEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik, NomExecuteur, &TypeInfo_TypeChaineCourte30));
 inline constexpr TTypeInfo TypeInfo_TypeNetBasesProfesseursVLMAvant11_0_0_Infos =
     TypeInfoTableauStatique<TypeNetNbInfosRecupereesVLMAvant11[2]>(
         u"array[0..1] of TypeNetNbInfosRecupereesVLMAvant11", &TypeInfo_TypeNetNbInfosRecupereesVLMAvant11, nullptr);

@@ -10,6 +10,8 @@
 #include "storage/common/RessourcesStockage.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetCivilite, TypeCivilite);
+
 MK_DEFINIR_CLASSE(TNetCivilite, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCiviliteVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCiviliteVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -61,21 +63,12 @@ void NetTableTrv_CiviliteAncienne(TNetXi* ANetXi, uint32_t AIdent, const Chaine&
 void TNetCivilite::ConvertirDepuisNet(const TypeNetCivilite& ANet, TypeCivilite& AArticle, IPtr<IResultat>& AErreur,
                                       uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   // Stored on four bytes: a value beyond one byte is as unknown as any other.
   const uint8_t origine = ANet.OrigineCreation > 0xFF ? 0xFF : static_cast<uint8_t>(ANet.OrigineCreation);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationCivilite>(
       ValeurEnumerationStockee(this, AErreur, origine, OCC_Pre_MonsieurMadame + 1, u"OrigineCreation"));
-  AArticle.Nom = ANet.Nom;
   NetTableTrv_CiviliteOrigineUnique(this, AArticle);
-}
-
-void TNetCivilite::ConvertirVersNet(const TypeCivilite& AArticle, TypeNetCivilite& ANet, IPtr<IResultat>& AErreur,
-                                    uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Nom = AArticle.Nom;
 }
 
 void TNetCiviliteVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetCiviliteVLMAvant12_0_0& ANet, TypeCivilite& AArticle,

@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -18,56 +19,39 @@
 class TNetBase;
 
 // Current record, 12 bytes as stored (the origin is 4 bytes, the text 4).
-struct TypeNetCivilite {
-  uint32_t Ident;
-  uint32_t OrigineCreation;  // TypeOrigineCreationCivilite
-  Chaine Nom;
-};
-MK_TYPEINFO_RECORD(TypeNetCivilite, MK_CHAMP(TypeNetCivilite, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCivilite, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCivilite, Nom, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCivilite) == 12);
+#define MK_CHAMPS_TypeNetCivilite(CHAMP)                                                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Ecriture) /* TypeOrigineCreationCivilite */ \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetCivilite, 12);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 12, 46 bytes.
-struct TypeNetCiviliteVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte20 Nom;
-};
+#define MK_CHAMPS_TypeNetCiviliteVLMAvant12_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)     \
+  CHAMP(TypeChaineCourte20, Nom, &TypeInfo_TypeChaineCourte20, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCiviliteVLMAvant12_0_0, 46);
 // Grades product below 11 (read raw), 28 bytes.
-struct TypeNetCiviliteVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<23> Nom;
-};
+#define MK_CHAMPS_TypeNetCiviliteVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)     \
+  CHAMP(TypeChaineCourteNAnsi<23>, Nom, &TypeInfo_ChaineCourteAnsiStockee23, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCiviliteVLMAvant11_0_0, 28);
 // Timetable product below 16, 16 bytes.
-struct TypeNetCiviliteQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte5 Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetCiviliteVLMAvant12_0_0) == 46 && offsetof(TypeNetCiviliteVLMAvant12_0_0, Nom) == 4);
-static_assert(sizeof(TypeNetCiviliteVLMAvant11_0_0) == 28 && offsetof(TypeNetCiviliteVLMAvant11_0_0, Nom) == 4);
-static_assert(sizeof(TypeNetCiviliteQELAvant1600) == 16 && offsetof(TypeNetCiviliteQELAvant1600, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetCiviliteVLMAvant12_0_0, MK_CHAMP(TypeNetCiviliteVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCiviliteVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte20));
-MK_TYPEINFO_RECORD(TypeNetCiviliteVLMAvant11_0_0, MK_CHAMP(TypeNetCiviliteVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCiviliteVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee23));
-MK_TYPEINFO_RECORD(TypeNetCiviliteQELAvant1600, MK_CHAMP(TypeNetCiviliteQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCiviliteQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte5));
+#define MK_CHAMPS_TypeNetCiviliteQELAvant1600(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)   \
+  CHAMP(TypeChaineCourte5, Libelle, &TypeInfo_TypeChaineCourte5, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCiviliteQELAvant1600, 16);
 
 // A stored origin outside the enumeration reads as a user's civility and is
 // reported. In every format, while a base is read, a civility whose built-in
 // origin an earlier civility of the read already has is read as a user's
 // civility (the table holds one per origin), and the event journal names it.
-class TNetCivilite : public TNetXiTrvType<TypeCivilite, TypeNetCivilite, &TypeInfo_TypeNetCivilite> {
+class TNetCivilite : public TNetXiTrvCopie<TypeCivilite, TypeNetCivilite, &TypeInfo_TypeNetCivilite> {
   MK_CLASSE(TNetCivilite);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetCivilite& ANet, TypeCivilite& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeCivilite& AArticle, TypeNetCivilite& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                        uint8_t AGenre) override;
 };
 
 class TNetCiviliteVLMAvant12_0_0

@@ -3,21 +3,9 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetCompagnieAssurance, TypeCompagnieAssurance);
+
 MK_DEFINIR_CLASSE(TNetCompagnieAssurance, TNetXiTrv, nullptr)
-
-void TNetCompagnieAssurance::ConvertirDepuisNet(const TypeNetCompagnieAssurance& ANet, TypeCompagnieAssurance& AArticle,
-                                                IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-}
-
-void TNetCompagnieAssurance::ConvertirVersNet(const TypeCompagnieAssurance& AArticle, TypeNetCompagnieAssurance& ANet,
-                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-}
 
 TNetXi* TInstanciateurCompagnieAssurance::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;

@@ -7,57 +7,35 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/people/TableTrv_ContraintesProfesseur.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 50 bytes.
-struct TypeNetContraintesProfesseur {
-  uint32_t Ident;
-  Boolean TravailEnDemiJournee;
-  uint32_t MaxHeuresParJour;
-  uint32_t MaxHeuresMatin;
-  uint32_t MaxHeuresApresMidi;
-  uint32_t MaxMatinsTravailles;
-  uint32_t MaxApresMidisTravailles;
-  uint32_t JoursLibresGarantis;
-  uint32_t DemiJoursLibresGarantis;
-  uint32_t JoursEcourtesAuPlusTotGarantis;
-  uint32_t NombreHeuresEcourteesAuPlusTot;
-  uint32_t JoursEcourtesAuPlusTardGarantis;
-  uint32_t NombreHeuresEcourteesAuPlusTard;
-  TypeJoursSemaine JoursConcernesDemiPension;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetContraintesProfesseur) == 50 && offsetof(TypeNetContraintesProfesseur, MaxHeuresParJour) == 5 &&
-              offsetof(TypeNetContraintesProfesseur, NombreHeuresEcourteesAuPlusTard) == 45 &&
-              offsetof(TypeNetContraintesProfesseur, JoursConcernesDemiPension) == 49);
-MK_TYPEINFO_RECORD(TypeNetContraintesProfesseur, MK_CHAMP(TypeNetContraintesProfesseur, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesProfesseur, TravailEnDemiJournee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetContraintesProfesseur, MaxHeuresParJour, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesProfesseur, MaxHeuresMatin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesProfesseur, MaxHeuresApresMidi, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesProfesseur, MaxMatinsTravailles, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesProfesseur, MaxApresMidisTravailles, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesProfesseur, JoursLibresGarantis, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesProfesseur, DemiJoursLibresGarantis, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesProfesseur, JoursEcourtesAuPlusTotGarantis, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesProfesseur, NombreHeuresEcourteesAuPlusTot, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesProfesseur, JoursEcourtesAuPlusTardGarantis, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesProfesseur, NombreHeuresEcourteesAuPlusTard, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesProfesseur, JoursConcernesDemiPension, &TypeInfo_TypeJoursSemaine));
+#define MK_CHAMPS_TypeNetContraintesProfesseur(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(Boolean, TravailEnDemiJournee, &TypeInfo_Boolean, Copie)              \
+  CHAMP(uint32_t, MaxHeuresParJour, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(uint32_t, MaxHeuresMatin, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(uint32_t, MaxHeuresApresMidi, &TypeInfo_Cardinal, Copie)              \
+  CHAMP(uint32_t, MaxMatinsTravailles, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, MaxApresMidisTravailles, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint32_t, JoursLibresGarantis, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, DemiJoursLibresGarantis, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint32_t, JoursEcourtesAuPlusTotGarantis, &TypeInfo_Cardinal, Copie)  \
+  CHAMP(uint32_t, NombreHeuresEcourteesAuPlusTot, &TypeInfo_Cardinal, Copie)  \
+  CHAMP(uint32_t, JoursEcourtesAuPlusTardGarantis, &TypeInfo_Cardinal, Copie) \
+  CHAMP(uint32_t, NombreHeuresEcourteesAuPlusTard, &TypeInfo_Cardinal, Copie) \
+  CHAMP(TypeJoursSemaine, JoursConcernesDemiPension, &TypeInfo_TypeJoursSemaine, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetContraintesProfesseur, 50);
 
-class TNetContraintesProfesseur : public TNetXiTrvType<TypeContraintesProfesseur, TypeNetContraintesProfesseur,
-                                                   &TypeInfo_TypeNetContraintesProfesseur> {
+class TNetContraintesProfesseur : public TNetXiTrvCopie<TypeContraintesProfesseur, TypeNetContraintesProfesseur,
+                                                        &TypeInfo_TypeNetContraintesProfesseur> {
   MK_CLASSE(TNetContraintesProfesseur);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetContraintesProfesseur& ANet, TypeContraintesProfesseur& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeContraintesProfesseur& AArticle, TypeNetContraintesProfesseur& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TInstanciateurContraintesProfesseur {

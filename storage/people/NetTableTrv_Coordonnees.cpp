@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_Pays.h"
 #include "tables/structure/TableTrv_Ville.h"
 
+MK_COPIES_STOCKEES(TypeNetCoordonnees, TypeCoordonnees);
+
 MK_DEFINIR_CLASSE(TNetCoordonnees, TNetXiTrv, nullptr)
 
 namespace {
@@ -34,52 +36,30 @@ void TNetCoordonnees::ConvertirDepuisNet(const TypeNetCoordonnees& ANet, TypeCoo
                                          IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const TypeNetTableTrv_CoordonneesTables tables = NetTableTrv_CoordonneesTables(this);
-  AArticle.Ident = ANet.Ident;
-  AArticle.Adresse1 = ANet.Adresse1;
-  AArticle.Adresse2 = ANet.Adresse2;
-  AArticle.Adresse3 = ANet.Adresse3;
-  AArticle.Adresse4 = ANet.Adresse4;
-  AArticle.CodePostal = ANet.CodePostal;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroVille = IdentVersNumero(tables.Villes, ANet.IdentVille, false, 0, false, AErreur, GetXi());
   AArticle.NumeroDepartement =
       IdentVersNumero(tables.Departements, ANet.IdentDepartement, false, 0, false, AErreur, GetXi());
   AArticle.NumeroPays = IdentVersNumero(tables.Pays, ANet.IdentPays, false, 0, false, AErreur, GetXi());
-  AArticle.AdressePrivee = ANet.AdressePrivee;
-  AArticle.TelephoneFixe = ANet.TelephoneFixe;
   AArticle.TelephonePortable.Indicatif = ANet.TelephonePortable.Indicatif;
   AArticle.TelephonePortable.Numero = ANet.TelephonePortable.Numero;
-  AArticle.SMSAutorise = ANet.SMSAutorise;
-  AArticle.AutreTelephone = ANet.AutreTelephone;
   AArticle.Email = ANet.EMail;
   AArticle.EmailAutorise = ANet.EMailAutorise;
-  AArticle.CourrierPapierAutorise = ANet.CourrierPapierAutorise;
-  AArticle.SiteInternet = ANet.SiteInternet;
 }
 
 void TNetCoordonnees::ConvertirVersNet(const TypeCoordonnees& AArticle, TypeNetCoordonnees& ANet,
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   const TypeNetTableTrv_CoordonneesTables tables = NetTableTrv_CoordonneesTables(this);
-  ANet.Ident = AArticle.Ident;
-  ANet.Adresse1 = AArticle.Adresse1;
-  ANet.Adresse2 = AArticle.Adresse2;
-  ANet.Adresse3 = AArticle.Adresse3;
-  ANet.Adresse4 = AArticle.Adresse4;
-  ANet.CodePostal = AArticle.CodePostal;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentVille = NumeroVersIdent(tables.Villes, AArticle.NumeroVille, false, 0, false, AErreur, GetXi());
   ANet.IdentDepartement =
       NumeroVersIdent(tables.Departements, AArticle.NumeroDepartement, false, 0, false, AErreur, GetXi());
   ANet.IdentPays = NumeroVersIdent(tables.Pays, AArticle.NumeroPays, false, 0, false, AErreur, GetXi());
-  ANet.AdressePrivee = AArticle.AdressePrivee;
-  ANet.TelephoneFixe = AArticle.TelephoneFixe;
   ANet.TelephonePortable.Indicatif = AArticle.TelephonePortable.Indicatif;
   ANet.TelephonePortable.Numero = AArticle.TelephonePortable.Numero;
-  ANet.SMSAutorise = AArticle.SMSAutorise;
-  ANet.AutreTelephone = AArticle.AutreTelephone;
   ANet.EMail = AArticle.Email;
   ANet.EMailAutorise = AArticle.EmailAutorise;
-  ANet.CourrierPapierAutorise = AArticle.CourrierPapierAutorise;
-  ANet.SiteInternet = AArticle.SiteInternet;
 }
 
 TNetXi* TInstanciateurCoordonnees::Instancier(TNetBase* ANetBase) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/people/NetTableTrv_EleveAncien.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_Coordonnees.h"
@@ -16,45 +17,26 @@ class TNetBase;
 // Numero, two texts, 8 bytes) is the pupils' one (NetTableTrv_EleveAncien.h).
 
 // 64 bytes as stored (each text counts 4).
-struct TypeNetCoordonnees {
-  uint32_t Ident;
-  Chaine Adresse1;
-  Chaine Adresse2;
-  Chaine Adresse3;
-  Chaine Adresse4;
-  Chaine CodePostal;
-  uint32_t IdentVille;
-  uint32_t IdentDepartement;
-  uint32_t IdentPays;
-  Boolean AdressePrivee;
-  Chaine TelephoneFixe;
-  TypeNetTelephonePortable TelephonePortable;
-  Boolean SMSAutorise;
-  Chaine AutreTelephone;
-  Chaine EMail;
-  Boolean EMailAutorise;
-  Boolean CourrierPapierAutorise;
-  Chaine SiteInternet;
-};
-MK_TYPEINFO_RECORD(TypeNetCoordonnees, MK_CHAMP(TypeNetCoordonnees, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoordonnees, Adresse1, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCoordonnees, Adresse2, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCoordonnees, Adresse3, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCoordonnees, Adresse4, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCoordonnees, CodePostal, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCoordonnees, IdentVille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoordonnees, IdentDepartement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoordonnees, IdentPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoordonnees, AdressePrivee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetCoordonnees, TelephoneFixe, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCoordonnees, TelephonePortable, &TypeInfo_TypeNetTelephonePortable),
-                   MK_CHAMP(TypeNetCoordonnees, SMSAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetCoordonnees, AutreTelephone, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCoordonnees, EMail, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCoordonnees, EMailAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetCoordonnees, CourrierPapierAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetCoordonnees, SiteInternet, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCoordonnees) == 64);
+#define MK_CHAMPS_TypeNetCoordonnees(CHAMP)                                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                            \
+  CHAMP(Chaine, Adresse1, &TypeInfo_String, Copie)                                             \
+  CHAMP(Chaine, Adresse2, &TypeInfo_String, Copie)                                             \
+  CHAMP(Chaine, Adresse3, &TypeInfo_String, Copie)                                             \
+  CHAMP(Chaine, Adresse4, &TypeInfo_String, Copie)                                             \
+  CHAMP(Chaine, CodePostal, &TypeInfo_String, Copie)                                           \
+  CHAMP(uint32_t, IdentVille, &TypeInfo_Cardinal, Main)                                        \
+  CHAMP(uint32_t, IdentDepartement, &TypeInfo_Cardinal, Main)                                  \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                                         \
+  CHAMP(Boolean, AdressePrivee, &TypeInfo_Boolean, Copie)                                      \
+  CHAMP(Chaine, TelephoneFixe, &TypeInfo_String, Copie)                                        \
+  CHAMP(TypeNetTelephonePortable, TelephonePortable, &TypeInfo_TypeNetTelephonePortable, Main) \
+  CHAMP(Boolean, SMSAutorise, &TypeInfo_Boolean, Copie)                                        \
+  CHAMP(Chaine, AutreTelephone, &TypeInfo_String, Copie)                                       \
+  CHAMP(Chaine, EMail, &TypeInfo_String, Main)                                                 \
+  CHAMP(Boolean, EMailAutorise, &TypeInfo_Boolean, Main)                                       \
+  CHAMP(Boolean, CourrierPapierAutorise, &TypeInfo_Boolean, Copie)                             \
+  CHAMP(Chaine, SiteInternet, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetCoordonnees, 64);
 
 class TNetCoordonnees : public TNetXiTrvType<TypeCoordonnees, TypeNetCoordonnees, &TypeInfo_TypeNetCoordonnees> {
   MK_CLASSE(TNetCoordonnees);

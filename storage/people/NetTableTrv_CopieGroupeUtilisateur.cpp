@@ -5,14 +5,15 @@
 #include "tables/users/I_GestionBaseUtilisateurs.h"
 #include "tables/users/TableUTI_GroupeUtilisateurs.h"
 
+MK_COPIES_STOCKEES(TypeNetCopieGroupeUtilisateur, TypeCopieGroupeUtilisateur);
+
 MK_DEFINIR_CLASSE(TNetCopieGroupeUtilisateur, TNetXiTrv, nullptr)
 
 void TNetCopieGroupeUtilisateur::ConvertirDepuisNet(const TypeNetCopieGroupeUtilisateur& ANet,
                                                     TypeCopieGroupeUtilisateur& AArticle, IPtr<IResultat>& AErreur,
                                                     uint8_t AGenre) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroOriginal = 0;
   TXiGroupeUtilisateurs* groupes = I_GestionBaseUtilisateurs::TableGroupesUtilisateurs();
   if (groupes == nullptr || ANet.IdentOriginal == 0) return;
@@ -31,8 +32,7 @@ void TNetCopieGroupeUtilisateur::ConvertirVersNet(const TypeCopieGroupeUtilisate
                                                   TypeNetCopieGroupeUtilisateur& ANet, IPtr<IResultat>& AErreur,
                                                   uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
+  CopierChampsVersNet(AArticle, ANet);
   TXiGroupeUtilisateurs* groupes = I_GestionBaseUtilisateurs::TableGroupesUtilisateurs();
   ANet.IdentOriginal =
       groupes != nullptr && AArticle.NumeroOriginal != 0 ? groupes->GetIdentDeNumero(AArticle.NumeroOriginal) : 0;

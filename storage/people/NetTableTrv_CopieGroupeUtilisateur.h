@@ -9,21 +9,18 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_CopieGroupeUtilisateur.h"
 
 class TNetBase;
 
 // 12 bytes as stored (the text counts 4).
-struct TypeNetCopieGroupeUtilisateur {
-  uint32_t Ident;
-  Chaine Nom;
-  uint32_t IdentOriginal;
-};
-MK_TYPEINFO_RECORD(TypeNetCopieGroupeUtilisateur, MK_CHAMP(TypeNetCopieGroupeUtilisateur, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCopieGroupeUtilisateur, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCopieGroupeUtilisateur, IdentOriginal, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCopieGroupeUtilisateur) == 12);
+#define MK_CHAMPS_TypeNetCopieGroupeUtilisateur(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)    \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)          \
+  CHAMP(uint32_t, IdentOriginal, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetCopieGroupeUtilisateur, 12);
 
 // AGenre of the conversions is the mode: 0 for a new article (the renamed
 // source is then dropped), 1 for a replaced one (the link stays).

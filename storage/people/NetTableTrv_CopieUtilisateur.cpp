@@ -8,6 +8,8 @@
 #include "tables/people/TableTrv_CopieGroupeUtilisateur.h"
 #include "tables/users/TableUTI_Utilisateur.h"
 
+MK_COPIES_STOCKEES(TypeNetCopieUtilisateur, TypeCopieUtilisateur);
+
 MK_DEFINIR_CLASSE(TNetCopieUtilisateur, TNetXiTrv, nullptr)
 
 namespace {
@@ -22,8 +24,7 @@ TXiClientServeur_* NetTableTrv_CopieUtilisateurGroupes(TNetXiTrv* ANetXi) {
 void TNetCopieUtilisateur::ConvertirDepuisNet(const TypeNetCopieUtilisateur& ANet, TypeCopieUtilisateur& AArticle,
                                               IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCopieGroupe = IdentVersNumero(NetTableTrv_CopieUtilisateurGroupes(this), ANet.IdentCopieGroupe, false,
                                                0, false, AErreur, GetXi());
   AArticle.NumeroOriginal = 0;
@@ -43,8 +44,7 @@ void TNetCopieUtilisateur::ConvertirDepuisNet(const TypeNetCopieUtilisateur& ANe
 void TNetCopieUtilisateur::ConvertirVersNet(const TypeCopieUtilisateur& AArticle, TypeNetCopieUtilisateur& ANet,
                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
+  CopierChampsVersNet(AArticle, ANet);
   TXiUtilisateur* utilisateurs = I_GestionBaseUtilisateurs::TableUtilisateurs();
   ANet.IdentOriginal = utilisateurs != nullptr && AArticle.NumeroOriginal != 0
                            ? utilisateurs->GetIdentDeNumero(AArticle.NumeroOriginal)

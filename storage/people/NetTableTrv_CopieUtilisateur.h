@@ -9,23 +9,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_CopieUtilisateur.h"
 
 class TNetBase;
 
 // 16 bytes as stored (the text counts 4).
-struct TypeNetCopieUtilisateur {
-  uint32_t Ident;
-  Chaine Nom;
-  uint32_t IdentOriginal;
-  uint32_t IdentCopieGroupe;
-};
-MK_TYPEINFO_RECORD(TypeNetCopieUtilisateur, MK_CHAMP(TypeNetCopieUtilisateur, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCopieUtilisateur, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCopieUtilisateur, IdentOriginal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCopieUtilisateur, IdentCopieGroupe, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCopieUtilisateur) == 16);
+#define MK_CHAMPS_TypeNetCopieUtilisateur(CHAMP)           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)        \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)              \
+  CHAMP(uint32_t, IdentOriginal, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentCopieGroupe, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetCopieUtilisateur, 16);
 
 // AGenre of the conversions is the mode: 0 for a new article (the renamed
 // source is then dropped), 1 for a replaced one (the link stays).

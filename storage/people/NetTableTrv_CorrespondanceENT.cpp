@@ -5,6 +5,10 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetCorrespondanceENT, TypeCorrespondanceENT);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCorrespondanceENTVLMAvantTarvik, TypeCorrespondanceENT);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCorrespondanceENTVLMAvant11_0_0, TypeCorrespondanceENT);
+
 MK_DEFINIR_CLASSE(TNetCorrespondanceENT, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCorrespondanceENTVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCorrespondanceENTVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -22,19 +26,8 @@ TypeGenreRessourceCorrespondanceENT NetTableTrv_CorrespondanceENTGenre(TNetXi* A
 void TNetCorrespondanceENT::ConvertirDepuisNet(const TypeNetCorrespondanceENT& ANet, TypeCorrespondanceENT& AArticle,
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.IdentVIRAMEL = ANet.IdentVIRAMEL;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.GenreRessource = NetTableTrv_CorrespondanceENTGenre(this, AErreur, ANet.GenreRessource);
-  AArticle.IdentENT = ANet.IdentENT;
-}
-
-void TNetCorrespondanceENT::ConvertirVersNet(const TypeCorrespondanceENT& AArticle, TypeNetCorrespondanceENT& ANet,
-                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.IdentVIRAMEL = AArticle.IdentVIRAMEL;
-  ANet.GenreRessource = AArticle.GenreRessource;
-  ANet.IdentENT = AArticle.IdentENT;
 }
 
 void TNetCorrespondanceENTVLMAvantTarvik::ConvertirDepuisNet(const TypeNetCorrespondanceENTVLMAvantTarvik& ANet,
@@ -42,8 +35,7 @@ void TNetCorrespondanceENTVLMAvantTarvik::ConvertirDepuisNet(const TypeNetCorres
                                                              uint8_t) {
   AErreur.reset();
   const TypeChaineCourte255 identENT = ANet.IdentENT;
-  AArticle.Ident = ANet.Ident;
-  AArticle.IdentVIRAMEL = ANet.IdentVIRAMEL;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.GenreRessource = NetTableTrv_CorrespondanceENTGenre(this, AErreur, ANet.GenreRessource);
   AArticle.IdentENT = identENT.EnChaine();
 }
@@ -52,9 +44,8 @@ void TNetCorrespondanceENTVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetCorres
                                                              TypeCorrespondanceENT& AArticle, IPtr<IResultat>& AErreur,
                                                              uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.GenreRessource = NetTableTrv_CorrespondanceENTGenre(this, AErreur, ANet.GenreRessource);
-  AArticle.IdentENT = ANet.IdentENT.EnChaine();
   // The old scrambled login, its bytes as stored: a length byte beyond the
   // field stops the reading like any short string.
   ANet.IdentVIRAMEL.EnChaine();

@@ -11,6 +11,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "foundation/LoginCrypte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/people/TableTrv_CorrespondanceENT.h"
@@ -18,70 +19,40 @@
 class TNetBase;
 
 // Current record, 77 bytes as stored (the text counts 4).
-struct TypeNetCorrespondanceENT {
-  uint32_t Ident;
-  TypeLoginCrypte IdentVIRAMEL;
-  uint8_t GenreRessource;  // TypeGenreRessourceCorrespondanceENT
-  Chaine IdentENT;
-};
-MK_TYPEINFO_RECORD(TypeNetCorrespondanceENT, MK_CHAMP(TypeNetCorrespondanceENT, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCorrespondanceENT, IdentVIRAMEL, &TypeInfo_TypeLoginCrypte),
-                   MK_CHAMP(TypeNetCorrespondanceENT, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetCorrespondanceENT, IdentENT, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCorrespondanceENT) == 77);
+#define MK_CHAMPS_TypeNetCorrespondanceENT(CHAMP)                                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                  \
+  CHAMP(TypeLoginCrypte, IdentVIRAMEL, &TypeInfo_TypeLoginCrypte, Copie)                             \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Ecriture) /* TypeGenreRessourceCorrespondanceENT */ \
+  CHAMP(Chaine, IdentENT, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetCorrespondanceENT, 77);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 20, 588 bytes.
-struct TypeNetCorrespondanceENTVLMAvantTarvik {
-  uint32_t Ident;
-  TypeLoginCrypte IdentVIRAMEL;
-  uint8_t GenreRessource;
-  TypeChaineCourte255 IdentENT;
-  uint8_t Bourrage[3];
-};
+#define MK_CHAMPS_TypeNetCorrespondanceENTVLMAvantTarvik(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(TypeLoginCrypte, IdentVIRAMEL, &TypeInfo_TypeLoginCrypte, Copie)    \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)                      \
+  CHAMP(TypeChaineCourte255, IdentENT, &TypeInfo_TypeChaineCourte255, Main) \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCorrespondanceENTVLMAvantTarvik, 588);
 // Grades product below 11 (read raw), 300 bytes.
-struct TypeNetCorrespondanceENTVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<35> IdentVIRAMEL;
-  uint8_t GenreRessource;
-  TypeChaineCourte255Ansi IdentENT;
-  uint8_t Bourrage[3];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetCorrespondanceENTVLMAvantTarvik) == 588 &&
-              offsetof(TypeNetCorrespondanceENTVLMAvantTarvik, GenreRessource) == 72 &&
-              offsetof(TypeNetCorrespondanceENTVLMAvantTarvik, IdentENT) == 73);
-static_assert(sizeof(TypeNetCorrespondanceENTVLMAvant11_0_0) == 300 &&
-              offsetof(TypeNetCorrespondanceENTVLMAvant11_0_0, GenreRessource) == 40 &&
-              offsetof(TypeNetCorrespondanceENTVLMAvant11_0_0, IdentENT) == 41);
-MK_TYPEINFO_RECORD(TypeNetCorrespondanceENTVLMAvantTarvik,
-                   MK_CHAMP(TypeNetCorrespondanceENTVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCorrespondanceENTVLMAvantTarvik, IdentVIRAMEL, &TypeInfo_TypeLoginCrypte),
-                   MK_CHAMP(TypeNetCorrespondanceENTVLMAvantTarvik, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetCorrespondanceENTVLMAvantTarvik, IdentENT, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetCorrespondanceENTVLMAvantTarvik, Bourrage,
-                            &TypeInfo_Octets3));
-MK_TYPEINFO_RECORD(TypeNetCorrespondanceENTVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetCorrespondanceENTVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCorrespondanceENTVLMAvant11_0_0, IdentVIRAMEL,
-                            &TypeInfo_ChaineCourteAnsiStockee35),
-                   MK_CHAMP(TypeNetCorrespondanceENTVLMAvant11_0_0, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetCorrespondanceENTVLMAvant11_0_0, IdentENT, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetCorrespondanceENTVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets3));
+#define MK_CHAMPS_TypeNetCorrespondanceENTVLMAvant11_0_0(CHAMP)                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                         \
+  CHAMP(TypeChaineCourteNAnsi<35>, IdentVIRAMEL, &TypeInfo_ChaineCourteAnsiStockee35, Main) \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)                                      \
+  CHAMP(TypeChaineCourte255Ansi, IdentENT, &TypeInfo_TypeChaineCourte255Ansi, Copie)        \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCorrespondanceENTVLMAvant11_0_0, 300);
 
 // The genre byte is checked while reading: an unknown value reads as the
 // first genre and is reported.
 class TNetCorrespondanceENT
-    : public TNetXiTrvType<TypeCorrespondanceENT, TypeNetCorrespondanceENT, &TypeInfo_TypeNetCorrespondanceENT> {
+    : public TNetXiTrvCopie<TypeCorrespondanceENT, TypeNetCorrespondanceENT, &TypeInfo_TypeNetCorrespondanceENT> {
   MK_CLASSE(TNetCorrespondanceENT);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetCorrespondanceENT& ANet, TypeCorrespondanceENT& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeCorrespondanceENT& AArticle, TypeNetCorrespondanceENT& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 class TNetCorrespondanceENTVLMAvantTarvik

@@ -5,6 +5,8 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/NetTableTrv_TexteVlmAvant1200.h"
 
+MK_COPIES_STOCKEES(TypeNetDossierMedical, TypeDossierMedical);
+
 namespace {
 
 // The grades product's formats once the doctor is read: both comments from
@@ -24,28 +26,6 @@ void NetTableTrvDossierMedicalAncien(TNetXiTrv* ANetXi, uint32_t AIdent, const C
 }  // namespace
 
 MK_DEFINIR_CLASSE(TNetDossierMedical, TNetXiTrv, nullptr)
-
-void TNetDossierMedical::ConvertirDepuisNet(const TypeNetDossierMedical& ANet, TypeDossierMedical& AArticle,
-                                            IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.NomMedecin = ANet.NomMedecin;
-  AArticle.TelephoneMedecin = ANet.TelephoneMedecin;
-  AArticle.HospitatlisationAutorise = ANet.HospitatlisationAutorise;
-  AArticle.Commentaire = ANet.Commentaire;
-  AArticle.CommentaireParent = ANet.CommentaireParent;
-}
-
-void TNetDossierMedical::ConvertirVersNet(const TypeDossierMedical& AArticle, TypeNetDossierMedical& ANet,
-                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.NomMedecin = AArticle.NomMedecin;
-  ANet.TelephoneMedecin = AArticle.TelephoneMedecin;
-  ANet.HospitatlisationAutorise = AArticle.HospitatlisationAutorise;
-  ANet.Commentaire = AArticle.Commentaire;
-  ANet.CommentaireParent = AArticle.CommentaireParent;
-}
 
 MK_DEFINIR_CLASSE(TNetDossierMedicalVLMAvant12_0_0, TNetXiTrv, nullptr)
 

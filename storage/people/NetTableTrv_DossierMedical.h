@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/people/TableTrv_DossierMedical.h"
@@ -17,77 +18,42 @@
 class TNetBase;
 
 // Current record, 21 bytes as stored (each text counts 4).
-struct TypeNetDossierMedical {
-  uint32_t Ident;
-  Chaine NomMedecin;
-  Chaine TelephoneMedecin;
-  Boolean HospitatlisationAutorise;
-  Chaine Commentaire;
-  Chaine CommentaireParent;
-};
-MK_TYPEINFO_RECORD(TypeNetDossierMedical, MK_CHAMP(TypeNetDossierMedical, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierMedical, NomMedecin, &TypeInfo_String),
-                   MK_CHAMP(TypeNetDossierMedical, TelephoneMedecin, &TypeInfo_String),
-                   MK_CHAMP(TypeNetDossierMedical, HospitatlisationAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDossierMedical, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetDossierMedical, CommentaireParent, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDossierMedical) == 21);
+#define MK_CHAMPS_TypeNetDossierMedical(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(Chaine, NomMedecin, &TypeInfo_String, Copie)                 \
+  CHAMP(Chaine, TelephoneMedecin, &TypeInfo_String, Copie)           \
+  CHAMP(Boolean, HospitatlisationAutorise, &TypeInfo_Boolean, Copie) \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)                \
+  CHAMP(Chaine, CommentaireParent, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetDossierMedical, 21);
 
-#pragma pack(push, 1)
 // Grades product below 12, 157 bytes.
-struct TypeNetDossierMedicalVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte50 NomMedecin;
-  TypeChaineCourte20 NoTelephoneMedecin;
-  Boolean HospitatlisationAutorise;
-  uint32_t IdentCommentaire;
-  uint32_t IdentCommentaireParent;
-};
+#define MK_CHAMPS_TypeNetDossierMedicalVLMAvant12_0_0(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                  \
+  CHAMP(TypeChaineCourte50, NomMedecin, &TypeInfo_TypeChaineCourte50, Main)         \
+  CHAMP(TypeChaineCourte20, NoTelephoneMedecin, &TypeInfo_TypeChaineCourte20, Main) \
+  CHAMP(Boolean, HospitatlisationAutorise, &TypeInfo_Boolean, Main)                 \
+  CHAMP(uint32_t, IdentCommentaire, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentCommentaireParent, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDossierMedicalVLMAvant12_0_0, 157);
 // Grades product below 11 (read raw), 88 bytes, aligned as written.
-struct TypeNetDossierMedicalVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte50Ansi NomMedecin;
-  TypeChaineCourte20Ansi NoTelephoneMedecin;
-  Boolean HospitatlisationAutorise;
-  uint8_t Bourrage[3];
-  uint32_t IdentCommentaire;
-  uint32_t IdentCommentaireParent;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDossierMedicalVLMAvant12_0_0) == 157 &&
-              offsetof(TypeNetDossierMedicalVLMAvant12_0_0, NoTelephoneMedecin) == 106 &&
-              offsetof(TypeNetDossierMedicalVLMAvant12_0_0, IdentCommentaire) == 149);
-static_assert(sizeof(TypeNetDossierMedicalVLMAvant11_0_0) == 88 &&
-              offsetof(TypeNetDossierMedicalVLMAvant11_0_0, NoTelephoneMedecin) == 55 &&
-              offsetof(TypeNetDossierMedicalVLMAvant11_0_0, HospitatlisationAutorise) == 76 &&
-              offsetof(TypeNetDossierMedicalVLMAvant11_0_0, IdentCommentaire) == 80);
-MK_TYPEINFO_RECORD(TypeNetDossierMedicalVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant12_0_0, NomMedecin, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant12_0_0, NoTelephoneMedecin, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant12_0_0, HospitatlisationAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant12_0_0, IdentCommentaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant12_0_0, IdentCommentaireParent, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetDossierMedicalVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, NomMedecin, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, NoTelephoneMedecin, &TypeInfo_TypeChaineCourte20Ansi),
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, HospitatlisationAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, IdentCommentaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierMedicalVLMAvant11_0_0, IdentCommentaireParent, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetDossierMedicalVLMAvant11_0_0(CHAMP)                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                          \
+  CHAMP(TypeChaineCourte50Ansi, NomMedecin, &TypeInfo_TypeChaineCourte50Ansi, Main)         \
+  CHAMP(TypeChaineCourte20Ansi, NoTelephoneMedecin, &TypeInfo_TypeChaineCourte20Ansi, Main) \
+  CHAMP(Boolean, HospitatlisationAutorise, &TypeInfo_Boolean, Main)                         \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)                                    \
+  CHAMP(uint32_t, IdentCommentaire, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(uint32_t, IdentCommentaireParent, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDossierMedicalVLMAvant11_0_0, 88);
 
 // Every field copied.
 class TNetDossierMedical
-    : public TNetXiTrvType<TypeDossierMedical, TypeNetDossierMedical, &TypeInfo_TypeNetDossierMedical> {
+    : public TNetXiTrvCopie<TypeDossierMedical, TypeNetDossierMedical, &TypeInfo_TypeNetDossierMedical> {
   MK_CLASSE(TNetDossierMedical);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetDossierMedical& ANet, TypeDossierMedical& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeDossierMedical& AArticle, TypeNetDossierMedical& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 // The comments from the old texts table.

@@ -27,6 +27,9 @@
 #include "tables/people/TableTrv_StatutEleve.h"
 #include "tables/structure/TableTrv_Ville.h"
 
+MK_COPIES_STOCKEES(TypeNetEleve, TypeEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetEleveAvant21, TypeEleve);
+
 namespace {
 
 TypeEtatAttestation NetTableTrvEleveAttestation(TNetXiTrv* ANetXi, IPtr<IResultat>& AErreur, uint8_t AValeur,
@@ -42,13 +45,8 @@ void NetTableTrvEleveDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet, TypeEleve
   auto traduire = [&](TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire) {
     return IdentVersNumero(ATable, AIdent, AObligatoire, 0, false, AErreur, proprietaire);
   };
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCivilite = traduire(base->XiCivilite(), ANet.IdentCivilite, false);
-  AArticle.Nom = ANet.Nom;
-  AArticle.Prenom = ANet.Prenom;
-  AArticle.Prenom2 = ANet.Prenom2;
-  AArticle.Prenom3 = ANet.Prenom3;
-  AArticle.NumeroNational = ANet.NumeroNational;
   const TypeNetInfoNaissance naissance = ANet.InfoNaissance;
   AArticle.InfoNaissance.Date = naissance.Date;
   AArticle.InfoNaissance.NumeroVilleNaissance = traduire(base->XiVille(), naissance.IdentVilleNaissance, false);
@@ -74,42 +72,21 @@ void NetTableTrvEleveDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet, TypeEleve
   AArticle.ScolaritePrecedente.NomClasse = precedente.NomClasse;
   AArticle.NumeroDefautEtablissementBase =
       traduire(base->XiEtablissementBase(), ANet.IdentDefautEtablissementBase, false);
-  AArticle.DateEntreeEtablissement = ANet.DateEntreeEtablissement;
-  AArticle.DateSortieEtablissement = ANet.DateSortieEtablissement;
   AArticle.NumeroDernierEtablissement = traduire(base->XiEtablissement(), ANet.IdentDernierEtablissement, false);
   AArticle.NumeroProvenance = traduire(base->XiProvenance(), ANet.IdentProvenance, false);
   AArticle.NumeroMotifDeSortie = traduire(base->XiMotifDeSortie(), ANet.IdentMotifDeSortie, false);
-  AArticle.InfoParents = ANet.InfoParents;
-  AArticle.EstDelegue = ANet.EstDelegue;
-  AArticle.AdhesionTransport = ANet.AdhesionTransport;
   AArticle.NumeroExamenScolaire = traduire(base->XiExamenScolaire(), ANet.IdentExamenScolaire, false);
-  AArticle.OptionHistoireDesArts = ANet.OptionHistoireDesArts;
-  AArticle.OptionLangueRegionaleA2 = ANet.OptionLangueRegionaleA2;
-  AArticle.RegimeHebdomadaire = ANet.RegimeHebdomadaire;
   AArticle.NumeroDossierMedical = traduire(base->XiDossierMedical(), ANet.IdentDossierMedical, false);
-  AArticle.Appel = ANet.Appel;
   AArticle.NumeroAuthentifiant = traduire(base->XiAuthentifiant(), ANet.IdentAuthentifiant, true);
   AArticle.NumeroAuthentifiantENT = traduire(base->XiAuthentifiant(), ANet.IdentAuthentifiantENT, true);
   AArticle.NumeroAuthentifiantCAS = traduire(base->XiAuthentifiant(), ANet.IdentAuthentifiantCAS, false);
-  AArticle.RencontresSepareesDesResponsables = ANet.RencontresSepareesDesResponsables;
   AArticle.APER = NetTableTrvEleveAttestation(ANetXi, AErreur, ANet.APER, u"APER");
-  AArticle.DateAPER = ANet.DateAPER;
   AArticle.ASSR1 = NetTableTrvEleveAttestation(ANetXi, AErreur, ANet.ASSR1, u"ASSR1");
-  AArticle.DateASSR1 = ANet.DateASSR1;
   AArticle.ASSR2 = NetTableTrvEleveAttestation(ANetXi, AErreur, ANet.ASSR2, u"ASSR2");
-  AArticle.DateASSR2 = ANet.DateASSR2;
   AArticle.APS = NetTableTrvEleveAttestation(ANetXi, AErreur, ANet.APS, u"APS");
-  AArticle.DateAPS = ANet.DateAPS;
   AArticle.PSC1 = NetTableTrvEleveAttestation(ANetXi, AErreur, ANet.PSC1, u"PSC1");
-  AArticle.DatePSC1 = ANet.DatePSC1;
   AArticle.NumeroCompagnieAssurance = traduire(base->XiCompagnieAssurance(), ANet.IdentCompagnieAssurance, false);
-  AArticle.PoliceAssurance = ANet.PoliceAssurance;
-  AArticle.NomDivisionGEP = ANet.NomDivisionGEP;
   AArticle.NumeroEleveGEP = traduire(base->XiEleveGEP(), ANet.IdentEleveGEP, false);
-  AArticle.IdentSconet = ANet.IdentSconet;
-  AArticle.NumeroDansEtablissement = ANet.NumeroDansEtablissement;
-  AArticle.IdPrv = ANet.IdPrv;
-  AArticle.DateModifSconet = ANet.DateModifSconet;
 }
 
 }  // namespace
@@ -130,13 +107,8 @@ void TNetEleve::ConvertirVersNet(const TypeEleve& AArticle, TypeNetEleve& ANet, 
   auto traduire = [&](TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire) {
     return NumeroVersIdent(ATable, ANumero, AObligatoire, 0, false, AErreur, GetXi());
   };
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCivilite = traduire(base->XiCivilite(), AArticle.NumeroCivilite, false);
-  ANet.Nom = AArticle.Nom;
-  ANet.Prenom = AArticle.Prenom;
-  ANet.Prenom2 = AArticle.Prenom2;
-  ANet.Prenom3 = AArticle.Prenom3;
-  ANet.NumeroNational = AArticle.NumeroNational;
   TypeNetInfoNaissance naissance{};
   naissance.Date = AArticle.InfoNaissance.Date;
   naissance.IdentVilleNaissance = traduire(base->XiVille(), AArticle.InfoNaissance.NumeroVilleNaissance, false);
@@ -164,42 +136,16 @@ void TNetEleve::ConvertirVersNet(const TypeEleve& AArticle, TypeNetEleve& ANet, 
   ANet.ScolaritePrecedente.NomClasse = AArticle.ScolaritePrecedente.NomClasse;
   ANet.IdentDefautEtablissementBase =
       traduire(base->XiEtablissementBase(), AArticle.NumeroDefautEtablissementBase, false);
-  ANet.DateEntreeEtablissement = AArticle.DateEntreeEtablissement;
-  ANet.DateSortieEtablissement = AArticle.DateSortieEtablissement;
   ANet.IdentDernierEtablissement = traduire(base->XiEtablissement(), AArticle.NumeroDernierEtablissement, false);
   ANet.IdentProvenance = traduire(base->XiProvenance(), AArticle.NumeroProvenance, false);
   ANet.IdentMotifDeSortie = traduire(base->XiMotifDeSortie(), AArticle.NumeroMotifDeSortie, false);
-  ANet.InfoParents = AArticle.InfoParents;
-  ANet.EstDelegue = AArticle.EstDelegue;
-  ANet.AdhesionTransport = AArticle.AdhesionTransport;
   ANet.IdentExamenScolaire = traduire(base->XiExamenScolaire(), AArticle.NumeroExamenScolaire, false);
-  ANet.OptionHistoireDesArts = AArticle.OptionHistoireDesArts;
-  ANet.OptionLangueRegionaleA2 = AArticle.OptionLangueRegionaleA2;
-  ANet.RegimeHebdomadaire = AArticle.RegimeHebdomadaire;
   ANet.IdentDossierMedical = traduire(base->XiDossierMedical(), AArticle.NumeroDossierMedical, false);
-  ANet.Appel = AArticle.Appel;
   ANet.IdentAuthentifiant = traduire(base->XiAuthentifiant(), AArticle.NumeroAuthentifiant, true);
   ANet.IdentAuthentifiantENT = traduire(base->XiAuthentifiant(), AArticle.NumeroAuthentifiantENT, true);
   ANet.IdentAuthentifiantCAS = traduire(base->XiAuthentifiant(), AArticle.NumeroAuthentifiantCAS, false);
-  ANet.RencontresSepareesDesResponsables = AArticle.RencontresSepareesDesResponsables;
-  ANet.APER = static_cast<uint8_t>(AArticle.APER);
-  ANet.DateAPER = AArticle.DateAPER;
-  ANet.ASSR1 = static_cast<uint8_t>(AArticle.ASSR1);
-  ANet.DateASSR1 = AArticle.DateASSR1;
-  ANet.ASSR2 = static_cast<uint8_t>(AArticle.ASSR2);
-  ANet.DateASSR2 = AArticle.DateASSR2;
-  ANet.APS = static_cast<uint8_t>(AArticle.APS);
-  ANet.DateAPS = AArticle.DateAPS;
-  ANet.PSC1 = static_cast<uint8_t>(AArticle.PSC1);
-  ANet.DatePSC1 = AArticle.DatePSC1;
   ANet.IdentCompagnieAssurance = traduire(base->XiCompagnieAssurance(), AArticle.NumeroCompagnieAssurance, false);
-  ANet.PoliceAssurance = AArticle.PoliceAssurance;
-  ANet.NomDivisionGEP = AArticle.NomDivisionGEP;
   ANet.IdentEleveGEP = traduire(base->XiEleveGEP(), AArticle.NumeroEleveGEP, false);
-  ANet.IdentSconet = AArticle.IdentSconet;
-  ANet.NumeroDansEtablissement = AArticle.NumeroDansEtablissement;
-  ANet.IdPrv = AArticle.IdPrv;
-  ANet.DateModifSconet = AArticle.DateModifSconet;
   ANet.IdentLiveEdu = traduire(base->XiLiveEdu(), AArticle.NumeroLiveEdu, false);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_Eleve.h"
 
@@ -21,166 +22,95 @@ namespace NetTableTrv_Eleve {
 inline constexpr char16_t cSeparationEleveHistorique[] = u"SeparationEleveHistoriqueVLM";
 }  // namespace NetTableTrv_Eleve
 
-#pragma pack(push, 1)
 // Birth information, 21 bytes.
-struct TypeNetInfoNaissance {
-  TDateTime Date;
-  uint32_t IdentVilleNaissance;
-  uint32_t IdentPaysNat;
-  uint32_t IdentPaysNaissance;
-  Boolean Sexe;
-};
+#define MK_CHAMPS_TypeNetInfoNaissance(CHAMP)                    \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)              \
+  CHAMP(uint32_t, IdentVilleNaissance, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentPaysNat, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentPaysNaissance, &TypeInfo_Cardinal, Main)  \
+  CHAMP(Boolean, Sexe, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfoNaissance, 21);
 // Schooling of the current year, 33 bytes.
-struct TypeNetScolariteActive {
-  uint32_t IdentMEF;
-  Boolean Redoublant;
-  uint32_t IdentRegimeEleve;
-  uint32_t IdentRegimeSortie;
-  uint32_t IdentStatutEleve;
-  TDateTime DateDebutScolarite;
-  TDateTime DateFinScolarite;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInfoNaissance) == 21 && offsetof(TypeNetInfoNaissance, IdentVilleNaissance) == 8 &&
-              offsetof(TypeNetInfoNaissance, IdentPaysNat) == 12 &&
-              offsetof(TypeNetInfoNaissance, IdentPaysNaissance) == 16 && offsetof(TypeNetInfoNaissance, Sexe) == 20);
-static_assert(sizeof(TypeNetScolariteActive) == 33 && offsetof(TypeNetScolariteActive, Redoublant) == 4 &&
-              offsetof(TypeNetScolariteActive, IdentRegimeEleve) == 5 &&
-              offsetof(TypeNetScolariteActive, IdentRegimeSortie) == 9 &&
-              offsetof(TypeNetScolariteActive, IdentStatutEleve) == 13 &&
-              offsetof(TypeNetScolariteActive, DateDebutScolarite) == 17 &&
-              offsetof(TypeNetScolariteActive, DateFinScolarite) == 25);
-MK_TYPEINFO_RECORD(TypeNetInfoNaissance, MK_CHAMP(TypeNetInfoNaissance, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInfoNaissance, IdentVilleNaissance, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoNaissance, IdentPaysNat, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoNaissance, IdentPaysNaissance, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoNaissance, Sexe, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetScolariteActive, MK_CHAMP(TypeNetScolariteActive, IdentMEF, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetScolariteActive, Redoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetScolariteActive, IdentRegimeEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetScolariteActive, IdentRegimeSortie, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetScolariteActive, IdentStatutEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetScolariteActive, DateDebutScolarite, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetScolariteActive, DateFinScolarite, &TypeInfo_TDateTime));
+#define MK_CHAMPS_TypeNetScolariteActive(CHAMP)                   \
+  CHAMP(uint32_t, IdentMEF, &TypeInfo_Cardinal, Main)             \
+  CHAMP(Boolean, Redoublant, &TypeInfo_Boolean, Main)             \
+  CHAMP(uint32_t, IdentRegimeEleve, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentRegimeSortie, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentStatutEleve, &TypeInfo_Cardinal, Main)     \
+  CHAMP(TDateTime, DateDebutScolarite, &TypeInfo_TDateTime, Main) \
+  CHAMP(TDateTime, DateFinScolarite, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetScolariteActive, 33);
 
 // Schooling of the previous year, 32 bytes as stored (the text counts 4).
-struct TypeNetScolaritePrecedente {
-  uint32_t IdentMEF;
-  uint32_t IdentStatutEleve;
-  TDateTime DateDebutScolarite;
-  TDateTime DateFinScolarite;
-  uint32_t IdentEtablissement;
-  Chaine NomClasse;
-};
-MK_TYPEINFO_RECORD(TypeNetScolaritePrecedente, MK_CHAMP(TypeNetScolaritePrecedente, IdentMEF, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetScolaritePrecedente, IdentStatutEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetScolaritePrecedente, DateDebutScolarite, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetScolaritePrecedente, DateFinScolarite, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetScolaritePrecedente, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetScolaritePrecedente, NomClasse, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetScolaritePrecedente) == 32);
+#define MK_CHAMPS_TypeNetScolaritePrecedente(CHAMP)               \
+  CHAMP(uint32_t, IdentMEF, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentStatutEleve, &TypeInfo_Cardinal, Main)     \
+  CHAMP(TDateTime, DateDebutScolarite, &TypeInfo_TDateTime, Main) \
+  CHAMP(TDateTime, DateFinScolarite, &TypeInfo_TDateTime, Main)   \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)   \
+  CHAMP(Chaine, NomClasse, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetScolaritePrecedente, 32);
 
 // The fields both current records share, in their stored order. The
 // attestation states are their enumeration's byte.
-#define MK_NET_ELEVE_CHAMPS                    \
-  uint32_t Ident;                              \
-  uint32_t IdentCivilite;                      \
-  Chaine Nom;                                  \
-  Chaine Prenom;                               \
-  Chaine Prenom2;                              \
-  Chaine Prenom3;                              \
-  Chaine NumeroNational;                       \
-  TypeNetInfoNaissance InfoNaissance;          \
-  uint32_t IdentCoordonnees;                   \
-  TypeNetScolariteActive ScolariteActive;      \
-  TypeNetScolaritePrecedente ScolaritePrecedente; \
-  uint32_t IdentDefautEtablissementBase;       \
-  TDateTime DateEntreeEtablissement;           \
-  TDateTime DateSortieEtablissement;           \
-  uint32_t IdentDernierEtablissement;          \
-  uint32_t IdentProvenance;                    \
-  uint32_t IdentMotifDeSortie;                 \
-  TypeInfoParents InfoParents;                 \
-  Boolean EstDelegue;                          \
-  Boolean AdhesionTransport;                   \
-  uint32_t IdentExamenScolaire;                \
-  Boolean OptionHistoireDesArts;               \
-  Boolean OptionLangueRegionaleA2;             \
-  TypeRegimeHebdomadaire RegimeHebdomadaire;   \
-  uint32_t IdentDossierMedical;                \
-  Boolean Appel;                               \
-  uint32_t IdentAuthentifiant;                 \
-  uint32_t IdentAuthentifiantENT;              \
-  uint32_t IdentAuthentifiantCAS;              \
-  Boolean RencontresSepareesDesResponsables;   \
-  uint8_t APER;                                \
-  TDateTime DateAPER;                          \
-  uint8_t ASSR1;                               \
-  TDateTime DateASSR1;                         \
-  uint8_t ASSR2;                               \
-  TDateTime DateASSR2;                         \
-  uint8_t APS;                                 \
-  TDateTime DateAPS;                           \
-  uint8_t PSC1;                                \
-  TDateTime DatePSC1;                          \
-  uint32_t IdentCompagnieAssurance;            \
-  Chaine PoliceAssurance;                      \
-  Chaine NomDivisionGEP;                       \
-  uint32_t IdentEleveGEP;                      \
-  uint32_t IdentSconet;                        \
-  Chaine NumeroDansEtablissement;              \
-  uint32_t IdPrv;                              \
-  TDateTime DateModifSconet
-
-#define MK_NET_ELEVE_TYPEINFO(T)                                                                                   \
-  MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, IdentCivilite, &TypeInfo_Cardinal),                          \
-      MK_CHAMP(T, Nom, &TypeInfo_String), MK_CHAMP(T, Prenom, &TypeInfo_String),                                   \
-      MK_CHAMP(T, Prenom2, &TypeInfo_String), MK_CHAMP(T, Prenom3, &TypeInfo_String),                              \
-      MK_CHAMP(T, NumeroNational, &TypeInfo_String), MK_CHAMP(T, InfoNaissance, &TypeInfo_TypeNetInfoNaissance),   \
-      MK_CHAMP(T, IdentCoordonnees, &TypeInfo_Cardinal),                                                           \
-      MK_CHAMP(T, ScolariteActive, &TypeInfo_TypeNetScolariteActive),                                              \
-      MK_CHAMP(T, ScolaritePrecedente, &TypeInfo_TypeNetScolaritePrecedente),                                      \
-      MK_CHAMP(T, IdentDefautEtablissementBase, &TypeInfo_Cardinal),                                               \
-      MK_CHAMP(T, DateEntreeEtablissement, &TypeInfo_TDateTime),                                                   \
-      MK_CHAMP(T, DateSortieEtablissement, &TypeInfo_TDateTime),                                                   \
-      MK_CHAMP(T, IdentDernierEtablissement, &TypeInfo_Cardinal), MK_CHAMP(T, IdentProvenance, &TypeInfo_Cardinal), \
-      MK_CHAMP(T, IdentMotifDeSortie, &TypeInfo_Cardinal), MK_CHAMP(T, InfoParents, &TypeInfo_TypeInfoParents),    \
-      MK_CHAMP(T, EstDelegue, &TypeInfo_Boolean), MK_CHAMP(T, AdhesionTransport, &TypeInfo_Boolean),               \
-      MK_CHAMP(T, IdentExamenScolaire, &TypeInfo_Cardinal), MK_CHAMP(T, OptionHistoireDesArts, &TypeInfo_Boolean), \
-      MK_CHAMP(T, OptionLangueRegionaleA2, &TypeInfo_Boolean),                                                     \
-      MK_CHAMP(T, RegimeHebdomadaire, &TypeInfo_TypeRegimeHebdomadaire),                                           \
-      MK_CHAMP(T, IdentDossierMedical, &TypeInfo_Cardinal), MK_CHAMP(T, Appel, &TypeInfo_Boolean),                 \
-      MK_CHAMP(T, IdentAuthentifiant, &TypeInfo_Cardinal), MK_CHAMP(T, IdentAuthentifiantENT, &TypeInfo_Cardinal), \
-      MK_CHAMP(T, IdentAuthentifiantCAS, &TypeInfo_Cardinal),                                                      \
-      MK_CHAMP(T, RencontresSepareesDesResponsables, &TypeInfo_Boolean), MK_CHAMP(T, APER, &TypeInfo_Byte),        \
-      MK_CHAMP(T, DateAPER, &TypeInfo_TDateTime), MK_CHAMP(T, ASSR1, &TypeInfo_Byte),                              \
-      MK_CHAMP(T, DateASSR1, &TypeInfo_TDateTime), MK_CHAMP(T, ASSR2, &TypeInfo_Byte),                             \
-      MK_CHAMP(T, DateASSR2, &TypeInfo_TDateTime), MK_CHAMP(T, APS, &TypeInfo_Byte),                               \
-      MK_CHAMP(T, DateAPS, &TypeInfo_TDateTime), MK_CHAMP(T, PSC1, &TypeInfo_Byte),                                \
-      MK_CHAMP(T, DatePSC1, &TypeInfo_TDateTime), MK_CHAMP(T, IdentCompagnieAssurance, &TypeInfo_Cardinal),        \
-      MK_CHAMP(T, PoliceAssurance, &TypeInfo_String), MK_CHAMP(T, NomDivisionGEP, &TypeInfo_String),               \
-      MK_CHAMP(T, IdentEleveGEP, &TypeInfo_Cardinal), MK_CHAMP(T, IdentSconet, &TypeInfo_Cardinal),                \
-      MK_CHAMP(T, NumeroDansEtablissement, &TypeInfo_String), MK_CHAMP(T, IdPrv, &TypeInfo_Cardinal),              \
-      MK_CHAMP(T, DateModifSconet, &TypeInfo_TDateTime)
+#define MK_CHAMPS_TypeNetEleveCommun(CHAMP)                                                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                  \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                                                        \
+  CHAMP(Chaine, Prenom, &TypeInfo_String, Copie)                                                     \
+  CHAMP(Chaine, Prenom2, &TypeInfo_String, Copie)                                                    \
+  CHAMP(Chaine, Prenom3, &TypeInfo_String, Copie)                                                    \
+  CHAMP(Chaine, NumeroNational, &TypeInfo_String, Copie)                                             \
+  CHAMP(TypeNetInfoNaissance, InfoNaissance, &TypeInfo_TypeNetInfoNaissance, Main)                   \
+  CHAMP(uint32_t, IdentCoordonnees, &TypeInfo_Cardinal, Main)                                        \
+  CHAMP(TypeNetScolariteActive, ScolariteActive, &TypeInfo_TypeNetScolariteActive, Main)             \
+  CHAMP(TypeNetScolaritePrecedente, ScolaritePrecedente, &TypeInfo_TypeNetScolaritePrecedente, Main) \
+  CHAMP(uint32_t, IdentDefautEtablissementBase, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(TDateTime, DateEntreeEtablissement, &TypeInfo_TDateTime, Copie)                              \
+  CHAMP(TDateTime, DateSortieEtablissement, &TypeInfo_TDateTime, Copie)                              \
+  CHAMP(uint32_t, IdentDernierEtablissement, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(uint32_t, IdentProvenance, &TypeInfo_Cardinal, Main)                                         \
+  CHAMP(uint32_t, IdentMotifDeSortie, &TypeInfo_Cardinal, Main)                                      \
+  CHAMP(TypeInfoParents, InfoParents, &TypeInfo_TypeInfoParents, Copie)                              \
+  CHAMP(Boolean, EstDelegue, &TypeInfo_Boolean, Copie)                                               \
+  CHAMP(Boolean, AdhesionTransport, &TypeInfo_Boolean, Copie)                                        \
+  CHAMP(uint32_t, IdentExamenScolaire, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(Boolean, OptionHistoireDesArts, &TypeInfo_Boolean, Copie)                                    \
+  CHAMP(Boolean, OptionLangueRegionaleA2, &TypeInfo_Boolean, Copie)                                  \
+  CHAMP(TypeRegimeHebdomadaire, RegimeHebdomadaire, &TypeInfo_TypeRegimeHebdomadaire, Copie)         \
+  CHAMP(uint32_t, IdentDossierMedical, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(Boolean, Appel, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(uint32_t, IdentAuthentifiant, &TypeInfo_Cardinal, Main)                                      \
+  CHAMP(uint32_t, IdentAuthentifiantENT, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(uint32_t, IdentAuthentifiantCAS, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(Boolean, RencontresSepareesDesResponsables, &TypeInfo_Boolean, Copie)                        \
+  CHAMP(uint8_t, APER, &TypeInfo_Byte, Ecriture)                                                     \
+  CHAMP(TDateTime, DateAPER, &TypeInfo_TDateTime, Copie)                                             \
+  CHAMP(uint8_t, ASSR1, &TypeInfo_Byte, Ecriture)                                                    \
+  CHAMP(TDateTime, DateASSR1, &TypeInfo_TDateTime, Copie)                                            \
+  CHAMP(uint8_t, ASSR2, &TypeInfo_Byte, Ecriture)                                                    \
+  CHAMP(TDateTime, DateASSR2, &TypeInfo_TDateTime, Copie)                                            \
+  CHAMP(uint8_t, APS, &TypeInfo_Byte, Ecriture)                                                      \
+  CHAMP(TDateTime, DateAPS, &TypeInfo_TDateTime, Copie)                                              \
+  CHAMP(uint8_t, PSC1, &TypeInfo_Byte, Ecriture)                                                     \
+  CHAMP(TDateTime, DatePSC1, &TypeInfo_TDateTime, Copie)                                             \
+  CHAMP(uint32_t, IdentCompagnieAssurance, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(Chaine, PoliceAssurance, &TypeInfo_String, Copie)                                            \
+  CHAMP(Chaine, NomDivisionGEP, &TypeInfo_String, Copie)                                             \
+  CHAMP(uint32_t, IdentEleveGEP, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(uint32_t, IdentSconet, &TypeInfo_Cardinal, Copie)                                            \
+  CHAMP(Chaine, NumeroDansEtablissement, &TypeInfo_String, Copie)                                    \
+  CHAMP(uint32_t, IdPrv, &TypeInfo_Cardinal, Copie)                                                  \
+  CHAMP(TDateTime, DateModifSconet, &TypeInfo_TDateTime, Copie)
 
 // Current record, 270 bytes as stored (each text counts 4).
-struct TypeNetEleve {
-  MK_NET_ELEVE_CHAMPS;
-  uint32_t IdentLiveEdu;
-};
-MK_TYPEINFO_RECORD(TypeNetEleve, MK_NET_ELEVE_TYPEINFO(TypeNetEleve),
-                   MK_CHAMP(TypeNetEleve, IdentLiveEdu, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEleve) == 270);
+#define MK_CHAMPS_TypeNetEleve(CHAMP) \
+  MK_CHAMPS_TypeNetEleveCommun(CHAMP) CHAMP(uint32_t, IdentLiveEdu, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetEleve, 270);
 
 // Bases from 20 to below 21: the same without the LiveEdu account, 266 bytes.
-struct TypeNetEleveAvant21 {
-  MK_NET_ELEVE_CHAMPS;
-};
-MK_TYPEINFO_RECORD(TypeNetEleveAvant21, MK_NET_ELEVE_TYPEINFO(TypeNetEleveAvant21));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEleveAvant21) == 266);
-
-#undef MK_NET_ELEVE_CHAMPS
-#undef MK_NET_ELEVE_TYPEINFO
+#define MK_CHAMPS_TypeNetEleveAvant21(CHAMP) MK_CHAMPS_TypeNetEleveCommun(CHAMP)
+MK_ENREGISTREMENT_STOCKE(TypeNetEleveAvant21, 266);
 
 // Every stored field has its in-memory field; references are translated
 // (the exit regime and the own and ENT credentials required), an unknown

@@ -46,6 +46,8 @@
 #include "tables/structure/TableTrv_ClasseHistorique.h"
 #include "tables/people/TableTrv_EleveHistorique.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetEleveVLMAvantTarvik, TypeEleve);
+
 MK_DEFINIR_CLASSE(TNetEleveQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEleveQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEleveVLMAvantTarvik, TNetXiTrv, nullptr)
@@ -615,14 +617,11 @@ void TNetEleveVLMAvantTarvik::ConvertirDepuisNet(const TypeNetEleveVLMAvantTarvi
       NetEleveAncienAuthentifiant(base, GAut_ENT, ANet.LoginENT, nullptr, false, AArticle.Nom, AArticle.Prenom);
   AArticle.NumeroAuthentifiantCAS =
       NetEleveAncienAuthentifiant(base, GAut_CAS, ANet.LoginCAS, nullptr, false, AArticle.Nom, AArticle.Prenom);
-  AArticle.RegimeHebdomadaire = ANet.RegimeHebdomadaire;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetEleveAncienFinVlm(this, ANet, AArticle, AErreur);
   AArticle.ASSR1 = NetEleveAncienAttestation(this, ANet.ASSR1, u"ASSR1", AErreur);
-  AArticle.DateASSR1 = ANet.DateASSR1;
   AArticle.ASSR2 = NetEleveAncienAttestation(this, ANet.ASSR2, u"ASSR2", AErreur);
-  AArticle.DateASSR2 = ANet.DateASSR2;
   AArticle.PSC1 = NetEleveAncienAttestation(this, ANet.PSC1, u"PSC1", AErreur);
-  AArticle.DatePSC1 = ANet.DatePSC1;
 }
 
 void TNetEleveVLMAvant12_0_0::AvantLecture(IPtr<IResultat>& AErreur) {

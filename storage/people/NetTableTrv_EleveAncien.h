@@ -14,6 +14,7 @@
 #include "foundation/ChaineCourte.h"
 #include "foundation/LoginCrypte.h"
 #include "foundation/MotDePasseCrypte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/people/NetTableTrv_Eleve.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -24,81 +25,81 @@ using TypeNetInfoNaissanceQELAvantTarvik = TypeNetInfoNaissance;
 
 #pragma pack(push, 1)
 // One year of the timetable product's records, 67 bytes.
-struct TypeNetInfosAnneeQEL {
-  TypeNetScolariteActive Scolarite;
-  TypeChaineCourte16 NomClasse;
-};
+#define MK_CHAMPS_TypeNetInfosAnneeQEL(CHAMP)                                      \
+  CHAMP(TypeNetScolariteActive, Scolarite, &TypeInfo_TypeNetScolariteActive, Main) \
+  CHAMP(TypeChaineCourte16, NomClasse, &TypeInfo_TypeChaineCourte16, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosAnneeQEL, 67);
 // The current year at 0, the previous one at 67: 134 bytes.
-struct TypeNetInfosAnneesQELAvant1600 {
-  TypeNetInfosAnneeQEL AnneeCourante;
-  TypeNetInfosAnneeQEL AnneePrecedente;
-};
+#define MK_CHAMPS_TypeNetInfosAnneesQELAvant1600(CHAMP)                            \
+  CHAMP(TypeNetInfosAnneeQEL, AnneeCourante, &TypeInfo_TypeNetInfosAnneeQEL, Main) \
+  CHAMP(TypeNetInfosAnneeQEL, AnneePrecedente, &TypeInfo_TypeNetInfosAnneeQEL, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosAnneesQELAvant1600, 134);
 using TypeNetInfosAnneesQELAvantTarvik = TypeNetInfosAnneesQELAvant1600;
 
 // Birth of the grades product from 11, 17 bytes; IdentLieu is a row of the
 // old places table.
-struct TypeNetInfoNaissanceVlmAvant12 {
-  TDateTime Date;
-  uint32_t IdentLieu;
-  uint32_t IdentPaysNat;
-  Boolean Sexe;
-};
+#define MK_CHAMPS_TypeNetInfoNaissanceVlmAvant12(CHAMP)   \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)       \
+  CHAMP(uint32_t, IdentLieu, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentPaysNat, &TypeInfo_Cardinal, Main) \
+  CHAMP(Boolean, Sexe, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfoNaissanceVlmAvant12, 17);
 using TypeNetInfoNaissanceVlmAvantTarvik = TypeNetInfoNaissanceVlmAvant12;
 // The same, aligned, below 11: 24 bytes.
-struct TypeNetInfoNaissanceVLMAvant11 {
-  TDateTime Date;
-  uint32_t IdentLieu;
-  uint32_t IdentPaysNat;
-  Boolean Sexe;
-  uint8_t Remplissage[7];
-};
+#define MK_CHAMPS_TypeNetInfoNaissanceVLMAvant11(CHAMP)   \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)       \
+  CHAMP(uint32_t, IdentLieu, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentPaysNat, &TypeInfo_Cardinal, Main) \
+  CHAMP(Boolean, Sexe, &TypeInfo_Boolean, Main)           \
+  CHAMP(uint8_t[7], Remplissage, &TypeInfo_Octets7, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfoNaissanceVLMAvant11, 24);
 
 // One year of the grades product's records from 11, 33 bytes.
-struct TypeNetInfoAnneeVlm {
-  uint32_t IdentMEF;
-  uint32_t IdentEtablissement;
-  uint32_t IdentRegimeEleve;
-  Boolean Redoublant;
-  uint32_t IdentStatutEleve;
-  TDateTime DateDebutScolarite;
-  TDateTime DateFinScolarite;
-};
+#define MK_CHAMPS_TypeNetInfoAnneeVlm(CHAMP)                      \
+  CHAMP(uint32_t, IdentMEF, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentRegimeEleve, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Boolean, Redoublant, &TypeInfo_Boolean, Main)             \
+  CHAMP(uint32_t, IdentStatutEleve, &TypeInfo_Cardinal, Main)     \
+  CHAMP(TDateTime, DateDebutScolarite, &TypeInfo_TDateTime, Main) \
+  CHAMP(TDateTime, DateFinScolarite, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfoAnneeVlm, 33);
 // The previous year at 0, the current one at 33: 66 bytes.
-struct TypeNetInfoAnneesVlmAvant12 {
-  TypeNetInfoAnneeVlm AnneePrecedente;
-  TypeNetInfoAnneeVlm AnneeCourante;
-};
+#define MK_CHAMPS_TypeNetInfoAnneesVlmAvant12(CHAMP)                               \
+  CHAMP(TypeNetInfoAnneeVlm, AnneePrecedente, &TypeInfo_TypeNetInfoAnneeVlm, Main) \
+  CHAMP(TypeNetInfoAnneeVlm, AnneeCourante, &TypeInfo_TypeNetInfoAnneeVlm, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfoAnneesVlmAvant12, 66);
 using TypeNetInfoAnneesVlmAvantTarvik = TypeNetInfoAnneesVlmAvant12;
 // One year below 11, aligned: 40 bytes.
-struct TypeNetInfoAnneeVLMAvant11 {
-  uint32_t IdentMEF;
-  uint32_t IdentEtablissement;
-  uint32_t IdentRegimeEleve;
-  Boolean Redoublant;
-  uint8_t Remplissage1[3];
-  uint32_t IdentStatutEleve;
-  uint8_t Remplissage2[4];
-  TDateTime DateDebutScolarite;
-  TDateTime DateFinScolarite;
-};
-struct TypeNetInfoAnneesVLMAvant11 {
-  TypeNetInfoAnneeVLMAvant11 AnneePrecedente;
-  TypeNetInfoAnneeVLMAvant11 AnneeCourante;
-};
+#define MK_CHAMPS_TypeNetInfoAnneeVLMAvant11(CHAMP)               \
+  CHAMP(uint32_t, IdentMEF, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentRegimeEleve, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Boolean, Redoublant, &TypeInfo_Boolean, Main)             \
+  CHAMP(uint8_t[3], Remplissage1, &TypeInfo_Octets3, Main)        \
+  CHAMP(uint32_t, IdentStatutEleve, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint8_t[4], Remplissage2, &TypeInfo_Octets4, Main)        \
+  CHAMP(TDateTime, DateDebutScolarite, &TypeInfo_TDateTime, Main) \
+  CHAMP(TDateTime, DateFinScolarite, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfoAnneeVLMAvant11, 40);
+#define MK_CHAMPS_TypeNetInfoAnneesVLMAvant11(CHAMP)                                             \
+  CHAMP(TypeNetInfoAnneeVLMAvant11, AnneePrecedente, &TypeInfo_TypeNetInfoAnneeVLMAvant11, Main) \
+  CHAMP(TypeNetInfoAnneeVLMAvant11, AnneeCourante, &TypeInfo_TypeNetInfoAnneeVLMAvant11, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfoAnneesVLMAvant11, 80);
 
-struct TypeNetTelephonePortableVLMAvant11 {
-  TypeChaineCourteNAnsi<20> Indicatif;
-  TypeChaineCourteNAnsi<20> Numero;
-};
-struct TypeNetTelephonePortableAvant12 {
-  TypeChaineCourte20 Indicatif;
-  TypeChaineCourte20 Numero;
-};
-struct TypeNetInfoParentsVLMAvant11 {
-  Boolean Orphelin;
-  Boolean Pupille;
-  uint8_t Remplissage[2];
-};
+#define MK_CHAMPS_TypeNetTelephonePortableVLMAvant11(CHAMP)                              \
+  CHAMP(TypeChaineCourteNAnsi<20>, Indicatif, &TypeInfo_ChaineCourteAnsiStockee20, Main) \
+  CHAMP(TypeChaineCourteNAnsi<20>, Numero, &TypeInfo_ChaineCourteAnsiStockee20, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetTelephonePortableVLMAvant11, 42);
+#define MK_CHAMPS_TypeNetTelephonePortableAvant12(CHAMP)                   \
+  CHAMP(TypeChaineCourte20, Indicatif, &TypeInfo_TypeChaineCourte20, Main) \
+  CHAMP(TypeChaineCourte20, Numero, &TypeInfo_TypeChaineCourte20, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetTelephonePortableAvant12, 84);
+#define MK_CHAMPS_TypeNetInfoParentsVLMAvant11(CHAMP) \
+  CHAMP(Boolean, Orphelin, &TypeInfo_Boolean, Main)   \
+  CHAMP(Boolean, Pupille, &TypeInfo_Boolean, Main)    \
+  CHAMP(uint8_t[2], Remplissage, &TypeInfo_Octets2, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfoParentsVLMAvant11, 4);
 
 // Timetable product below 16, 938 bytes.
 struct TypeNetEleveQELAvant1600 {
@@ -297,10 +298,6 @@ struct TypeNetEleveTessarinVLMAvant11_0_0 {
 
 static_assert(sizeof(TypeNetInfosAnneesQELAvant1600) == 134 && offsetof(TypeNetInfosAnneeQEL, NomClasse) == 33 &&
               offsetof(TypeNetInfosAnneesQELAvant1600, AnneePrecedente) == 67);
-static_assert(sizeof(TypeNetInfoNaissanceVlmAvant12) == 17 && offsetof(TypeNetInfoNaissanceVlmAvant12, IdentLieu) == 8 &&
-              offsetof(TypeNetInfoNaissanceVlmAvant12, IdentPaysNat) == 12 &&
-              offsetof(TypeNetInfoNaissanceVlmAvant12, Sexe) == 16);
-static_assert(sizeof(TypeNetInfoNaissanceVLMAvant11) == 24);
 static_assert(sizeof(TypeNetInfoAnneesVlmAvant12) == 66 && offsetof(TypeNetInfoAnneeVlm, Redoublant) == 12 &&
               offsetof(TypeNetInfoAnneeVlm, IdentStatutEleve) == 13 &&
               offsetof(TypeNetInfoAnneeVlm, DateDebutScolarite) == 17 &&
@@ -396,52 +393,6 @@ static_assert(sizeof(TypeNetEleveTessarinVLMAvant11_0_0) == 544 &&
               offsetof(TypeNetEleveTessarinVLMAvant11_0_0, NumeroRNE) == 526 &&
               offsetof(TypeNetEleveTessarinVLMAvant11_0_0, NiveauB2I) == 535 &&
               offsetof(TypeNetEleveTessarinVLMAvant11_0_0, TitulaireAFPS) == 536);
-
-MK_TYPEINFO_RECORD(TypeNetInfosAnneeQEL, MK_CHAMP(TypeNetInfosAnneeQEL, Scolarite, &TypeInfo_TypeNetScolariteActive),
-                   MK_CHAMP(TypeNetInfosAnneeQEL, NomClasse, &TypeInfo_TypeChaineCourte16));
-MK_TYPEINFO_RECORD(TypeNetInfosAnneesQELAvant1600,
-                   MK_CHAMP(TypeNetInfosAnneesQELAvant1600, AnneeCourante, &TypeInfo_TypeNetInfosAnneeQEL),
-                   MK_CHAMP(TypeNetInfosAnneesQELAvant1600, AnneePrecedente, &TypeInfo_TypeNetInfosAnneeQEL));
-MK_TYPEINFO_RECORD(TypeNetInfoNaissanceVlmAvant12, MK_CHAMP(TypeNetInfoNaissanceVlmAvant12, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInfoNaissanceVlmAvant12, IdentLieu, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoNaissanceVlmAvant12, IdentPaysNat, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoNaissanceVlmAvant12, Sexe, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetInfoNaissanceVLMAvant11, MK_CHAMP(TypeNetInfoNaissanceVLMAvant11, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInfoNaissanceVLMAvant11, IdentLieu, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoNaissanceVLMAvant11, IdentPaysNat, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoNaissanceVLMAvant11, Sexe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfoNaissanceVLMAvant11, Remplissage, &TypeInfo_Octets7));
-MK_TYPEINFO_RECORD(TypeNetInfoAnneeVlm, MK_CHAMP(TypeNetInfoAnneeVlm, IdentMEF, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoAnneeVlm, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoAnneeVlm, IdentRegimeEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoAnneeVlm, Redoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfoAnneeVlm, IdentStatutEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoAnneeVlm, DateDebutScolarite, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInfoAnneeVlm, DateFinScolarite, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetInfoAnneesVlmAvant12,
-                   MK_CHAMP(TypeNetInfoAnneesVlmAvant12, AnneePrecedente, &TypeInfo_TypeNetInfoAnneeVlm),
-                   MK_CHAMP(TypeNetInfoAnneesVlmAvant12, AnneeCourante, &TypeInfo_TypeNetInfoAnneeVlm));
-MK_TYPEINFO_RECORD(TypeNetInfoAnneeVLMAvant11, MK_CHAMP(TypeNetInfoAnneeVLMAvant11, IdentMEF, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoAnneeVLMAvant11, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoAnneeVLMAvant11, IdentRegimeEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoAnneeVLMAvant11, Redoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfoAnneeVLMAvant11, Remplissage1, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetInfoAnneeVLMAvant11, IdentStatutEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoAnneeVLMAvant11, Remplissage2, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetInfoAnneeVLMAvant11, DateDebutScolarite, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInfoAnneeVLMAvant11, DateFinScolarite, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetInfoAnneesVLMAvant11,
-                   MK_CHAMP(TypeNetInfoAnneesVLMAvant11, AnneePrecedente, &TypeInfo_TypeNetInfoAnneeVLMAvant11),
-                   MK_CHAMP(TypeNetInfoAnneesVLMAvant11, AnneeCourante, &TypeInfo_TypeNetInfoAnneeVLMAvant11));
-MK_TYPEINFO_RECORD(TypeNetTelephonePortableVLMAvant11,
-                   MK_CHAMP(TypeNetTelephonePortableVLMAvant11, Indicatif, &TypeInfo_ChaineCourteAnsiStockee20),
-                   MK_CHAMP(TypeNetTelephonePortableVLMAvant11, Numero, &TypeInfo_ChaineCourteAnsiStockee20));
-MK_TYPEINFO_RECORD(TypeNetTelephonePortableAvant12,
-                   MK_CHAMP(TypeNetTelephonePortableAvant12, Indicatif, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetTelephonePortableAvant12, Numero, &TypeInfo_TypeChaineCourte20));
-MK_TYPEINFO_RECORD(TypeNetInfoParentsVLMAvant11, MK_CHAMP(TypeNetInfoParentsVLMAvant11, Orphelin, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfoParentsVLMAvant11, Pupille, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfoParentsVLMAvant11, Remplissage, &TypeInfo_Octets2));
 
 #define MK_NET_ELEVE_QEL_TYPEINFO_DEBUT(T)                                                                         \
   MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, Nom, &TypeInfo_TypeChaineCourte25),                          \
@@ -573,7 +524,6 @@ MK_TYPEINFO_RECORD(
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage4, &TypeInfo_Octets3),
     MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentSconet, &TypeInfo_Cardinal));
 
-
 MK_TYPEINFO_RECORD(
     TypeNetEleveTessarinVLMAvant11_0_0, MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
     MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee25),
@@ -612,113 +562,61 @@ MK_TYPEINFO_RECORD(
 
 // Grades product from 12 to below 20, 484 bytes as stored (each text
 // counts 4): always written field by field.
-struct TypeNetTelephonePortable {
-  Chaine Indicatif;
-  Chaine Numero;
-};
-MK_TYPEINFO_RECORD(TypeNetTelephonePortable, MK_CHAMP(TypeNetTelephonePortable, Indicatif, &TypeInfo_String),
-                   MK_CHAMP(TypeNetTelephonePortable, Numero, &TypeInfo_String));
+#define MK_CHAMPS_TypeNetTelephonePortable(CHAMP)  \
+  CHAMP(Chaine, Indicatif, &TypeInfo_String, Main) \
+  CHAMP(Chaine, Numero, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetTelephonePortable, 8);
 
-struct TypeNetEleveVLMAvantTarvik {
-  uint32_t Ident;
-  Chaine Nom;
-  Chaine Prenom;
-  Chaine Prenom2;
-  Chaine Prenom3;
-  Chaine NumeroNational;
-  TypeNetInfoNaissanceVlmAvantTarvik InfoNaissance;
-  Chaine Adresse1;
-  Chaine Adresse2;
-  Chaine Adresse3;
-  Chaine Adresse4;
-  Chaine CodePostal;
-  Chaine Ville;
-  uint32_t IdentPays;
-  Chaine Email;
-  TypeNetTelephonePortable TelephonePortable;
-  Boolean SMSAutorise;
-  Boolean EmailAutorise;
-  Boolean OptionHistoireDesArts;
-  TypeNetInfoAnneesVlmAvantTarvik InfoAnnees;
-  TDateTime DateEntreeEtablissement;
-  TDateTime DateSortieEtablissement;
-  Chaine ClasseAnneePrecedente;
-  uint32_t DernierEtablissement;
-  TypeInfoParents InfoParents;
-  uint32_t NumEleveGEP;
-  Boolean Appel;
-  Boolean Historique;
-  uint32_t IdentExamenScolaire;
-  Boolean OptionLangueRegionaleA2;
-  Chaine NumeroRNE;
-  TypeLoginCrypte Login;
-  TypeMotDePasseCrypte MotDePasse;
-  Boolean MasquerMDP;
-  TypeLoginCrypte LoginENT;
-  TypeLoginCrypte LoginCAS;
-  TypeRegimeHebdomadaire RegimeHebdomadaire;
-  uint32_t IdentDossierMedical;
-  uint32_t IdentProvenance;
-  uint32_t IdentMotifDeSortie;
-  Boolean AdhesionTransport;
-  uint32_t IdentSconet;
-  uint32_t ASSR1;
-  TDateTime DateASSR1;
-  uint32_t ASSR2;
-  TDateTime DateASSR2;
-  uint32_t PSC1;
-  TDateTime DatePSC1;
-};
-MK_TYPEINFO_RECORD(
-    TypeNetEleveVLMAvantTarvik, MK_CHAMP(TypeNetEleveVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Nom, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Prenom, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Prenom2, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Prenom3, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, NumeroNational, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, InfoNaissance, &TypeInfo_TypeNetInfoNaissanceVlmAvant12),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Adresse1, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Adresse2, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Adresse3, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Adresse4, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, CodePostal, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Ville, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, IdentPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Email, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, TelephonePortable, &TypeInfo_TypeNetTelephonePortable),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, SMSAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, EmailAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, OptionHistoireDesArts, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, InfoAnnees, &TypeInfo_TypeNetInfoAnneesVlmAvant12),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, DateEntreeEtablissement, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, DateSortieEtablissement, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, ClasseAnneePrecedente, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, DernierEtablissement, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, InfoParents, &TypeInfo_TypeInfoParents),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, NumEleveGEP, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Appel, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Historique, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, IdentExamenScolaire, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, OptionLangueRegionaleA2, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, NumeroRNE, &TypeInfo_String),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, Login, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, MotDePasse, &TypeInfo_TypeMotDePasseCrypte),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, MasquerMDP, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, LoginENT, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, LoginCAS, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, RegimeHebdomadaire, &TypeInfo_TypeRegimeHebdomadaire),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, IdentDossierMedical, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, IdentProvenance, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, IdentMotifDeSortie, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, AdhesionTransport, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, IdentSconet, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, ASSR1, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, DateASSR1, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, ASSR2, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, DateASSR2, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, PSC1, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvantTarvik, DatePSC1, &TypeInfo_TDateTime));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEleveVLMAvantTarvik) == 484);
+#define MK_CHAMPS_TypeNetEleveVLMAvantTarvik(CHAMP)                                                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                         \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Main)                                                               \
+  CHAMP(Chaine, Prenom, &TypeInfo_String, Main)                                                            \
+  CHAMP(Chaine, Prenom2, &TypeInfo_String, Main)                                                           \
+  CHAMP(Chaine, Prenom3, &TypeInfo_String, Main)                                                           \
+  CHAMP(Chaine, NumeroNational, &TypeInfo_String, Main)                                                    \
+  CHAMP(TypeNetInfoNaissanceVlmAvantTarvik, InfoNaissance, &TypeInfo_TypeNetInfoNaissanceVlmAvant12, Main) \
+  CHAMP(Chaine, Adresse1, &TypeInfo_String, Main)                                                          \
+  CHAMP(Chaine, Adresse2, &TypeInfo_String, Main)                                                          \
+  CHAMP(Chaine, Adresse3, &TypeInfo_String, Main)                                                          \
+  CHAMP(Chaine, Adresse4, &TypeInfo_String, Main)                                                          \
+  CHAMP(Chaine, CodePostal, &TypeInfo_String, Main)                                                        \
+  CHAMP(Chaine, Ville, &TypeInfo_String, Main)                                                             \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                                                     \
+  CHAMP(Chaine, Email, &TypeInfo_String, Main)                                                             \
+  CHAMP(TypeNetTelephonePortable, TelephonePortable, &TypeInfo_TypeNetTelephonePortable, Main)             \
+  CHAMP(Boolean, SMSAutorise, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(Boolean, EmailAutorise, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(Boolean, OptionHistoireDesArts, &TypeInfo_Boolean, Main)                                           \
+  CHAMP(TypeNetInfoAnneesVlmAvantTarvik, InfoAnnees, &TypeInfo_TypeNetInfoAnneesVlmAvant12, Main)          \
+  CHAMP(TDateTime, DateEntreeEtablissement, &TypeInfo_TDateTime, Main)                                     \
+  CHAMP(TDateTime, DateSortieEtablissement, &TypeInfo_TDateTime, Main)                                     \
+  CHAMP(Chaine, ClasseAnneePrecedente, &TypeInfo_String, Main)                                             \
+  CHAMP(uint32_t, DernierEtablissement, &TypeInfo_Cardinal, Main)                                          \
+  CHAMP(TypeInfoParents, InfoParents, &TypeInfo_TypeInfoParents, Main)                                     \
+  CHAMP(uint32_t, NumEleveGEP, &TypeInfo_Cardinal, Main)                                                   \
+  CHAMP(Boolean, Appel, &TypeInfo_Boolean, Main)                                                           \
+  CHAMP(Boolean, Historique, &TypeInfo_Boolean, Main)                                                      \
+  CHAMP(uint32_t, IdentExamenScolaire, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(Boolean, OptionLangueRegionaleA2, &TypeInfo_Boolean, Main)                                         \
+  CHAMP(Chaine, NumeroRNE, &TypeInfo_String, Main)                                                         \
+  CHAMP(TypeLoginCrypte, Login, &TypeInfo_TypeLoginCrypte, Main)                                           \
+  CHAMP(TypeMotDePasseCrypte, MotDePasse, &TypeInfo_TypeMotDePasseCrypte, Main)                            \
+  CHAMP(Boolean, MasquerMDP, &TypeInfo_Boolean, Main)                                                      \
+  CHAMP(TypeLoginCrypte, LoginENT, &TypeInfo_TypeLoginCrypte, Main)                                        \
+  CHAMP(TypeLoginCrypte, LoginCAS, &TypeInfo_TypeLoginCrypte, Main)                                        \
+  CHAMP(TypeRegimeHebdomadaire, RegimeHebdomadaire, &TypeInfo_TypeRegimeHebdomadaire, Copie)               \
+  CHAMP(uint32_t, IdentDossierMedical, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(uint32_t, IdentProvenance, &TypeInfo_Cardinal, Main)                                               \
+  CHAMP(uint32_t, IdentMotifDeSortie, &TypeInfo_Cardinal, Main)                                            \
+  CHAMP(Boolean, AdhesionTransport, &TypeInfo_Boolean, Main)                                               \
+  CHAMP(uint32_t, IdentSconet, &TypeInfo_Cardinal, Main)                                                   \
+  CHAMP(uint32_t, ASSR1, &TypeInfo_Cardinal, Main)                                                         \
+  CHAMP(TDateTime, DateASSR1, &TypeInfo_TDateTime, Copie)                                                  \
+  CHAMP(uint32_t, ASSR2, &TypeInfo_Cardinal, Main)                                                         \
+  CHAMP(TDateTime, DateASSR2, &TypeInfo_TDateTime, Copie)                                                  \
+  CHAMP(uint32_t, PSC1, &TypeInfo_Cardinal, Main)                                                          \
+  CHAMP(TDateTime, DatePSC1, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetEleveVLMAvantTarvik, 484);
 
 // ---- Timetable product. Contact details are created from the inline
 // address (below 16) or referenced (from 16); the own and ENT credentials

@@ -6,37 +6,28 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_EleveHistorique.h"
 
 class TNetBase;
 
 // 24 bytes as stored (each text counts 4).
-struct TypeNetEleveHistorique {
-  uint32_t Ident;
-  Chaine Nom;
-  Chaine Prenom;
-  TDateTime DateDeNaissance;
-  Chaine NumeroNational;
-};
-MK_TYPEINFO_RECORD(TypeNetEleveHistorique, MK_CHAMP(TypeNetEleveHistorique, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEleveHistorique, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEleveHistorique, Prenom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEleveHistorique, DateDeNaissance, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetEleveHistorique, NumeroNational, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEleveHistorique) == 24);
+#define MK_CHAMPS_TypeNetEleveHistorique(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                   \
+  CHAMP(Chaine, Prenom, &TypeInfo_String, Copie)                \
+  CHAMP(TDateTime, DateDeNaissance, &TypeInfo_TDateTime, Copie) \
+  CHAMP(Chaine, NumeroNational, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetEleveHistorique, 24);
 
 // The five fields, both ways.
 class TNetEleveHistorique
-    : public TNetXiTrvType<TypeEleveHistorique, TypeNetEleveHistorique, &TypeInfo_TypeNetEleveHistorique> {
+    : public TNetXiTrvCopie<TypeEleveHistorique, TypeNetEleveHistorique, &TypeInfo_TypeNetEleveHistorique> {
   MK_CLASSE(TNetEleveHistorique);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetEleveHistorique& ANet, TypeEleveHistorique& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeEleveHistorique& AArticle, TypeNetEleveHistorique& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TInstanciateurEleveHistorique {

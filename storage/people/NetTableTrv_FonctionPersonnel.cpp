@@ -8,6 +8,9 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetFonctionPersonnel, TypeFonctionPersonnel);
+MK_COPIES_STOCKEES_LECTURE(TypeNetFonctionPersonnelTrvAvant2000, TypeFonctionPersonnel);
+
 MK_DEFINIR_CLASSE(TNetFonctionPersonnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFonctionPersonnelTrvAvant2100, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFonctionPersonnelTrvAvant2000, TNetXiTrv, nullptr)
@@ -55,9 +58,8 @@ void NetTableTrv_FonctionPersonnelGenreAvant21(uint8_t AGenre, TypeFonctionPerso
 void TNetFonctionPersonnel::ConvertirDepuisNet(const TypeNetFonctionPersonnel& ANet, TypeFonctionPersonnel& AArticle,
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_FonctionPersonnelOrigine(this, AErreur, ANet.OrigineCreation);
-  AArticle.Nom = ANet.Nom;
   AArticle.GenreFonction = static_cast<TypeGenreFonctionPersonnel>(
       ValeurEnumerationStockee(this, AErreur, ANet.GenreFonction, FP_Autre + 1, u"GenreFonction"));
 }
@@ -65,9 +67,8 @@ void TNetFonctionPersonnel::ConvertirDepuisNet(const TypeNetFonctionPersonnel& A
 void TNetFonctionPersonnel::ConvertirVersNet(const TypeFonctionPersonnel& AArticle, TypeNetFonctionPersonnel& ANet,
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Nom = AArticle.Nom;
   ANet.GenreFonction = static_cast<uint8_t>(AArticle.GenreFonction);
 }
 
@@ -85,7 +86,7 @@ void TNetFonctionPersonnelTrvAvant2000::ConvertirDepuisNet(const TypeNetFonction
                                                            TypeFonctionPersonnel& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_FonctionPersonnelOrigine(this, AErreur, ANet.OrigineCreation);
   AArticle.Nom = LireNonAligne<TypeChaineCourte30>(&ANet.Nom).EnChaine();
   NetTableTrv_FonctionPersonnelGenreAvant21(ANet.GenreFonction, AArticle);

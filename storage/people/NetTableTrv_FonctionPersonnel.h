@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_FonctionPersonnel.h"
@@ -29,37 +30,21 @@ enum class TypeGenreFonctionPersonnelAvant21 : uint8_t {
 
 // Current record (and the record below 21, whose genre byte is a
 // TypeGenreFonctionPersonnelAvant21), 10 bytes as stored (the text counts 4).
-struct TypeNetFonctionPersonnel {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Nom;
-  uint8_t GenreFonction;
-};
-MK_TYPEINFO_RECORD(TypeNetFonctionPersonnel, MK_CHAMP(TypeNetFonctionPersonnel, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFonctionPersonnel, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetFonctionPersonnel, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetFonctionPersonnel, GenreFonction, &TypeInfo_Byte));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetFonctionPersonnel) == 10);
+#define MK_CHAMPS_TypeNetFonctionPersonnel(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)           \
+  CHAMP(uint8_t, GenreFonction, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetFonctionPersonnel, 10);
 using TypeNetFonctionPersonnelTrvAvant2100 = TypeNetFonctionPersonnel;
 
-#pragma pack(push, 1)
 // Every base below 20, 68 packed bytes.
-struct TypeNetFonctionPersonnelTrvAvant2000 {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  TypeChaineCourte30 Nom;
-  uint8_t GenreFonction;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetFonctionPersonnelTrvAvant2000) == 68 &&
-              offsetof(TypeNetFonctionPersonnelTrvAvant2000, OrigineCreation) == 4 &&
-              offsetof(TypeNetFonctionPersonnelTrvAvant2000, Nom) == 5 &&
-              offsetof(TypeNetFonctionPersonnelTrvAvant2000, GenreFonction) == 67);
-MK_TYPEINFO_RECORD(TypeNetFonctionPersonnelTrvAvant2000,
-                   MK_CHAMP(TypeNetFonctionPersonnelTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFonctionPersonnelTrvAvant2000, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetFonctionPersonnelTrvAvant2000, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetFonctionPersonnelTrvAvant2000, GenreFonction, &TypeInfo_Byte));
+#define MK_CHAMPS_TypeNetFonctionPersonnelTrvAvant2000(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)              \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main) \
+  CHAMP(uint8_t, GenreFonction, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFonctionPersonnelTrvAvant2000, 68);
 
 // Both ways, every field; an origin or genre beyond its enumeration is
 // reported and read as the first value.

@@ -11,6 +11,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/RessourcesTablesReference.h"
 
+MK_COPIES_STOCKEES(TypeNetFonctionProf, TypeFonctionProf);
+
 MK_DEFINIR_CLASSE(TNetFonctionProf, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFonctionProfTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFonctionProfQELAvant1600, TNetXiTrv, nullptr)
@@ -44,17 +46,8 @@ TypeOrigineCreationFonctionProf NetTableTrv_FonctionProfOrigine(TNetXi* ANetXi, 
 void TNetFonctionProf::ConvertirDepuisNet(const TypeNetFonctionProf& ANet, TypeFonctionProf& AArticle,
                                           IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_FonctionProfOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetFonctionProf::ConvertirVersNet(const TypeFonctionProf& AArticle, TypeNetFonctionProf& ANet,
-                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
 }
 
 void TNetFonctionProfTrvAvant2000::ConvertirDepuisNet(const TypeNetFonctionProfTrvAvant2000& ANet,

@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_FonctionProf.h"
@@ -19,41 +20,23 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetFonctionProf {
-  uint32_t Ident;
-  TypeOrigineCreationFonctionProf OrigineCreation;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetFonctionProf, MK_CHAMP(TypeNetFonctionProf, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFonctionProf, OrigineCreation, &TypeInfo_TypeOrigineCreationFonctionProf),
-                   MK_CHAMP(TypeNetFonctionProf, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetFonctionProf) == 9);
+#define MK_CHAMPS_TypeNetFonctionProf(CHAMP)                                                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                            \
+  CHAMP(TypeOrigineCreationFonctionProf, OrigineCreation, &TypeInfo_TypeOrigineCreationFonctionProf, Ecriture) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetFonctionProf, 9);
 
-#pragma pack(push, 1)
 // Every product below 20, 57 bytes.
-struct TypeNetFonctionProfTrvAvant2000 {
-  uint32_t Ident;
-  TypeOrigineCreationFonctionProf OrigineCreation;
-  TypeChaineCourte25 Libelle;
-};
+#define MK_CHAMPS_TypeNetFonctionProfTrvAvant2000(CHAMP)                                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                         \
+  CHAMP(TypeOrigineCreationFonctionProf, OrigineCreation, &TypeInfo_TypeOrigineCreationFonctionProf, Main) \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFonctionProfTrvAvant2000, 57);
 // Timetable product below 16, 56 bytes.
-struct TypeNetFonctionProfQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte25 Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetFonctionProfTrvAvant2000) == 57 &&
-              offsetof(TypeNetFonctionProfTrvAvant2000, OrigineCreation) == 4 &&
-              offsetof(TypeNetFonctionProfTrvAvant2000, Libelle) == 5);
-static_assert(sizeof(TypeNetFonctionProfQELAvant1600) == 56 && offsetof(TypeNetFonctionProfQELAvant1600, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetFonctionProfTrvAvant2000,
-                   MK_CHAMP(TypeNetFonctionProfTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFonctionProfTrvAvant2000, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationFonctionProf),
-                   MK_CHAMP(TypeNetFonctionProfTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte25));
-MK_TYPEINFO_RECORD(TypeNetFonctionProfQELAvant1600,
-                   MK_CHAMP(TypeNetFonctionProfQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFonctionProfQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte25));
+#define MK_CHAMPS_TypeNetFonctionProfQELAvant1600(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)       \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFonctionProfQELAvant1600, 56);
 
 namespace NetTableTrv_FonctionProf {
 // The origin of a function of the timetable product below 16: "ENSEIGNT",
@@ -64,16 +47,13 @@ TypeOrigineCreationFonctionProf OrigineDeLibelle(const Chaine& ALibelle);
 }  // namespace NetTableTrv_FonctionProf
 
 // An origin beyond the enumeration is reported and read as the user's.
-class TNetFonctionProf
-    : public TNetXiTrvType<TypeFonctionProf, TypeNetFonctionProf, &TypeInfo_TypeNetFonctionProf> {
+class TNetFonctionProf : public TNetXiTrvCopie<TypeFonctionProf, TypeNetFonctionProf, &TypeInfo_TypeNetFonctionProf> {
   MK_CLASSE(TNetFonctionProf);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetFonctionProf& ANet, TypeFonctionProf& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeFonctionProf& AArticle, TypeNetFonctionProf& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 class TNetFonctionProfTrvAvant2000 : public TNetXiTrvTypeAncien<TypeFonctionProf, TypeNetFonctionProfTrvAvant2000,

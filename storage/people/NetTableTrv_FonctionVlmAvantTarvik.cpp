@@ -11,6 +11,9 @@
 #include "tables/people/Type_OrigineCreationFonctionPersonnel.h"
 #include "tables/internships/TableTrv_FonctionEntreprise.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetFonctionVLMAvant11_0_0, TypeFonctionVlmLue);
+MK_COPIES_STOCKEES_LECTURE(TypeNetFonctionVLMAvant12_0_0, TypeFonctionVlmLue);
+
 MK_DEFINIR_CLASSE(TNetFonctionVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFonctionVLMAvant12_0_0, TNetXiTrv, nullptr)
 
@@ -111,7 +114,7 @@ TypeGenreFonctionPersonnel GenreFonctionPersonnel(TypeGenreFonctionAvantTarvik A
 void TNetFonctionVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetFonctionVLMAvant11_0_0& ANet,
                                                     TypeFonctionVlmLue& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const Chaine nom = TypeChaineCourte30Ansi(ANet.Nom).EnChaine();
   const auto genre = NetTableTrv_FonctionVlmAvantTarvik::GenreFonctionDeNom(
       nom, static_cast<TypeGenrePersonnelAvantTarvik>(ANet.GenrePersonnel));
@@ -121,7 +124,7 @@ void TNetFonctionVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetFonctionVLMAvan
 void TNetFonctionVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetFonctionVLMAvant12_0_0& ANet,
                                                     TypeFonctionVlmLue& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const auto genre = static_cast<TypeGenreFonctionAvantTarvik>(ValeurEnumerationStockee(
       this, AErreur, ANet.GenreFonction, uint8_t(TypeGenreFonctionAvantTarvik::FCT_Autre) + 1, u"GenreFonction"));
   NetTableTrvFonctionVlmCreer(this, ANet.Ident, TypeChaineCourte30(ANet.Nom).EnChaine(), ANet.GenrePersonnel, genre);

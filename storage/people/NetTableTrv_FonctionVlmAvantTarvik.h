@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/people/Type_GenreFonctionPersonnel.h"
 
@@ -41,41 +42,22 @@ struct TypeFonctionVlmLue {
   uint32_t Ident;
 };
 
-#pragma pack(push, 1)
 // Grades product below 11, an aligned record of 40 bytes read raw.
-struct TypeNetFonctionVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte30Ansi Nom;
-  Boolean Modifiable;      // not used
-  uint8_t GenrePersonnel;  // TypeGenrePersonnelAvantTarvik
-  uint8_t Remplissage[3];
-};
+#define MK_CHAMPS_TypeNetFonctionVLMAvant11_0_0(CHAMP)                                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                        \
+  CHAMP(TypeChaineCourte30Ansi, Nom, &TypeInfo_TypeChaineCourte30Ansi, Main)               \
+  CHAMP(Boolean, Modifiable, &TypeInfo_Boolean, Main)  /* not used */                      \
+  CHAMP(uint8_t, GenrePersonnel, &TypeInfo_Byte, Main) /* TypeGenrePersonnelAvantTarvik */ \
+  CHAMP(uint8_t[3], Remplissage, &TypeInfo_Octets3, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFonctionVLMAvant11_0_0, 40);
 // Grades product from 11 to below 12, 69 bytes.
-struct TypeNetFonctionVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte30 Nom;
-  Boolean Modifiable;      // not used
-  uint8_t GenrePersonnel;  // TypeGenrePersonnelAvantTarvik
-  uint8_t GenreFonction;   // TypeGenreFonctionAvantTarvik
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetFonctionVLMAvant11_0_0) == 40 && offsetof(TypeNetFonctionVLMAvant11_0_0, Nom) == 4 &&
-              offsetof(TypeNetFonctionVLMAvant11_0_0, Modifiable) == 35 &&
-              offsetof(TypeNetFonctionVLMAvant11_0_0, GenrePersonnel) == 36);
-static_assert(sizeof(TypeNetFonctionVLMAvant12_0_0) == 69 && offsetof(TypeNetFonctionVLMAvant12_0_0, Nom) == 4 &&
-              offsetof(TypeNetFonctionVLMAvant12_0_0, Modifiable) == 66 &&
-              offsetof(TypeNetFonctionVLMAvant12_0_0, GenrePersonnel) == 67 &&
-              offsetof(TypeNetFonctionVLMAvant12_0_0, GenreFonction) == 68);
-MK_TYPEINFO_RECORD(TypeNetFonctionVLMAvant11_0_0, MK_CHAMP(TypeNetFonctionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFonctionVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetFonctionVLMAvant11_0_0, Modifiable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetFonctionVLMAvant11_0_0, GenrePersonnel, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetFonctionVLMAvant11_0_0, Remplissage, &TypeInfo_Octets3));
-MK_TYPEINFO_RECORD(TypeNetFonctionVLMAvant12_0_0, MK_CHAMP(TypeNetFonctionVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFonctionVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetFonctionVLMAvant12_0_0, Modifiable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetFonctionVLMAvant12_0_0, GenrePersonnel, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetFonctionVLMAvant12_0_0, GenreFonction, &TypeInfo_Byte));
+#define MK_CHAMPS_TypeNetFonctionVLMAvant12_0_0(CHAMP)                                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                        \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main)                       \
+  CHAMP(Boolean, Modifiable, &TypeInfo_Boolean, Main)  /* not used */                      \
+  CHAMP(uint8_t, GenrePersonnel, &TypeInfo_Byte, Main) /* TypeGenrePersonnelAvantTarvik */ \
+  CHAMP(uint8_t, GenreFonction, &TypeInfo_Byte, Main)  /* TypeGenreFonctionAvantTarvik */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFonctionVLMAvant12_0_0, 69);
 
 namespace NetTableTrv_FonctionVlmAvantTarvik {
 // The genre the formats below 11 give a function: FCT_Aucune outside the

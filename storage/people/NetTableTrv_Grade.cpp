@@ -12,6 +12,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/RessourcesTablesReference.h"
 
+MK_COPIES_STOCKEES(TypeNetGrade, TypeGrade);
+
 MK_DEFINIR_CLASSE(TNetGrade, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGradeTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGradeQELAvant1600, TNetXiTrv, nullptr)
@@ -42,17 +44,8 @@ TypeOrigineCreationGrade NetTableTrv_GradeOrigine(TNetXi* ANetXi, IPtr<IResultat
 void TNetGrade::ConvertirDepuisNet(const TypeNetGrade& ANet, TypeGrade& AArticle, IPtr<IResultat>& AErreur,
                                    uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_GradeOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetGrade::ConvertirVersNet(const TypeGrade& AArticle, TypeNetGrade& ANet, IPtr<IResultat>& AErreur, uint32_t,
-                                 uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
 }
 
 void TNetGradeTrvAvant2000::ConvertirDepuisNet(const TypeNetGradeTrvAvant2000& ANet, TypeGrade& AArticle,

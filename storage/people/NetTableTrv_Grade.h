@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_Grade.h"
@@ -18,37 +19,23 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetGrade {
-  uint32_t Ident;
-  TypeOrigineCreationGrade OrigineCreation;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetGrade, MK_CHAMP(TypeNetGrade, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGrade, OrigineCreation, &TypeInfo_TypeOrigineCreationGrade),
-                   MK_CHAMP(TypeNetGrade, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetGrade) == 9);
+#define MK_CHAMPS_TypeNetGrade(CHAMP)                                                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                              \
+  CHAMP(TypeOrigineCreationGrade, OrigineCreation, &TypeInfo_TypeOrigineCreationGrade, Ecriture) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetGrade, 9);
 
-#pragma pack(push, 1)
 // Every product below 20, 57 bytes.
-struct TypeNetGradeTrvAvant2000 {
-  uint32_t Ident;
-  TypeOrigineCreationGrade OrigineCreation;
-  TypeChaineCourte25 Libelle;
-};
+#define MK_CHAMPS_TypeNetGradeTrvAvant2000(CHAMP)                                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(TypeOrigineCreationGrade, OrigineCreation, &TypeInfo_TypeOrigineCreationGrade, Main) \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetGradeTrvAvant2000, 57);
 // Timetable product below 16, 56 bytes.
-struct TypeNetGradeQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte25 Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetGradeTrvAvant2000) == 57 && offsetof(TypeNetGradeTrvAvant2000, OrigineCreation) == 4 &&
-              offsetof(TypeNetGradeTrvAvant2000, Libelle) == 5);
-static_assert(sizeof(TypeNetGradeQELAvant1600) == 56 && offsetof(TypeNetGradeQELAvant1600, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetGradeTrvAvant2000, MK_CHAMP(TypeNetGradeTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGradeTrvAvant2000, OrigineCreation, &TypeInfo_TypeOrigineCreationGrade),
-                   MK_CHAMP(TypeNetGradeTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte25));
-MK_TYPEINFO_RECORD(TypeNetGradeQELAvant1600, MK_CHAMP(TypeNetGradeQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGradeQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte25));
+#define MK_CHAMPS_TypeNetGradeQELAvant1600(CHAMP)  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetGradeQELAvant1600, 56);
 
 namespace NetTableTrv_Grade {
 // The origin of a grade of the timetable product below 16: "PEGC",
@@ -58,15 +45,13 @@ TypeOrigineCreationGrade OrigineDeLibelle(const Chaine& ALibelle);
 }  // namespace NetTableTrv_Grade
 
 // An origin beyond the enumeration is reported and read as the user's.
-class TNetGrade : public TNetXiTrvType<TypeGrade, TypeNetGrade, &TypeInfo_TypeNetGrade> {
+class TNetGrade : public TNetXiTrvCopie<TypeGrade, TypeNetGrade, &TypeInfo_TypeNetGrade> {
   MK_CLASSE(TNetGrade);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetGrade& ANet, TypeGrade& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeGrade& AArticle, TypeNetGrade& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                        uint8_t AGenre) override;
 };
 
 class TNetGradeTrvAvant2000

@@ -9,6 +9,9 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/structure/TableTrv_Pays.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosAgentVLMAvant11_0_0, TypeInfosAgentAvantTarvik);
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosAgentAvant12_0_0, TypeInfosAgentAvantTarvik);
+
 MK_DEFINIR_CLASSE(TXiInfosAgentAvantTarvik, TXiClientServeur<TypeInfosAgentAvantTarvik>, nullptr)
 MK_DEFINIR_CLASSE(TNetInfosAgentVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInfosAgentVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -62,26 +65,16 @@ void TNetInfosAgentVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetInfosAgentVLM
                                                       uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.Adresse1 = ANet.Adresse1.EnChaine();
-  AArticle.Adresse2 = ANet.Adresse2.EnChaine();
-  AArticle.Adresse3 = ANet.Adresse3.EnChaine();
-  AArticle.Adresse4 = ANet.Adresse4.EnChaine();
-  AArticle.CodePostal = ANet.CodePostal.EnChaine();
-  AArticle.Ville = ANet.Ville.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroPays = IdentVersNumero(base->XiPays(), ANet.IdentPays, false, 0, false, AErreur, GetXi());
-  AArticle.NumTelFixe = ANet.NumTelFixe.EnChaine();
   AArticle.NumTelPort.Indicatif = ANet.NumTelPort.Indicatif.EnChaine();
   AArticle.NumTelPort.Numero = ANet.NumTelPort.Numero.EnChaine();
-  AArticle.SMSAutorise = ANet.SMSAutorise;
-  AArticle.Email = ANet.Email.EnChaine();
   AArticle.EmailAutorise = ANet.EMailAutorise;
   AArticle.ExpediteursAutorises = EnsembleExpediteurMailDeOctet(ANet.ExpediteursAutorises);
   AArticle.Login.DepuisAncienFormat({ANet.Login, static_cast<int32_t>(sizeof(ANet.Login))});
   AArticle.LoginCAS.SetLogin(Chaine());
   AArticle.MotDePasseInternet.DepuisAncienFormat(
       {ANet.MotDePasseInternet, static_cast<int32_t>(sizeof(ANet.MotDePasseInternet))}, false);
-  AArticle.MasquerMDPInternet = ANet.MasquerMDPInternet;
   NetTableTrvInfosAgentCoordonnees(this, AArticle);
 }
 
@@ -90,7 +83,7 @@ void TNetInfosAgentVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetInfosAgentAva
                                                       uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Adresse1 = TypeChaineCourte32(ANet.Adresse1).EnChaine();
   AArticle.Adresse2 = TypeChaineCourte32(ANet.Adresse2).EnChaine();
   AArticle.Adresse3 = TypeChaineCourte32(ANet.Adresse3).EnChaine();
@@ -102,14 +95,9 @@ void TNetInfosAgentVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetInfosAgentAva
   const TypeNetTelephonePortableAvant12 portable = ANet.NumTelPort;
   AArticle.NumTelPort.Indicatif = portable.Indicatif.EnChaine();
   AArticle.NumTelPort.Numero = portable.Numero.EnChaine();
-  AArticle.SMSAutorise = ANet.SMSAutorise;
   AArticle.Email = TypeChaineCourte60(ANet.Email).EnChaine();
   AArticle.EmailAutorise = ANet.EMailAutorise;
   AArticle.ExpediteursAutorises = EnsembleExpediteurMailDeOctet(ANet.ExpediteursAutorises);
-  AArticle.Login = ANet.Login;
-  AArticle.LoginCAS = ANet.LoginCAS;
-  AArticle.MotDePasseInternet = ANet.MotDePasseInternet;
-  AArticle.MasquerMDPInternet = ANet.MasquerMDPInternet;
   NetTableTrvInfosAgentCoordonnees(this, AArticle);
 }
 

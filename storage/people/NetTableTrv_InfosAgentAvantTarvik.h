@@ -14,6 +14,7 @@
 #include "foundation/LoginCrypte.h"
 #include "foundation/MotDePasseCrypte.h"
 #include "platform/Ensemble.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/people/NetTableTrv_EleveAncien.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "storage/common/Type_ChaineCourte10.h"
@@ -40,44 +41,26 @@ static_assert(sizeof(TypeEnsembleExpediteurMail) == 1);
 TypeEnsembleExpediteurMail EnsembleExpediteurMailDeOctet(uint8_t AOctet);
 
 // A row of the temporary table of agents' details.
-struct TypeInfosAgentAvantTarvik {
-  uint32_t Ident;
-  Chaine Adresse1;
-  Chaine Adresse2;
-  Chaine Adresse3;
-  Chaine Adresse4;
-  Chaine CodePostal;
-  Chaine Ville;
-  uint32_t NumeroPays;  // TXiPays, 0 for none
-  Chaine NumTelFixe;
-  TypeTelephonePortable NumTelPort;
-  Boolean SMSAutorise;
-  Chaine Email;
-  Boolean EmailAutorise;
-  TypeEnsembleExpediteurMail ExpediteursAutorises;
-  TypeLoginCrypte Login;
-  TypeLoginCrypte LoginCAS;
-  TypeMotDePasseCrypte MotDePasseInternet;
-  Boolean MasquerMDPInternet;
-};
-MK_TYPEINFO_RECORD(TypeInfosAgentAvantTarvik, MK_CHAMP(TypeInfosAgentAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, Adresse1, &TypeInfo_String),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, Adresse2, &TypeInfo_String),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, Adresse3, &TypeInfo_String),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, Adresse4, &TypeInfo_String),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, CodePostal, &TypeInfo_String),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, Ville, &TypeInfo_String),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, NumeroPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, NumTelFixe, &TypeInfo_String),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, NumTelPort, &TypeInfo_TypeTelephonePortable),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, SMSAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, Email, &TypeInfo_String),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, EmailAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, ExpediteursAutorises, &TypeInfo_TypeEnsembleExpediteurMail),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, Login, &TypeInfo_TypeLoginCrypte),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, LoginCAS, &TypeInfo_TypeLoginCrypte),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypte),
-                   MK_CHAMP(TypeInfosAgentAvantTarvik, MasquerMDPInternet, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeInfosAgentAvantTarvik(CHAMP)                                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                    \
+  CHAMP(Chaine, Adresse1, &TypeInfo_String, Main)                                                     \
+  CHAMP(Chaine, Adresse2, &TypeInfo_String, Main)                                                     \
+  CHAMP(Chaine, Adresse3, &TypeInfo_String, Main)                                                     \
+  CHAMP(Chaine, Adresse4, &TypeInfo_String, Main)                                                     \
+  CHAMP(Chaine, CodePostal, &TypeInfo_String, Main)                                                   \
+  CHAMP(Chaine, Ville, &TypeInfo_String, Main)                                                        \
+  CHAMP(uint32_t, NumeroPays, &TypeInfo_Cardinal, Main) /* TXiPays, 0 for none */                     \
+  CHAMP(Chaine, NumTelFixe, &TypeInfo_String, Main)                                                   \
+  CHAMP(TypeTelephonePortable, NumTelPort, &TypeInfo_TypeTelephonePortable, Main)                     \
+  CHAMP(Boolean, SMSAutorise, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Chaine, Email, &TypeInfo_String, Main)                                                        \
+  CHAMP(Boolean, EmailAutorise, &TypeInfo_Boolean, Main)                                              \
+  CHAMP(TypeEnsembleExpediteurMail, ExpediteursAutorises, &TypeInfo_TypeEnsembleExpediteurMail, Main) \
+  CHAMP(TypeLoginCrypte, Login, &TypeInfo_TypeLoginCrypte, Main)                                      \
+  CHAMP(TypeLoginCrypte, LoginCAS, &TypeInfo_TypeLoginCrypte, Main)                                   \
+  CHAMP(TypeMotDePasseCrypte, MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypte, Main)               \
+  CHAMP(Boolean, MasquerMDPInternet, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE(TypeInfosAgentAvantTarvik, 216);
 MK_DECLARER_ARTICLE(TypeInfosAgentAvantTarvik);
 
 // The temporary table: its ident index and nothing else, a new row all
@@ -89,119 +72,49 @@ class TXiInfosAgentAvantTarvik : public TXiClientServeur<TypeInfosAgentAvantTarv
   TXiInfosAgentAvantTarvik() = default;
 };
 
-#pragma pack(push, 1)
 // Any product below 11, an aligned record of 356 bytes read raw.
-struct TypeNetInfosAgentVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte32Ansi Adresse1;
-  TypeChaineCourte32Ansi Adresse2;
-  TypeChaineCourte32Ansi Adresse3;
-  TypeChaineCourte32Ansi Adresse4;
-  TypeChaineCourte10Ansi CodePostal;
-  TypeChaineCourte32Ansi Ville;
-  uint32_t IdentPays;
-  TypeChaineCourte20Ansi NumTelFixe;
-  TypeNetTelephonePortableVLMAvant11 NumTelPort;
-  Boolean SMSAutorise;
-  TypeChaineCourte50Ansi Email;
-  Boolean EMailAutorise;
-  uint8_t ExpediteursAutorises;    // TypeEnsembleExpediteurMail
-  uint8_t Login[36];               // TypeLoginCrypteAV11_0_0
-  uint8_t MotDePasseInternet[16];  // TypeMotDePasseCrypteAV11_0_0
-  Boolean MasquerMDPInternet;
-  uint8_t Remplissage[2];
-};
+#define MK_CHAMPS_TypeNetInfosAgentVLMAvant11_0_0(CHAMP)                                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                         \
+  CHAMP(TypeChaineCourte32Ansi, Adresse1, &TypeInfo_TypeChaineCourte32Ansi, Copie)                          \
+  CHAMP(TypeChaineCourte32Ansi, Adresse2, &TypeInfo_TypeChaineCourte32Ansi, Copie)                          \
+  CHAMP(TypeChaineCourte32Ansi, Adresse3, &TypeInfo_TypeChaineCourte32Ansi, Copie)                          \
+  CHAMP(TypeChaineCourte32Ansi, Adresse4, &TypeInfo_TypeChaineCourte32Ansi, Copie)                          \
+  CHAMP(TypeChaineCourte10Ansi, CodePostal, &TypeInfo_TypeChaineCourte10Ansi, Copie)                        \
+  CHAMP(TypeChaineCourte32Ansi, Ville, &TypeInfo_TypeChaineCourte32Ansi, Copie)                             \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                                                      \
+  CHAMP(TypeChaineCourte20Ansi, NumTelFixe, &TypeInfo_TypeChaineCourte20Ansi, Copie)                        \
+  CHAMP(TypeNetTelephonePortableVLMAvant11, NumTelPort, &TypeInfo_TypeNetTelephonePortableVLMAvant11, Main) \
+  CHAMP(Boolean, SMSAutorise, &TypeInfo_Boolean, Copie)                                                     \
+  CHAMP(TypeChaineCourte50Ansi, Email, &TypeInfo_TypeChaineCourte50Ansi, Copie)                             \
+  CHAMP(Boolean, EMailAutorise, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(uint8_t, ExpediteursAutorises, &TypeInfo_Byte, Main)         /* TypeEnsembleExpediteurMail */       \
+  CHAMP(uint8_t[36], Login, &TypeInfo_TypeLoginCrypteAV11_0_0, Main) /* TypeLoginCrypteAV11_0_0 */          \
+  CHAMP(uint8_t[16], MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypteAV11_0_0,                            \
+        Main) /* TypeMotDePasseCrypteAV11_0_0 */                                                            \
+  CHAMP(Boolean, MasquerMDPInternet, &TypeInfo_Boolean, Copie)                                              \
+  CHAMP(uint8_t[2], Remplissage, &TypeInfo_Octets2, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosAgentVLMAvant11_0_0, 356);
 // Any product from 11 to below 12, 776 bytes.
-struct TypeNetInfosAgentAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte32 Adresse1;
-  TypeChaineCourte32 Adresse2;
-  TypeChaineCourte32 Adresse3;
-  TypeChaineCourte32 Adresse4;
-  TypeChaineCourte10 CodePostal;
-  TypeChaineCourte32 Ville;
-  uint32_t IdentPays;
-  TypeChaineCourte20 NumTelFixe;
-  TypeNetTelephonePortableAvant12 NumTelPort;
-  Boolean SMSAutorise;
-  TypeChaineCourte60 Email;
-  Boolean EMailAutorise;
-  uint8_t ExpediteursAutorises;  // TypeEnsembleExpediteurMail
-  TypeLoginCrypte Login;
-  TypeLoginCrypte LoginCAS;
-  TypeMotDePasseCrypte MotDePasseInternet;
-  Boolean MasquerMDPInternet;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInfosAgentVLMAvant11_0_0) == 356 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, Adresse2) == 37 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, Adresse3) == 70 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, Adresse4) == 103 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, CodePostal) == 136 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, Ville) == 147 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, IdentPays) == 180 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, NumTelFixe) == 184 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, NumTelPort) == 205 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, SMSAutorise) == 247 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, Email) == 248 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, EMailAutorise) == 299 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, ExpediteursAutorises) == 300 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, Login) == 301 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, MotDePasseInternet) == 337 &&
-              offsetof(TypeNetInfosAgentVLMAvant11_0_0, MasquerMDPInternet) == 353);
-static_assert(sizeof(TypeNetInfosAgentAvant12_0_0) == 776 && offsetof(TypeNetInfosAgentAvant12_0_0, Adresse2) == 70 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, Adresse4) == 202 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, CodePostal) == 268 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, Ville) == 290 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, IdentPays) == 356 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, NumTelFixe) == 360 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, NumTelPort) == 402 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, SMSAutorise) == 486 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, Email) == 487 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, EMailAutorise) == 609 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, ExpediteursAutorises) == 610 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, Login) == 611 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, LoginCAS) == 679 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, MotDePasseInternet) == 747 &&
-              offsetof(TypeNetInfosAgentAvant12_0_0, MasquerMDPInternet) == 775);
-MK_TYPEINFO_RECORD(TypeNetInfosAgentVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Adresse1, &TypeInfo_TypeChaineCourte32Ansi),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Adresse2, &TypeInfo_TypeChaineCourte32Ansi),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Adresse3, &TypeInfo_TypeChaineCourte32Ansi),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Adresse4, &TypeInfo_TypeChaineCourte32Ansi),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, CodePostal, &TypeInfo_TypeChaineCourte10Ansi),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Ville, &TypeInfo_TypeChaineCourte32Ansi),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, IdentPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, NumTelFixe, &TypeInfo_TypeChaineCourte20Ansi),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, NumTelPort, &TypeInfo_TypeNetTelephonePortableVLMAvant11),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, SMSAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Email, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, EMailAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, ExpediteursAutorises, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Login, &TypeInfo_TypeLoginCrypteAV11_0_0),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, MotDePasseInternet,
-                            &TypeInfo_TypeMotDePasseCrypteAV11_0_0),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, MasquerMDPInternet, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfosAgentVLMAvant11_0_0, Remplissage, &TypeInfo_Octets2));
-MK_TYPEINFO_RECORD(TypeNetInfosAgentAvant12_0_0, MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Adresse1, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Adresse2, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Adresse3, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Adresse4, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, CodePostal, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Ville, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, IdentPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, NumTelFixe, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, NumTelPort, &TypeInfo_TypeNetTelephonePortableAvant12),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, SMSAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Email, &TypeInfo_TypeChaineCourte60),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, EMailAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, ExpediteursAutorises, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, Login, &TypeInfo_TypeLoginCrypte),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, LoginCAS, &TypeInfo_TypeLoginCrypte),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypte),
-                   MK_CHAMP(TypeNetInfosAgentAvant12_0_0, MasquerMDPInternet, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetInfosAgentAvant12_0_0(CHAMP)                                                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                   \
+  CHAMP(TypeChaineCourte32, Adresse1, &TypeInfo_TypeChaineCourte32, Main)                             \
+  CHAMP(TypeChaineCourte32, Adresse2, &TypeInfo_TypeChaineCourte32, Main)                             \
+  CHAMP(TypeChaineCourte32, Adresse3, &TypeInfo_TypeChaineCourte32, Main)                             \
+  CHAMP(TypeChaineCourte32, Adresse4, &TypeInfo_TypeChaineCourte32, Main)                             \
+  CHAMP(TypeChaineCourte10, CodePostal, &TypeInfo_TypeChaineCourte10, Main)                           \
+  CHAMP(TypeChaineCourte32, Ville, &TypeInfo_TypeChaineCourte32, Main)                                \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                                                \
+  CHAMP(TypeChaineCourte20, NumTelFixe, &TypeInfo_TypeChaineCourte20, Main)                           \
+  CHAMP(TypeNetTelephonePortableAvant12, NumTelPort, &TypeInfo_TypeNetTelephonePortableAvant12, Main) \
+  CHAMP(Boolean, SMSAutorise, &TypeInfo_Boolean, Copie)                                               \
+  CHAMP(TypeChaineCourte60, Email, &TypeInfo_TypeChaineCourte60, Main)                                \
+  CHAMP(Boolean, EMailAutorise, &TypeInfo_Boolean, Main)                                              \
+  CHAMP(uint8_t, ExpediteursAutorises, &TypeInfo_Byte, Main) /* TypeEnsembleExpediteurMail */         \
+  CHAMP(TypeLoginCrypte, Login, &TypeInfo_TypeLoginCrypte, Copie)                                     \
+  CHAMP(TypeLoginCrypte, LoginCAS, &TypeInfo_TypeLoginCrypte, Copie)                                  \
+  CHAMP(TypeMotDePasseCrypte, MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypte, Copie)              \
+  CHAMP(Boolean, MasquerMDPInternet, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosAgentAvant12_0_0, 776);
 
 // Below 11: the texts read from the code page, the legacy login and
 // password converted, no CAS login; then the coordinates created.

@@ -20,6 +20,8 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/structure/TableTrv_Ville.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetInfosProfesseurQELAvant1600, TypeInfosProfesseurQELLu);
+
 MK_DEFINIR_CLASSE(TNetInfosProfesseurQELAvant1600, TNetXiTrv, nullptr)
 
 void TNetInfosProfesseurQELAvant1600::ConvertirDepuisNet(const TypeNetInfosProfesseurQELAvant1600& ANet,
@@ -28,7 +30,7 @@ void TNetInfosProfesseurQELAvant1600::ConvertirDepuisNet(const TypeNetInfosProfe
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
   TXiClientServeur_* proprietaire = GetXi();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const uint32_t professeur =
       IdentVersNumero(base->XiProfesseur(), ANet.IdentProfesseur, true, 0, false, AErreur, proprietaire);
   const uint32_t grade = IdentVersNumero(base->XiGrade(), ANet.IdentGrade, false, 0, false, AErreur, proprietaire);

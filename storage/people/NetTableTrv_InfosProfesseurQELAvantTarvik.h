@@ -16,6 +16,7 @@
 #include "foundation/LoginCrypte.h"
 #include "foundation/MotDePasseCrypte.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 
 class TNetBase;
 
@@ -25,82 +26,35 @@ struct TypeInfosProfesseurQELLu {
   uint32_t Ident;
 };
 
-#pragma pack(push, 1)
 // Timetable product below 16, 588 bytes.
-struct TypeNetInfosProfesseurQELAvant1600 {
-  uint32_t Ident;
-  uint32_t IdentProfesseur;
-  TypeChaineCourte30 NomJeuneFille;
-  TypeChaineCourte32 Adresse1;
-  TypeChaineCourte32 Adresse2;
-  TypeChaineCourte32 Adresse3;
-  TypeChaineCourte32 Adresse4;
-  TypeChaineCourte5 CodePostal;
-  uint32_t IdentVille;
-  uint32_t IdentPays;
-  TypeChaineCourte20 NumeroTel1;
-  TypeChaineCourte20 NumeroTel2;
-  uint32_t IdentGrade;
-  uint32_t EchelonGrade;
-  uint32_t IdentModaliteAffectation;
-  uint32_t IdentModaliteService;
-  uint32_t IdentFonctionProf;
-  uint32_t IdentNatureSupport;
-  uint32_t IdentDisciplineRecrut;
-  uint8_t Support;  // TypeSupport
-  TDateTime DateGrade;
-  TDateTime DateAffectation;
-  TDateTime DateInspection;
-  TypeLoginCrypte Login;
-  TypeMotDePasseCrypte MotDePasseInternet;
-  Boolean MasquerMDPInternet;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInfosProfesseurQELAvant1600) == 588 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, NomJeuneFille) == 8 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, Adresse1) == 70 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, Adresse4) == 268 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, CodePostal) == 334 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, IdentVille) == 346 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, IdentPays) == 350 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, NumeroTel1) == 354 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, NumeroTel2) == 396 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, IdentGrade) == 438 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, IdentDisciplineRecrut) == 462 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, Support) == 466 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, DateGrade) == 467 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, DateAffectation) == 475 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, DateInspection) == 483 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, Login) == 491 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, MotDePasseInternet) == 559 &&
-              offsetof(TypeNetInfosProfesseurQELAvant1600, MasquerMDPInternet) == 587);
-MK_TYPEINFO_RECORD(
-    TypeNetInfosProfesseurQELAvant1600, MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, IdentProfesseur, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, NomJeuneFille, &TypeInfo_TypeChaineCourte30),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, Adresse1, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, Adresse2, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, Adresse3, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, Adresse4, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, CodePostal, &TypeInfo_TypeChaineCourte5),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, IdentVille, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, IdentPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, NumeroTel1, &TypeInfo_TypeChaineCourte20),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, NumeroTel2, &TypeInfo_TypeChaineCourte20),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, IdentGrade, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, EchelonGrade, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, IdentModaliteAffectation, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, IdentModaliteService, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, IdentFonctionProf, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, IdentNatureSupport, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, IdentDisciplineRecrut, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, Support, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, DateGrade, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, DateAffectation, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, DateInspection, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, Login, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypte),
-    MK_CHAMP(TypeNetInfosProfesseurQELAvant1600, MasquerMDPInternet, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetInfosProfesseurQELAvant1600(CHAMP)                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                     \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(TypeChaineCourte30, NomJeuneFille, &TypeInfo_TypeChaineCourte30, Main)          \
+  CHAMP(TypeChaineCourte32, Adresse1, &TypeInfo_TypeChaineCourte32, Main)               \
+  CHAMP(TypeChaineCourte32, Adresse2, &TypeInfo_TypeChaineCourte32, Main)               \
+  CHAMP(TypeChaineCourte32, Adresse3, &TypeInfo_TypeChaineCourte32, Main)               \
+  CHAMP(TypeChaineCourte32, Adresse4, &TypeInfo_TypeChaineCourte32, Main)               \
+  CHAMP(TypeChaineCourte5, CodePostal, &TypeInfo_TypeChaineCourte5, Main)               \
+  CHAMP(uint32_t, IdentVille, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                                  \
+  CHAMP(TypeChaineCourte20, NumeroTel1, &TypeInfo_TypeChaineCourte20, Main)             \
+  CHAMP(TypeChaineCourte20, NumeroTel2, &TypeInfo_TypeChaineCourte20, Main)             \
+  CHAMP(uint32_t, IdentGrade, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(uint32_t, EchelonGrade, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(uint32_t, IdentModaliteAffectation, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentModaliteService, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentFonctionProf, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, IdentNatureSupport, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentDisciplineRecrut, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint8_t, Support, &TypeInfo_Byte, Main) /* TypeSupport */                       \
+  CHAMP(TDateTime, DateGrade, &TypeInfo_TDateTime, Main)                                \
+  CHAMP(TDateTime, DateAffectation, &TypeInfo_TDateTime, Main)                          \
+  CHAMP(TDateTime, DateInspection, &TypeInfo_TDateTime, Main)                           \
+  CHAMP(TypeLoginCrypte, Login, &TypeInfo_TypeLoginCrypte, Main)                        \
+  CHAMP(TypeMotDePasseCrypte, MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypte, Main) \
+  CHAMP(Boolean, MasquerMDPInternet, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosProfesseurQELAvant1600, 588);
 
 // Below 16: the references translated (teacher and recruitment discipline
 // required, the discipline without name counting as none), then, with

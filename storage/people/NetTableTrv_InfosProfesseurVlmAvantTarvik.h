@@ -16,6 +16,7 @@
 #include "foundation/MotDePasseCrypte.h"
 #include "platform/DateHeure.h"
 #include "platform/Ensemble.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/people/NetTableTrv_EleveAncien.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/common/ModeleTableTrv.h"
@@ -24,37 +25,22 @@
 class TNetBase;
 
 // The temporary row.
-struct TypeInfosProfesseurVlmAvantTarvik {
-  uint32_t Ident;
-  uint32_t NumeroAuthentifiant;
-  uint32_t NumeroAuthentifiantENT;
-  uint32_t NumeroAuthentifiantCAS;
-  uint32_t NumeroCoordonnees;
-  Chaine NUMEN;
-  Chaine ParametresInternet;
-  Boolean DestinataireInfosGenerales;
-  Boolean DestinataireInfosParents;
-  Boolean ConsultationCDTAutorisee;
-  Chaine CodeProfesseur;
-  TDateTime DateDerniereTentativeAuthentification;
-  TypeTableauTentativeConnexionCompte TentativeConnexionCompteAvecEchec;
-};
-MK_TYPEINFO_RECORD(TypeInfosProfesseurVlmAvantTarvik,
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, NumeroAuthentifiant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, NumeroAuthentifiantENT, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, NumeroAuthentifiantCAS, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, NumeroCoordonnees, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, NUMEN, &TypeInfo_String),
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, ParametresInternet, &TypeInfo_String),
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, DestinataireInfosGenerales, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, DestinataireInfosParents, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, ConsultationCDTAutorisee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, CodeProfesseur, &TypeInfo_String),
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, DateDerniereTentativeAuthentification,
-                            &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeInfosProfesseurVlmAvantTarvik, TentativeConnexionCompteAvecEchec,
-                            &TypeInfo_TypeTableauTentativeConnexionCompte));
+#define MK_CHAMPS_TypeInfosProfesseurVlmAvantTarvik(CHAMP)                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(uint32_t, NumeroAuthentifiant, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, NumeroAuthentifiantENT, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, NumeroAuthentifiantCAS, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, NumeroCoordonnees, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(Chaine, NUMEN, &TypeInfo_String, Main)                                       \
+  CHAMP(Chaine, ParametresInternet, &TypeInfo_String, Main)                          \
+  CHAMP(Boolean, DestinataireInfosGenerales, &TypeInfo_Boolean, Main)                \
+  CHAMP(Boolean, DestinataireInfosParents, &TypeInfo_Boolean, Main)                  \
+  CHAMP(Boolean, ConsultationCDTAutorisee, &TypeInfo_Boolean, Main)                  \
+  CHAMP(Chaine, CodeProfesseur, &TypeInfo_String, Main)                              \
+  CHAMP(TDateTime, DateDerniereTentativeAuthentification, &TypeInfo_TDateTime, Main) \
+  CHAMP(TypeTableauTentativeConnexionCompte, TentativeConnexionCompteAvecEchec,      \
+        &TypeInfo_TypeTableauTentativeConnexionCompte, Main)
+MK_ENREGISTREMENT_STOCKE(TypeInfosProfesseurVlmAvantTarvik, 65);
 MK_DECLARER_ARTICLE(TypeInfosProfesseurVlmAvantTarvik);
 
 // The temporary table: its ident index only.
@@ -86,16 +72,16 @@ inline constexpr TTypeInfo TypeInfo_NetInfosProfesseurMots11 =
 
 #pragma pack(push, 1)
 // One e-mail entry below 11, 52 bytes.
-struct TypeNetEMailProfesseurAvant11_0_0 {
-  TypeChaineCourte50Ansi EMail;
-  uint8_t ExpediteursAutorises;  // TypeExpediteursMailInfosProfesseurVlmAvantTarvik
-};
+#define MK_CHAMPS_TypeNetEMailProfesseurAvant11_0_0(CHAMP)                     \
+  CHAMP(TypeChaineCourte50Ansi, EMail, &TypeInfo_TypeChaineCourte50Ansi, Main) \
+  CHAMP(uint8_t, ExpediteursAutorises, &TypeInfo_Byte, Main) /* TypeExpediteursMailInfosProfesseurVlmAvantTarvik */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEMailProfesseurAvant11_0_0, 52);
 using TypeTableauEMailsProfesseurAvant11_0_0 = TypeNetEMailProfesseurAvant11_0_0[3];
 // One e-mail entry from 11 to below 12, 123 bytes.
-struct TypeNetEMailProfesseurAvant12 {
-  TypeChaineCourte60 EMail;
-  uint8_t ExpediteursAutorises;
-};
+#define MK_CHAMPS_TypeNetEMailProfesseurAvant12(CHAMP)                 \
+  CHAMP(TypeChaineCourte60, EMail, &TypeInfo_TypeChaineCourte60, Main) \
+  CHAMP(uint8_t, ExpediteursAutorises, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEMailProfesseurAvant12, 123);
 using TypeTableauEMailsProfesseurAvant12 = TypeNetEMailProfesseurAvant12[3];
 
 // The grades product below 11, an aligned record of 804 bytes read raw.
@@ -195,12 +181,6 @@ static_assert(sizeof(TypeNetInfosProfesseurAvant12_0_0) == 1736 &&
               offsetof(TypeNetInfosProfesseurAvant12_0_0, DateDerniereModificationMotDePasse) == 1698 &&
               offsetof(TypeNetInfosProfesseurAvant12_0_0, DateDerniereTentativeAuthentification) == 1706 &&
               offsetof(TypeNetInfosProfesseurAvant12_0_0, TentativeConnexionCompteAvecEchec) == 1714);
-MK_TYPEINFO_RECORD(TypeNetEMailProfesseurAvant11_0_0,
-                   MK_CHAMP(TypeNetEMailProfesseurAvant11_0_0, EMail, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetEMailProfesseurAvant11_0_0, ExpediteursAutorises, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetEMailProfesseurAvant12,
-                   MK_CHAMP(TypeNetEMailProfesseurAvant12, EMail, &TypeInfo_TypeChaineCourte60),
-                   MK_CHAMP(TypeNetEMailProfesseurAvant12, ExpediteursAutorises, &TypeInfo_Byte));
 inline constexpr TTypeInfo TypeInfo_TypeTableauEMailsProfesseurAvant11_0_0 =
     TypeInfoTableauStatique<TypeTableauEMailsProfesseurAvant11_0_0>(
         u"TypeTableauEMailsProfesseurAvant11_0_0", &TypeInfo_TypeNetEMailProfesseurAvant11_0_0, nullptr);

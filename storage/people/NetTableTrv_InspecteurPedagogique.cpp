@@ -12,6 +12,8 @@
 #include "tables/people/TableTrv_Civilite.h"
 #include "tables/people/TableTrv_Coordonnees.h"
 
+MK_COPIES_STOCKEES(TypeNetInspecteurPedagogique, TypeInspecteurPedagogique);
+
 MK_DEFINIR_CLASSE(TNetInspecteurPedagogique, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInspecteurPedagogiqueAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TConvertisseurInspecteurPedagogique, TObject, nullptr)
@@ -94,9 +96,7 @@ void TNetInspecteurPedagogique::ConvertirVersNet(const TypeInspecteurPedagogique
                                                  uint8_t) {
   AErreur.reset();
   TXiClientServeur_* authentifiants = NetTableTrv_InspecteurPedagogiqueAuthentifiants(this);
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Prenom = AArticle.Prenom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCivilite = NumeroVersIdent(NetTableTrv_InspecteurPedagogiqueCivilites(this), AArticle.NumeroCivilite, false,
                                        0, false, AErreur, GetXi());
   ANet.IdentAuthentifiant =

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_InspecteurPedagogique.h"
 
@@ -18,45 +19,27 @@ class TBaseXiTrv;
 class TNetBase;
 
 // Current record, 32 bytes as stored (each text counts 4).
-struct TypeNetInspecteurPedagogique {
-  uint32_t Ident;
-  uint32_t IdentCivilite;
-  Chaine Nom;
-  Chaine Prenom;
-  uint32_t IdentAuthentifiant;
-  uint32_t IdentAuthentifiantENT;
-  uint32_t IdentAuthentifiantCAS;
-  uint32_t IdentCoordonnees;
-};
-MK_TYPEINFO_RECORD(TypeNetInspecteurPedagogique, MK_CHAMP(TypeNetInspecteurPedagogique, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInspecteurPedagogique, IdentCivilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInspecteurPedagogique, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInspecteurPedagogique, Prenom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInspecteurPedagogique, IdentAuthentifiant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInspecteurPedagogique, IdentAuthentifiantENT, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInspecteurPedagogique, IdentAuthentifiantCAS, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInspecteurPedagogique, IdentCoordonnees, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInspecteurPedagogique) == 32);
+#define MK_CHAMPS_TypeNetInspecteurPedagogique(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)             \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)         \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Ecriture)                   \
+  CHAMP(Chaine, Prenom, &TypeInfo_String, Ecriture)                \
+  CHAMP(uint32_t, IdentAuthentifiant, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentAuthentifiantENT, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentAuthentifiantCAS, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentCoordonnees, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetInspecteurPedagogique, 32);
 
 // Every base below 20, 28 bytes as stored: no digital-workspace credential.
-struct TypeNetInspecteurPedagogiqueAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentCivilite;
-  Chaine Nom;
-  Chaine Prenom;
-  uint32_t IdentAuthentifiant;
-  uint32_t IdentAuthentifiantCAS;
-  uint32_t IdentCoordonnees;
-};
-MK_TYPEINFO_RECORD(TypeNetInspecteurPedagogiqueAvantTarvik,
-                   MK_CHAMP(TypeNetInspecteurPedagogiqueAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInspecteurPedagogiqueAvantTarvik, IdentCivilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInspecteurPedagogiqueAvantTarvik, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInspecteurPedagogiqueAvantTarvik, Prenom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInspecteurPedagogiqueAvantTarvik, IdentAuthentifiant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInspecteurPedagogiqueAvantTarvik, IdentAuthentifiantCAS, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInspecteurPedagogiqueAvantTarvik, IdentCoordonnees, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInspecteurPedagogiqueAvantTarvik) == 28);
+#define MK_CHAMPS_TypeNetInspecteurPedagogiqueAvantTarvik(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)         \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Main)                       \
+  CHAMP(Chaine, Prenom, &TypeInfo_String, Main)                    \
+  CHAMP(uint32_t, IdentAuthentifiant, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentAuthentifiantCAS, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentCoordonnees, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetInspecteurPedagogiqueAvantTarvik, 28);
 
 // References: civility (optional), own credential (required), workspace
 // credential (required), CAS credential (optional), contact details

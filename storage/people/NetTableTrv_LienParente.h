@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte10.h"
 #include "storage/common/Type_ChaineCourte3.h"
@@ -17,61 +18,33 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (each text counts 4).
-struct TypeNetLienParente {
-  uint32_t Ident;
-  Chaine LibelleLong;
-  Chaine LibelleCourt;
-  Chaine CodeSconet;
-};
-MK_TYPEINFO_RECORD(TypeNetLienParente, MK_CHAMP(TypeNetLienParente, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLienParente, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLienParente, LibelleCourt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLienParente, CodeSconet, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLienParente) == 16);
+#define MK_CHAMPS_TypeNetLienParente(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)    \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie)  \
+  CHAMP(Chaine, LibelleCourt, &TypeInfo_String, Copie) \
+  CHAMP(Chaine, CodeSconet, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetLienParente, 16);
 
-#pragma pack(push, 1)
 // Every product below 20, 112 bytes.
-struct TypeNetLienParenteTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte40 LibelleLong;
-  TypeChaineCourte10 LibelleCourt;
-  TypeChaineCourte1 CodeSconet;
-};
+#define MK_CHAMPS_TypeNetLienParenteTrvAvant2000(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Main)  \
+  CHAMP(TypeChaineCourte10, LibelleCourt, &TypeInfo_TypeChaineCourte10, Main) \
+  CHAMP(TypeChaineCourte1, CodeSconet, &TypeInfo_TypeChaineCourte1, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLienParenteTrvAvant2000, 112);
 // Grades product below 11 (read raw), 60 bytes, no padding.
-struct TypeNetLienParenteVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte40Ansi LibelleLong;
-  TypeChaineCourte10Ansi LibelleCourt;
-  TypeChaineCourte3Ansi CodeSconet;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetLienParenteTrvAvant2000) == 112 &&
-              offsetof(TypeNetLienParenteTrvAvant2000, LibelleLong) == 4 &&
-              offsetof(TypeNetLienParenteTrvAvant2000, LibelleCourt) == 86 &&
-              offsetof(TypeNetLienParenteTrvAvant2000, CodeSconet) == 108);
-static_assert(sizeof(TypeNetLienParenteVLMAvant11_0_0) == 60 &&
-              offsetof(TypeNetLienParenteVLMAvant11_0_0, LibelleLong) == 4 &&
-              offsetof(TypeNetLienParenteVLMAvant11_0_0, LibelleCourt) == 45 &&
-              offsetof(TypeNetLienParenteVLMAvant11_0_0, CodeSconet) == 56);
-MK_TYPEINFO_RECORD(TypeNetLienParenteTrvAvant2000, MK_CHAMP(TypeNetLienParenteTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLienParenteTrvAvant2000, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetLienParenteTrvAvant2000, LibelleCourt, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetLienParenteTrvAvant2000, CodeSconet, &TypeInfo_TypeChaineCourte1));
-MK_TYPEINFO_RECORD(TypeNetLienParenteVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetLienParenteVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLienParenteVLMAvant11_0_0, LibelleLong, &TypeInfo_TypeChaineCourte40Ansi),
-                   MK_CHAMP(TypeNetLienParenteVLMAvant11_0_0, LibelleCourt, &TypeInfo_TypeChaineCourte10Ansi),
-                   MK_CHAMP(TypeNetLienParenteVLMAvant11_0_0, CodeSconet, &TypeInfo_TypeChaineCourte3Ansi));
+#define MK_CHAMPS_TypeNetLienParenteVLMAvant11_0_0(CHAMP)                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                    \
+  CHAMP(TypeChaineCourte40Ansi, LibelleLong, &TypeInfo_TypeChaineCourte40Ansi, Copie)  \
+  CHAMP(TypeChaineCourte10Ansi, LibelleCourt, &TypeInfo_TypeChaineCourte10Ansi, Copie) \
+  CHAMP(TypeChaineCourte3Ansi, CodeSconet, &TypeInfo_TypeChaineCourte3Ansi, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLienParenteVLMAvant11_0_0, 60);
 
-class TNetLienParente : public TNetXiTrvType<TypeLienParente, TypeNetLienParente, &TypeInfo_TypeNetLienParente> {
+class TNetLienParente : public TNetXiTrvCopie<TypeLienParente, TypeNetLienParente, &TypeInfo_TypeNetLienParente> {
   MK_CLASSE(TNetLienParente);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetLienParente& ANet, TypeLienParente& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeLienParente& AArticle, TypeNetLienParente& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetLienParenteTrvAvant2000 : public TNetXiTrvTypeAncien<TypeLienParente, TypeNetLienParenteTrvAvant2000,
@@ -84,14 +57,12 @@ class TNetLienParenteTrvAvant2000 : public TNetXiTrvTypeAncien<TypeLienParente, 
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
-class TNetLienParenteVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeLienParente, TypeNetLienParenteVLMAvant11_0_0,
-                                                                 &TypeInfo_TypeNetLienParenteVLMAvant11_0_0> {
+class TNetLienParenteVLMAvant11_0_0 : public TNetXiTrvCopieAncien<TypeLienParente, TypeNetLienParenteVLMAvant11_0_0,
+                                                                  &TypeInfo_TypeNetLienParenteVLMAvant11_0_0> {
   MK_CLASSE(TNetLienParenteVLMAvant11_0_0);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetLienParenteVLMAvant11_0_0& ANet, TypeLienParente& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 class TInstanciateurLienParente {

@@ -10,6 +10,10 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetNatureSupport, TypeNatureSupport);
+MK_COPIES_STOCKEES_LECTURE(TypeNetNatureSupportTrvAvant2000, TypeNatureSupport);
+MK_COPIES_STOCKEES_LECTURE(TypeNetNatureSupportQELAvant1600, TypeNatureSupport);
+
 MK_DEFINIR_CLASSE(TNetNatureSupport, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNatureSupportTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNatureSupportQELAvant1600, TNetXiTrv, nullptr)
@@ -47,24 +51,22 @@ Chaine NetTableTrv_NatureSupportLibelle(const void* AAdresse) {
 void TNetNatureSupport::ConvertirDepuisNet(const TypeNetNatureSupport& ANet, TypeNatureSupport& AArticle,
                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_NatureSupportOrigine(this, AErreur, ANet.OrigineCreation);
-  AArticle.Libelle = ANet.Libelle;
 }
 
 void TNetNatureSupport::ConvertirVersNet(const TypeNatureSupport& AArticle, TypeNetNatureSupport& ANet,
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Libelle = AArticle.Libelle;
 }
 
 void TNetNatureSupportTrvAvant2000::ConvertirDepuisNet(const TypeNetNatureSupportTrvAvant2000& ANet,
                                                        TypeNatureSupport& AArticle, IPtr<IResultat>& AErreur,
                                                        uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_NatureSupportOrigine(this, AErreur, ANet.OrigineCreation);
   AArticle.Libelle = NetTableTrv_NatureSupportLibelle(reinterpret_cast<const uint8_t*>(&ANet) +
                                                       offsetof(TypeNetNatureSupportTrvAvant2000, Libelle));
@@ -74,7 +76,7 @@ void TNetNatureSupportQELAvant1600::ConvertirDepuisNet(const TypeNetNatureSuppor
                                                        TypeNatureSupport& AArticle, IPtr<IResultat>& AErreur,
                                                        uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = NetTableTrv_NatureSupportLibelle(reinterpret_cast<const uint8_t*>(&ANet) +
                                                       offsetof(TypeNetNatureSupportQELAvant1600, Libelle));
   AArticle.OrigineCreation = NetTableTrv_NatureSupport::OrigineCreationDeLibelle(AArticle.Libelle);

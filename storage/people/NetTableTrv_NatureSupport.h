@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_NatureSupport.h"
@@ -19,40 +20,23 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetNatureSupport {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetNatureSupport, MK_CHAMP(TypeNetNatureSupport, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureSupport, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetNatureSupport, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetNatureSupport) == 9);
+#define MK_CHAMPS_TypeNetNatureSupport(CHAMP)           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetNatureSupport, 9);
 
-#pragma pack(push, 1)
 // Every base below 20, 57 bytes.
-struct TypeNetNatureSupportTrvAvant2000 {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  TypeChaineCourte25 Libelle;
-};
+#define MK_CHAMPS_TypeNetNatureSupportTrvAvant2000(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)   \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNatureSupportTrvAvant2000, 57);
 // Timetable product below 16, 56 bytes.
-struct TypeNetNatureSupportQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte25 Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetNatureSupportTrvAvant2000) == 57 &&
-              offsetof(TypeNetNatureSupportTrvAvant2000, Libelle) == 5);
-static_assert(sizeof(TypeNetNatureSupportQELAvant1600) == 56 &&
-              offsetof(TypeNetNatureSupportQELAvant1600, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetNatureSupportTrvAvant2000,
-                   MK_CHAMP(TypeNetNatureSupportTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureSupportTrvAvant2000, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetNatureSupportTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte25));
-MK_TYPEINFO_RECORD(TypeNetNatureSupportQELAvant1600,
-                   MK_CHAMP(TypeNetNatureSupportQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureSupportQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte25));
+#define MK_CHAMPS_TypeNetNatureSupportQELAvant1600(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNatureSupportQELAvant1600, 56);
 
 namespace NetTableTrv_NatureSupport {
 // The built-in origin of a timetable-product nature stored without one: its

@@ -19,6 +19,8 @@
 #include "tables/people/TableTrv_CopieUtilisateur.h"
 #include "tables/people/TableTrv_FonctionPersonnel.h"
 
+MK_COPIES_STOCKEES(TypeNetPersonnel, TypePersonnel);
+
 MK_DEFINIR_CLASSE(TNetPersonnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPersonnelAvant21, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPersonnelAvantTarvik, TNetXiTrv, nullptr)
@@ -124,11 +126,9 @@ void TNetPersonnel::ConvertirVersNet(const TypePersonnel& AArticle, TypeNetPerso
     return NumeroVersIdent(ATable, ANumero, AObligatoire, 0, false, AErreur, GetXi());
   };
   TXiClientServeur_* authentifiants = NetTableTrv_PersonnelTable(base->XiAuthentifiant());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint32_t>(AArticle.OrigineCreation);
   ANet.IdentCivilite = ecrire(NetTableTrv_PersonnelTable(base->XiCivilite()), AArticle.NumeroCivilite, false);
-  ANet.Nom = AArticle.Nom;
-  ANet.Prenom = AArticle.Prenom;
   ANet.IdentFonction = ecrire(NetTableTrv_PersonnelTable(base->XiFonctionPersonnel()), AArticle.NumeroFonction, false);
   ANet.IdentAuthentifiant = ecrire(authentifiants, AArticle.NumeroAuthentifiant, true);
   ANet.IdentAuthentifiantENT = ecrire(authentifiants, AArticle.NumeroAuthentifiantENT, true);
@@ -136,10 +136,6 @@ void TNetPersonnel::ConvertirVersNet(const TypePersonnel& AArticle, TypeNetPerso
   ANet.IdentCoordonnees = ecrire(NetTableTrv_PersonnelTable(base->XiCoordonnees()), AArticle.NumeroCoordonnees, false);
   ANet.IdentAutorisation =
       ecrire(NetTableTrv_PersonnelTable(base->XiAutorisationPersonnel()), AArticle.NumeroAutorisation, false);
-  ANet.AutoriseSanction = AArticle.AutoriseSanction;
-  ANet.PresidentConseil = AArticle.PresidentConseil;
-  ANet.DestinataireInfosGenerales = AArticle.DestinataireInfosGenerales;
-  ANet.DestinataireInfosParent = AArticle.DestinataireInfosParent;
   ANet.IdentLiveEdu = ecrire(NetTableTrv_PersonnelTable(base->XiLiveEdu()), AArticle.NumeroLiveEdu, false);
   ANet.IdentCopieUtilisateur =
       ecrire(NetTableTrv_PersonnelTable(base->XiCopieUtilisateur()), AArticle.NumeroCopieUtilisateur, false);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_Personnel.h"
@@ -17,113 +18,63 @@ class TNetBase;
 
 // Current record, 60 bytes as stored (each text counts 4). OrigineCreation
 // and EtatLienUtilisateur hold their enumeration's ordinal in 32 bits.
-struct TypeNetPersonnel {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  uint32_t IdentCivilite;
-  Chaine Nom;
-  Chaine Prenom;
-  uint32_t IdentFonction;
-  uint32_t IdentAuthentifiant;
-  uint32_t IdentAuthentifiantENT;
-  uint32_t IdentAuthentifiantCAS;
-  uint32_t IdentCoordonnees;
-  uint32_t IdentAutorisation;
-  Boolean AutoriseSanction;
-  Boolean PresidentConseil;
-  Boolean DestinataireInfosGenerales;
-  Boolean DestinataireInfosParent;
-  uint32_t IdentLiveEdu;
-  uint32_t IdentCopieUtilisateur;
-  uint32_t EtatLienUtilisateur;
-};
-MK_TYPEINFO_RECORD(TypeNetPersonnel, MK_CHAMP(TypeNetPersonnel, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnel, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnel, IdentCivilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnel, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPersonnel, Prenom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPersonnel, IdentFonction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnel, IdentAuthentifiant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnel, IdentAuthentifiantENT, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnel, IdentAuthentifiantCAS, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnel, IdentCoordonnees, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnel, IdentAutorisation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnel, AutoriseSanction, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPersonnel, PresidentConseil, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPersonnel, DestinataireInfosGenerales, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPersonnel, DestinataireInfosParent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPersonnel, IdentLiveEdu, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnel, IdentCopieUtilisateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnel, EtatLienUtilisateur, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPersonnel) == 60);
+#define MK_CHAMPS_TypeNetPersonnel(CHAMP)                                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                    \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)                \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Ecriture)                          \
+  CHAMP(Chaine, Prenom, &TypeInfo_String, Ecriture)                       \
+  CHAMP(uint32_t, IdentFonction, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentAuthentifiant, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentAuthentifiantENT, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentAuthentifiantCAS, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentCoordonnees, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentAutorisation, &TypeInfo_Cardinal, Main)            \
+  CHAMP(Boolean, AutoriseSanction, &TypeInfo_Boolean, Ecriture)           \
+  CHAMP(Boolean, PresidentConseil, &TypeInfo_Boolean, Ecriture)           \
+  CHAMP(Boolean, DestinataireInfosGenerales, &TypeInfo_Boolean, Ecriture) \
+  CHAMP(Boolean, DestinataireInfosParent, &TypeInfo_Boolean, Ecriture)    \
+  CHAMP(uint32_t, IdentLiveEdu, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentCopieUtilisateur, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, EtatLienUtilisateur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetPersonnel, 60);
 
 // Integrated base from 20 to below 21, 48 bytes as stored.
-struct TypeNetPersonnelAvant21 {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  uint32_t IdentCivilite;
-  Chaine Nom;
-  Chaine Prenom;
-  uint32_t IdentFonction;
-  uint32_t IdentAuthentifiant;
-  uint32_t IdentAuthentifiantENT;
-  uint32_t IdentAuthentifiantCAS;
-  uint32_t IdentCoordonnees;
-  uint32_t IdentAutorisation;
-  Boolean AutoriseSanction;
-  Boolean PresidentConseil;
-  Boolean DestinataireInfosGenerales;
-  Boolean DestinataireInfosParent;
-};
-MK_TYPEINFO_RECORD(TypeNetPersonnelAvant21, MK_CHAMP(TypeNetPersonnelAvant21, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvant21, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvant21, IdentCivilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvant21, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPersonnelAvant21, Prenom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPersonnelAvant21, IdentFonction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvant21, IdentAuthentifiant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvant21, IdentAuthentifiantENT, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvant21, IdentAuthentifiantCAS, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvant21, IdentCoordonnees, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvant21, IdentAutorisation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvant21, AutoriseSanction, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPersonnelAvant21, PresidentConseil, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPersonnelAvant21, DestinataireInfosGenerales, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPersonnelAvant21, DestinataireInfosParent, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPersonnelAvant21) == 48);
+#define MK_CHAMPS_TypeNetPersonnelAvant21(CHAMP)                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)            \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Main)                          \
+  CHAMP(Chaine, Prenom, &TypeInfo_String, Main)                       \
+  CHAMP(uint32_t, IdentFonction, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentAuthentifiant, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentAuthentifiantENT, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentAuthentifiantCAS, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentCoordonnees, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentAutorisation, &TypeInfo_Cardinal, Main)        \
+  CHAMP(Boolean, AutoriseSanction, &TypeInfo_Boolean, Main)           \
+  CHAMP(Boolean, PresidentConseil, &TypeInfo_Boolean, Main)           \
+  CHAMP(Boolean, DestinataireInfosGenerales, &TypeInfo_Boolean, Main) \
+  CHAMP(Boolean, DestinataireInfosParent, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetPersonnelAvant21, 48);
 
 // Every base below 20, 44 bytes as stored: no digital-workspace credential.
-struct TypeNetPersonnelAvantTarvik {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  uint32_t IdentCivilite;
-  Chaine Nom;
-  Chaine Prenom;
-  uint32_t IdentFonction;
-  uint32_t IdentAuthentifiant;
-  uint32_t IdentAuthentifiantCAS;
-  uint32_t IdentCoordonnees;
-  uint32_t IdentAutorisation;
-  Boolean AutoriseSanction;
-  Boolean PresidentConseil;
-  Boolean DestinataireInfosGenerales;
-  Boolean DestinataireInfosParent;
-};
-MK_TYPEINFO_RECORD(TypeNetPersonnelAvantTarvik, MK_CHAMP(TypeNetPersonnelAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, IdentCivilite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, Prenom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, IdentFonction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, IdentAuthentifiant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, IdentAuthentifiantCAS, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, IdentCoordonnees, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, IdentAutorisation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, AutoriseSanction, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, PresidentConseil, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, DestinataireInfosGenerales, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPersonnelAvantTarvik, DestinataireInfosParent, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPersonnelAvantTarvik) == 44);
+#define MK_CHAMPS_TypeNetPersonnelAvantTarvik(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)            \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Main)                          \
+  CHAMP(Chaine, Prenom, &TypeInfo_String, Main)                       \
+  CHAMP(uint32_t, IdentFonction, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentAuthentifiant, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentAuthentifiantCAS, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentCoordonnees, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentAutorisation, &TypeInfo_Cardinal, Main)        \
+  CHAMP(Boolean, AutoriseSanction, &TypeInfo_Boolean, Main)           \
+  CHAMP(Boolean, PresidentConseil, &TypeInfo_Boolean, Main)           \
+  CHAMP(Boolean, DestinataireInfosGenerales, &TypeInfo_Boolean, Main) \
+  CHAMP(Boolean, DestinataireInfosParent, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetPersonnelAvantTarvik, 44);
 
 // References: civility, function, coordinates, authorisation profile, CAS
 // credential, web account and users' copy optional; own and workspace

@@ -19,6 +19,8 @@
 #include "tables/timetable/TableTrv_Cours.h"
 #include "tables/timetable/TableTrv_Salle.h"
 
+MK_COPIES_STOCKEES(TypeNetPrecisionDroit, TypePrecisionDroit);
+
 MK_DEFINIR_CLASSE(TNetPrecisionDroit, TNetXiTrv, nullptr)
 
 namespace {
@@ -65,7 +67,7 @@ void TNetPrecisionDroit::ConvertirDepuisNet(const TypeNetPrecisionDroit& ANet, T
   const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
   const auto pour = LireNonAligne<TypeNetPrecisionDroitPour>(octets + offsetof(TypeNetPrecisionDroit, NetPour));
   const auto sur = LireNonAligne<TypeNetPrecisionDroitSur>(octets + offsetof(TypeNetPrecisionDroit, NetSur));
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Genre = static_cast<TypeGenrePrecisionDroit>(
       ValeurEnumerationStockee(this, AErreur, ANet.Genre, GPD_SuppressionCours + 1, u"Genre"));
   // The holder: found directly in the table of its kind, none when missing.
@@ -100,7 +102,7 @@ void TNetPrecisionDroit::ConvertirVersNet(const TypePrecisionDroit& AArticle, Ty
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
   auto* octets = reinterpret_cast<uint8_t*>(&ANet);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.Genre = static_cast<uint8_t>(AArticle.Genre);
   TypeNetPrecisionDroitPour pour{};
   pour.Genre = static_cast<uint8_t>(AArticle.Pour.Genre);

@@ -11,39 +11,28 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/people/TableTrv_PrecisionDroit.h"
 
 class TNetBase;
 
-struct TypeNetPrecisionDroitPour {
-  uint8_t Genre;
-  uint32_t IdentPour;
-};
-struct TypeNetPrecisionDroitSur {
-  uint8_t Genre;
-  uint32_t IdentSur;
-};
+#define MK_CHAMPS_TypeNetPrecisionDroitPour(CHAMP) \
+  CHAMP(uint8_t, Genre, &TypeInfo_Byte, Main)      \
+  CHAMP(uint32_t, IdentPour, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetPrecisionDroitPour, 8);
+#define MK_CHAMPS_TypeNetPrecisionDroitSur(CHAMP) \
+  CHAMP(uint8_t, Genre, &TypeInfo_Byte, Main)     \
+  CHAMP(uint32_t, IdentSur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetPrecisionDroitSur, 8);
 static_assert(sizeof(TypeNetPrecisionDroitPour) == 8 && offsetof(TypeNetPrecisionDroitPour, IdentPour) == 4);
 static_assert(sizeof(TypeNetPrecisionDroitSur) == 8 && offsetof(TypeNetPrecisionDroitSur, IdentSur) == 4);
-MK_TYPEINFO_RECORD(TypeNetPrecisionDroitPour, MK_CHAMP(TypeNetPrecisionDroitPour, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPrecisionDroitPour, IdentPour, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetPrecisionDroitSur, MK_CHAMP(TypeNetPrecisionDroitSur, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPrecisionDroitSur, IdentSur, &TypeInfo_Cardinal));
 
-#pragma pack(push, 1)
-struct TypeNetPrecisionDroit {
-  uint32_t Ident;
-  uint8_t Genre;
-  TypeNetPrecisionDroitPour NetPour;
-  TypeNetPrecisionDroitSur NetSur;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPrecisionDroit) == 21 && offsetof(TypeNetPrecisionDroit, NetPour) == 5 &&
-              offsetof(TypeNetPrecisionDroit, NetSur) == 13);
-MK_TYPEINFO_RECORD(TypeNetPrecisionDroit, MK_CHAMP(TypeNetPrecisionDroit, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPrecisionDroit, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPrecisionDroit, NetPour, &TypeInfo_TypeNetPrecisionDroitPour),
-                   MK_CHAMP(TypeNetPrecisionDroit, NetSur, &TypeInfo_TypeNetPrecisionDroitSur));
+#define MK_CHAMPS_TypeNetPrecisionDroit(CHAMP)                                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                    \
+  CHAMP(uint8_t, Genre, &TypeInfo_Byte, Main)                                          \
+  CHAMP(TypeNetPrecisionDroitPour, NetPour, &TypeInfo_TypeNetPrecisionDroitPour, Main) \
+  CHAMP(TypeNetPrecisionDroitSur, NetSur, &TypeInfo_TypeNetPrecisionDroitSur, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPrecisionDroit, 21);
 
 // A holder kind out of range gives the error "Valeur hors bornes
 // TypeGenrePrecisionDroitPour (%d)" and no holder; an unknown right or object

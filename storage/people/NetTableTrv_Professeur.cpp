@@ -47,6 +47,11 @@
 #include "tables/users/TableUTI_Utilisateur.h"
 #include "tables/people/TableTrv_ProfesseurHistorique.h"
 
+MK_COPIES_STOCKEES(TypeNetProfesseur, TypeProfesseur);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProfesseurAvant21, TypeProfesseur);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProfesseurTRVAvant20_0_0, TypeProfesseur);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProfesseurQELAvant1600, TypeProfesseur);
+
 MK_DEFINIR_CLASSE(TNetProfesseur, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfesseurAvant21, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfesseurTRVAvant20_0_0, TNetXiTrv, nullptr)
@@ -158,52 +163,6 @@ void NetTableTrv_ProfesseurTraduireIdents(TNetXiTrv* ANetXi, const TNetTableTrv_
   AArticle.NumeroNatureSupport =
       lire(NetTableTrv_ProfesseurTable(base->XiNatureSupport()), AIdents.NatureSupport, false);
   AArticle.NumeroDisciplineRecrut = lire(disciplines, AIdents.DisciplineRecrut, false);
-}
-
-// The plain fields that every form of the school base holds under the same
-// name; read by value, as the older records are packed.
-template <class TStocke>
-void NetTableTrv_ProfesseurCopierValeurs(const TStocke& ANet, TypeProfesseur& AArticle) {
-  AArticle.Ident = ANet.Ident;
-  AArticle.NombreDOccurences = static_cast<int32_t>(ANet.NombreDOccurences);
-  AArticle.QuotiteAnnuelle = LireNonAligne<TypeDuree>(&ANet.QuotiteAnnuelle);
-  AArticle.QuotiteService = LireNonAligne<TypeDuree>(&ANet.QuotiteService);
-  AArticle.QuotiteServiceRendu = LireNonAligne<TypeDuree>(&ANet.QuotiteServiceRendu);
-  AArticle.MaxHeuresServices = LireNonAligne<TypeDuree>(&ANet.MaxHeuresServices);
-  AArticle.RemplacantPotentiel = ANet.RemplacantPotentiel;
-  AArticle.NombreHeuresP1 = ANet.NombreHeuresP1;
-  AArticle.DateNaissance = ANet.DateNaissance;
-  AArticle.DateEntreeEchelon = ANet.DateEntreeEchelon;
-  AArticle.NoteInspection = ANet.NoteInspection;
-  AArticle.EchelonGrade = ANet.EchelonGrade;
-  AArticle.Support = ANet.Support;
-  AArticle.DateGrade = ANet.DateGrade;
-  AArticle.DateAffectation = ANet.DateAffectation;
-  AArticle.DateInspection = ANet.DateInspection;
-  AArticle.NumeroGeneration = ANet.NumeroGeneration;
-  AArticle.ConsultationCDTAutorisee = ANet.ConsultationCDTAutorisee;
-  AArticle.DateDerniereTentativeAuthentification = ANet.DateDerniereTentativeAuthentification;
-  AArticle.TentativeConnexionCompteAvecEchec =
-      LireNonAligne<TypeTableauTentativeConnexionCompte>(&ANet.TentativeConnexionCompteAvecEchec);
-  AArticle.DestinataireInfosGenerales = ANet.DestinataireInfosGenerales;
-  AArticle.DestinataireInfosParent = ANet.DestinataireInfosParent;
-}
-
-// The texts of the forms that store them as texts.
-template <class TStocke>
-void NetTableTrv_ProfesseurCopierTextes(const TStocke& ANet, TypeProfesseur& AArticle) {
-  AArticle.Nom = ANet.Nom;
-  AArticle.Prenom = ANet.Prenom;
-  AArticle.AbreviationNom = ANet.AbreviationNom;
-  AArticle.Infos = ANet.Infos;
-  AArticle.NumeroIndividu = ANet.NumeroIndividu;
-  AArticle.Diplome = ANet.Diplome;
-  AArticle.Commentaire = ANet.Commentaire;
-  AArticle.NumeroInsee = ANet.NumeroInsee;
-  AArticle.NomJeuneFille = ANet.NomJeuneFille;
-  AArticle.NUMEN = ANet.NUMEN;
-  AArticle.ParametresInternet = ANet.ParametresInternet;
-  AArticle.CodeProfesseur = ANet.CodeProfesseur;
 }
 
 // The text of a short string of a packed record, read by value: the field
@@ -432,8 +391,7 @@ void NetTableTrv_ProfesseurVLMCommun(const TStocke& ANet, TNetTableTrv_Professeu
 void TNetProfesseur::ConvertirDepuisNet(const TypeNetProfesseur& ANet, TypeProfesseur& AArticle,
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  NetTableTrv_ProfesseurCopierValeurs(ANet, AArticle);
-  NetTableTrv_ProfesseurCopierTextes(ANet, AArticle);
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_ProfesseurTraduireIdents(this, NetTableTrv_ProfesseurIdentsDe(ANet), AArticle, AErreur);
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   AArticle.NumeroLiveEdu = IdentVersNumero(base->XiLiveEdu(), ANet.IdentLiveEdu, false, 0, false, AErreur, GetXi());
@@ -450,31 +408,13 @@ void TNetProfesseur::ConvertirVersNet(const TypeProfesseur& AArticle, TypeNetPro
   };
   TXiClientServeur_* authentifiants = NetTableTrv_ProfesseurTable(base->XiAuthentifiant());
   TXiClientServeur_* disciplines = NetTableTrv_ProfesseurTable(base->XiDiscipline());
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Prenom = AArticle.Prenom;
-  ANet.AbreviationNom = AArticle.AbreviationNom;
-  ANet.Infos = AArticle.Infos;
-  ANet.NombreDOccurences = static_cast<uint32_t>(AArticle.NombreDOccurences);
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCivilite = ecrire(NetTableTrv_ProfesseurTable(base->XiCivilite()), AArticle.NumeroCivilite, false);
   ANet.IdentDiscipline = ecrire(disciplines, AArticle.NumeroDiscipline, false);
-  ANet.NumeroIndividu = AArticle.NumeroIndividu;
-  ANet.QuotiteAnnuelle = AArticle.QuotiteAnnuelle;
-  ANet.QuotiteService = AArticle.QuotiteService;
-  ANet.QuotiteServiceRendu = AArticle.QuotiteServiceRendu;
-  ANet.MaxHeuresServices = AArticle.MaxHeuresServices;
   ANet.IdentStatut = ecrire(NetTableTrv_ProfesseurTable(base->XiStatut()), AArticle.NumeroStatut, true);
-  ANet.RemplacantPotentiel = AArticle.RemplacantPotentiel;
-  ANet.NombreHeuresP1 = AArticle.NombreHeuresP1;
-  ANet.DateNaissance = AArticle.DateNaissance;
   ANet.IdentVilleNaissance = ecrire(NetTableTrv_ProfesseurTable(base->XiVille()), AArticle.NumeroVilleNaissance, false);
-  ANet.Diplome = AArticle.Diplome;
   ANet.IdentEtablissementVS =
       ecrire(NetTableTrv_ProfesseurTable(base->XiEtablissement()), AArticle.NumeroEtablissementVS, false);
-  ANet.Commentaire = AArticle.Commentaire;
-  ANet.NumeroInsee = AArticle.NumeroInsee;
-  ANet.DateEntreeEchelon = AArticle.DateEntreeEchelon;
-  ANet.NoteInspection = AArticle.NoteInspection;
   ANet.IdentInspecteur =
       ecrire(NetTableTrv_ProfesseurTable(base->XiInspecteurPedagogique()), AArticle.NumeroInspecteur, false);
   ANet.IdentMatierePref = ecrire(NetTableTrv_ProfesseurTable(base->XiMatiere()), AArticle.NumeroMatierePref, true);
@@ -488,9 +428,7 @@ void TNetProfesseur::ConvertirVersNet(const TypeProfesseur& AArticle, TypeNetPro
   ANet.IdentAuthentifiantENT = ecrire(authentifiants, AArticle.NumeroAuthentifiantENT, true);
   ANet.IdentAuthentifiantTessarin = ecrire(authentifiants, AArticle.NumeroAuthentifiantTessarin, true);
   ANet.IdentAuthentifiantCAS = ecrire(authentifiants, AArticle.NumeroAuthentifiantCAS, false);
-  ANet.NomJeuneFille = AArticle.NomJeuneFille;
   ANet.IdentGrade = ecrire(NetTableTrv_ProfesseurTable(base->XiGrade()), AArticle.NumeroGrade, false);
-  ANet.EchelonGrade = AArticle.EchelonGrade;
   ANet.IdentModaliteAffectation =
       ecrire(NetTableTrv_ProfesseurTable(base->XiModaliteAffectation()), AArticle.NumeroModaliteAffectation, false);
   ANet.IdentModaliteService =
@@ -500,19 +438,6 @@ void TNetProfesseur::ConvertirVersNet(const TypeProfesseur& AArticle, TypeNetPro
   ANet.IdentNatureSupport =
       ecrire(NetTableTrv_ProfesseurTable(base->XiNatureSupport()), AArticle.NumeroNatureSupport, false);
   ANet.IdentDisciplineRecrut = ecrire(disciplines, AArticle.NumeroDisciplineRecrut, false);
-  ANet.Support = AArticle.Support;
-  ANet.DateGrade = AArticle.DateGrade;
-  ANet.DateAffectation = AArticle.DateAffectation;
-  ANet.DateInspection = AArticle.DateInspection;
-  ANet.NumeroGeneration = AArticle.NumeroGeneration;
-  ANet.NUMEN = AArticle.NUMEN;
-  ANet.ParametresInternet = AArticle.ParametresInternet;
-  ANet.ConsultationCDTAutorisee = AArticle.ConsultationCDTAutorisee;
-  ANet.CodeProfesseur = AArticle.CodeProfesseur;
-  ANet.DateDerniereTentativeAuthentification = AArticle.DateDerniereTentativeAuthentification;
-  ANet.TentativeConnexionCompteAvecEchec = AArticle.TentativeConnexionCompteAvecEchec;
-  ANet.DestinataireInfosGenerales = AArticle.DestinataireInfosGenerales;
-  ANet.DestinataireInfosParent = AArticle.DestinataireInfosParent;
 }
 
 // ---- Older forms of the school base
@@ -520,8 +445,7 @@ void TNetProfesseur::ConvertirVersNet(const TypeProfesseur& AArticle, TypeNetPro
 void TNetProfesseurAvant21::ConvertirDepuisNet(const TypeNetProfesseurAvant21& ANet, TypeProfesseur& AArticle,
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  NetTableTrv_ProfesseurCopierValeurs(ANet, AArticle);
-  NetTableTrv_ProfesseurCopierTextes(ANet, AArticle);
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_ProfesseurTraduireIdents(this, NetTableTrv_ProfesseurIdentsDe(ANet), AArticle, AErreur);
   AArticle.NumeroVilleNaissance =
       NetTableTrv_ProfesseurVilleNaissance(InstanciateurNetXiTrv::BaseXiTrvDeTable(this), ANet.LieuNaissance);
@@ -530,7 +454,7 @@ void TNetProfesseurAvant21::ConvertirDepuisNet(const TypeNetProfesseurAvant21& A
 void TNetProfesseurTRVAvant20_0_0::ConvertirDepuisNet(const TypeNetProfesseurTRVAvant20_0_0& ANet,
                                                       TypeProfesseur& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  NetTableTrv_ProfesseurCopierValeurs(ANet, AArticle);
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = NETTABLETRV_PROFESSEUR_COURTE(ANet.Nom);
   AArticle.Prenom = NETTABLETRV_PROFESSEUR_COURTE(ANet.Prenom);
   AArticle.AbreviationNom = NETTABLETRV_PROFESSEUR_COURTE(ANet.AbreviationNom);
@@ -560,7 +484,7 @@ void TNetProfesseurQELAvant1600::ConvertirDepuisNet(const TypeNetProfesseurQELAv
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = NETTABLETRV_PROFESSEUR_COURTE(ANet.Nom);
   AArticle.Prenom = NETTABLETRV_PROFESSEUR_COURTE(ANet.Prenom);
   AArticle.AbreviationNom = NETTABLETRV_PROFESSEUR_COURTE(ANet.AbreviationNom);
@@ -574,11 +498,6 @@ void TNetProfesseurQELAvant1600::ConvertirDepuisNet(const TypeNetProfesseurQELAv
   AArticle.QuotiteService = LireNonAligne<TypeDuree>(&ANet.QuotiteService);
   AArticle.QuotiteServiceRendu = LireNonAligne<TypeDuree>(&ANet.QuotiteServiceRendu);
   AArticle.MaxHeuresServices = LireNonAligne<TypeDuree>(&ANet.MaxHeuresServices);
-  AArticle.RemplacantPotentiel = ANet.RemplacantPotentiel;
-  AArticle.NombreHeuresP1 = ANet.NombreHeuresP1;
-  AArticle.DateNaissance = ANet.DateNaissance;
-  AArticle.DateEntreeEchelon = ANet.DateEntreeEchelon;
-  AArticle.NoteInspection = ANet.NoteInspection;
 
   AArticle.NumeroVilleNaissance =
       NetTableTrv_ProfesseurVilleNaissance(base, NETTABLETRV_PROFESSEUR_COURTE(ANet.LieuNaissance));

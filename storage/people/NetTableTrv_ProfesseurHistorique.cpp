@@ -6,6 +6,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/people/TableTrv_Civilite.h"
 
+MK_COPIES_STOCKEES(TypeNetProfesseurHistorique, TypeProfesseurHistorique);
+
 MK_DEFINIR_CLASSE(TNetProfesseurHistorique, TNetXiTrv, nullptr)
 
 namespace {
@@ -21,9 +23,7 @@ void TNetProfesseurHistorique::ConvertirDepuisNet(const TypeNetProfesseurHistori
                                                   TypeProfesseurHistorique& AArticle, IPtr<IResultat>& AErreur,
                                                   uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.Prenom = ANet.Prenom;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCivilite = IdentVersNumero(NetTableTrv_ProfesseurHistoriqueCivilites(this), ANet.IdentCivilite,
                                             false, 0, false, AErreur, GetXi());
 }
@@ -32,9 +32,7 @@ void TNetProfesseurHistorique::ConvertirVersNet(const TypeProfesseurHistorique& 
                                                 TypeNetProfesseurHistorique& ANet, IPtr<IResultat>& AErreur,
                                                 uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Prenom = AArticle.Prenom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCivilite = NumeroVersIdent(NetTableTrv_ProfesseurHistoriqueCivilites(this), AArticle.NumeroCivilite,
                                        false, 0, false, AErreur, GetXi());
 }

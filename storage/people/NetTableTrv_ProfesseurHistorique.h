@@ -6,23 +6,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_ProfesseurHistorique.h"
 
 class TNetBase;
 
 // 16 bytes as stored (each text counts 4).
-struct TypeNetProfesseurHistorique {
-  uint32_t Ident;
-  Chaine Nom;
-  Chaine Prenom;
-  uint32_t IdentCivilite;
-};
-MK_TYPEINFO_RECORD(TypeNetProfesseurHistorique, MK_CHAMP(TypeNetProfesseurHistorique, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfesseurHistorique, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseurHistorique, Prenom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfesseurHistorique, IdentCivilite, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetProfesseurHistorique) == 16);
+#define MK_CHAMPS_TypeNetProfesseurHistorique(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)  \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)        \
+  CHAMP(Chaine, Prenom, &TypeInfo_String, Copie)     \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetProfesseurHistorique, 16);
 
 // The civility is optional: 0 both ways without error.
 class TNetProfesseurHistorique : public TNetXiTrvType<TypeProfesseurHistorique, TypeNetProfesseurHistorique,

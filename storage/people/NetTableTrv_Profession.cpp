@@ -2,28 +2,15 @@
 
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetProfession, TypeProfession);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProfessionTrvAvant2000, TypeProfession);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProfessionQELAvant1600, TypeProfession);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProfessionVLMAvant11_0_0, TypeProfession);
+
 MK_DEFINIR_CLASSE(TNetProfession, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfessionTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfessionQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProfessionVLMAvant11_0_0, TNetXiTrv, nullptr)
-
-void TNetProfession::ConvertirDepuisNet(const TypeNetProfession& ANet, TypeProfession& AArticle,
-                                        IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.LibelleCourt = ANet.LibelleCourt;
-  AArticle.CodeSconet = ANet.CodeSconet;
-}
-
-void TNetProfession::ConvertirVersNet(const TypeProfession& AArticle, TypeNetProfession& ANet, IPtr<IResultat>& AErreur,
-                                      uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.LibelleCourt = AArticle.LibelleCourt;
-  ANet.CodeSconet = AArticle.CodeSconet;
-}
 
 void TNetProfessionTrvAvant2000::ConvertirDepuisNet(const TypeNetProfessionTrvAvant2000& ANet, TypeProfession& AArticle,
                                                     IPtr<IResultat>& AErreur, uint8_t) {
@@ -31,7 +18,7 @@ void TNetProfessionTrvAvant2000::ConvertirDepuisNet(const TypeNetProfessionTrvAv
   const TypeChaineCourte40 libelleLong = ANet.LibelleLong;
   const TypeChaineCourte10 libelleCourt = ANet.LibelleCourt;
   const TypeChaineCourte2 codeSconet = ANet.CodeSconet;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.LibelleLong = libelleLong.EnChaine();
   AArticle.LibelleCourt = libelleCourt.EnChaine();
   AArticle.CodeSconet = codeSconet.EnChaine();
@@ -43,19 +30,10 @@ void TNetProfessionQELAvant1600::ConvertirDepuisNet(const TypeNetProfessionQELAv
   const TypeChaineCourte40 libelleLong = ANet.LibelleLong;
   const TypeChaineCourte10 libelleCourt = ANet.LibelleCourt;
   const TypeChaineCourte2 codeGEP = ANet.CodeGEP;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.LibelleLong = libelleLong.EnChaine();
   AArticle.LibelleCourt = libelleCourt.EnChaine();
   AArticle.CodeSconet = codeGEP.EnChaine();
-}
-
-void TNetProfessionVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetProfessionVLMAvant11_0_0& ANet,
-                                                      TypeProfession& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-  AArticle.LibelleCourt = ANet.LibelleCourt.EnChaine();
-  AArticle.CodeSconet = ANet.CodeSconet.EnChaine();
 }
 
 TNetXi* TInstanciateurProfession::Instancier(TNetBase* ANetBase) {

@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte10.h"
 #include "storage/common/Type_ChaineCourte3.h"
@@ -18,73 +19,40 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (each text counts 4).
-struct TypeNetProfession {
-  uint32_t Ident;
-  Chaine LibelleLong;
-  Chaine LibelleCourt;
-  Chaine CodeSconet;
-};
-MK_TYPEINFO_RECORD(TypeNetProfession, MK_CHAMP(TypeNetProfession, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfession, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfession, LibelleCourt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProfession, CodeSconet, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetProfession) == 16);
+#define MK_CHAMPS_TypeNetProfession(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)    \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie)  \
+  CHAMP(Chaine, LibelleCourt, &TypeInfo_String, Copie) \
+  CHAMP(Chaine, CodeSconet, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetProfession, 16);
 
-#pragma pack(push, 1)
 // Every product below 20, 114 bytes.
-struct TypeNetProfessionTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte40 LibelleLong;
-  TypeChaineCourte10 LibelleCourt;
-  TypeChaineCourte2 CodeSconet;
-};
+#define MK_CHAMPS_TypeNetProfessionTrvAvant2000(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Main)  \
+  CHAMP(TypeChaineCourte10, LibelleCourt, &TypeInfo_TypeChaineCourte10, Main) \
+  CHAMP(TypeChaineCourte2, CodeSconet, &TypeInfo_TypeChaineCourte2, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetProfessionTrvAvant2000, 114);
 // Timetable product below 16, 114 bytes: the same, the code named CodeGEP.
-struct TypeNetProfessionQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte40 LibelleLong;
-  TypeChaineCourte10 LibelleCourt;
-  TypeChaineCourte2 CodeGEP;
-};
+#define MK_CHAMPS_TypeNetProfessionQELAvant1600(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Main)  \
+  CHAMP(TypeChaineCourte10, LibelleCourt, &TypeInfo_TypeChaineCourte10, Main) \
+  CHAMP(TypeChaineCourte2, CodeGEP, &TypeInfo_TypeChaineCourte2, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetProfessionQELAvant1600, 114);
 // Grades product below 11 (read raw), 60 bytes, no padding.
-struct TypeNetProfessionVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte40Ansi LibelleLong;
-  TypeChaineCourte10Ansi LibelleCourt;
-  TypeChaineCourte3Ansi CodeSconet;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetProfessionTrvAvant2000) == 114 &&
-              offsetof(TypeNetProfessionTrvAvant2000, LibelleLong) == 4 &&
-              offsetof(TypeNetProfessionTrvAvant2000, LibelleCourt) == 86 &&
-              offsetof(TypeNetProfessionTrvAvant2000, CodeSconet) == 108);
-static_assert(sizeof(TypeNetProfessionQELAvant1600) == 114 && offsetof(TypeNetProfessionQELAvant1600, CodeGEP) == 108);
-static_assert(sizeof(TypeNetProfessionVLMAvant11_0_0) == 60 &&
-              offsetof(TypeNetProfessionVLMAvant11_0_0, LibelleLong) == 4 &&
-              offsetof(TypeNetProfessionVLMAvant11_0_0, LibelleCourt) == 45 &&
-              offsetof(TypeNetProfessionVLMAvant11_0_0, CodeSconet) == 56);
-MK_TYPEINFO_RECORD(TypeNetProfessionTrvAvant2000, MK_CHAMP(TypeNetProfessionTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfessionTrvAvant2000, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetProfessionTrvAvant2000, LibelleCourt, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetProfessionTrvAvant2000, CodeSconet, &TypeInfo_TypeChaineCourte2));
-MK_TYPEINFO_RECORD(TypeNetProfessionQELAvant1600, MK_CHAMP(TypeNetProfessionQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfessionQELAvant1600, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetProfessionQELAvant1600, LibelleCourt, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetProfessionQELAvant1600, CodeGEP, &TypeInfo_TypeChaineCourte2));
-MK_TYPEINFO_RECORD(TypeNetProfessionVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetProfessionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProfessionVLMAvant11_0_0, LibelleLong, &TypeInfo_TypeChaineCourte40Ansi),
-                   MK_CHAMP(TypeNetProfessionVLMAvant11_0_0, LibelleCourt, &TypeInfo_TypeChaineCourte10Ansi),
-                   MK_CHAMP(TypeNetProfessionVLMAvant11_0_0, CodeSconet, &TypeInfo_TypeChaineCourte3Ansi));
+#define MK_CHAMPS_TypeNetProfessionVLMAvant11_0_0(CHAMP)                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                    \
+  CHAMP(TypeChaineCourte40Ansi, LibelleLong, &TypeInfo_TypeChaineCourte40Ansi, Copie)  \
+  CHAMP(TypeChaineCourte10Ansi, LibelleCourt, &TypeInfo_TypeChaineCourte10Ansi, Copie) \
+  CHAMP(TypeChaineCourte3Ansi, CodeSconet, &TypeInfo_TypeChaineCourte3Ansi, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetProfessionVLMAvant11_0_0, 60);
 
-class TNetProfession : public TNetXiTrvType<TypeProfession, TypeNetProfession, &TypeInfo_TypeNetProfession> {
+class TNetProfession : public TNetXiTrvCopie<TypeProfession, TypeNetProfession, &TypeInfo_TypeNetProfession> {
   MK_CLASSE(TNetProfession);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetProfession& ANet, TypeProfession& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeProfession& AArticle, TypeNetProfession& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetProfessionTrvAvant2000 : public TNetXiTrvTypeAncien<TypeProfession, TypeNetProfessionTrvAvant2000,
@@ -107,14 +75,12 @@ class TNetProfessionQELAvant1600 : public TNetXiTrvTypeAncien<TypeProfession, Ty
                           uint8_t AGenre) override;
 };
 
-class TNetProfessionVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeProfession, TypeNetProfessionVLMAvant11_0_0,
-                                                                &TypeInfo_TypeNetProfessionVLMAvant11_0_0> {
+class TNetProfessionVLMAvant11_0_0 : public TNetXiTrvCopieAncien<TypeProfession, TypeNetProfessionVLMAvant11_0_0,
+                                                                 &TypeInfo_TypeNetProfessionVLMAvant11_0_0> {
   MK_CLASSE(TNetProfessionVLMAvant11_0_0);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetProfessionVLMAvant11_0_0& ANet, TypeProfession& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 class TInstanciateurProfession {

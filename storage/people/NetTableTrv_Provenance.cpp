@@ -2,43 +2,18 @@
 
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetProvenance, TypeProvenance);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProvenanceTrvAvant2000, TypeProvenance);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProvenanceAvantTarvik, TypeProvenance);
+
 MK_DEFINIR_CLASSE(TNetProvenance, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProvenanceTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProvenanceAvantTarvik, TNetXiTrv, nullptr)
 
-void TNetProvenance::ConvertirDepuisNet(const TypeNetProvenance& ANet, TypeProvenance& AArticle,
-                                        IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.LibelleCourt = ANet.LibelleCourt;
-  AArticle.CodeSconet = ANet.CodeSconet;
-}
-
-void TNetProvenance::ConvertirVersNet(const TypeProvenance& AArticle, TypeNetProvenance& ANet,
-                                      IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.LibelleCourt = AArticle.LibelleCourt;
-  ANet.CodeSconet = AArticle.CodeSconet;
-}
-
-void TNetProvenanceTrvAvant2000::ConvertirDepuisNet(const TypeNetProvenanceTrvAvant2000& ANet,
-                                                    TypeProvenance& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-  AArticle.LibelleCourt = ANet.LibelleCourt.EnChaine();
-  AArticle.CodeSconet = ANet.CodeSconet.EnChaine();
-}
-
 void TNetProvenanceAvantTarvik::ConvertirDepuisNet(const TypeNetProvenanceAvantTarvik& ANet,
                                                    TypeProvenance& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-  AArticle.LibelleCourt = ANet.LibelleCourt.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.CodeSconet = ANet.CodeGEP.EnChaine();
 }
 

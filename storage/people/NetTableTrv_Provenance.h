@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte1.h"
 #include "storage/common/Type_ChaineCourte10.h"
@@ -19,70 +20,41 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (each text counts 4).
-struct TypeNetProvenance {
-  uint32_t Ident;
-  Chaine LibelleLong;
-  Chaine LibelleCourt;
-  Chaine CodeSconet;
-};
-MK_TYPEINFO_RECORD(TypeNetProvenance, MK_CHAMP(TypeNetProvenance, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProvenance, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProvenance, LibelleCourt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProvenance, CodeSconet, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetProvenance) == 16);
+#define MK_CHAMPS_TypeNetProvenance(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)    \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie)  \
+  CHAMP(Chaine, LibelleCourt, &TypeInfo_String, Copie) \
+  CHAMP(Chaine, CodeSconet, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetProvenance, 16);
 
-#pragma pack(push, 1)
 // Every product below 20 (but the grades product below 11), 112 bytes.
-struct TypeNetProvenanceTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte40 LibelleLong;
-  TypeChaineCourte10 LibelleCourt;
-  TypeChaineCourte1 CodeSconet;
-};
+#define MK_CHAMPS_TypeNetProvenanceTrvAvant2000(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                            \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Copie)  \
+  CHAMP(TypeChaineCourte10, LibelleCourt, &TypeInfo_TypeChaineCourte10, Copie) \
+  CHAMP(TypeChaineCourte1, CodeSconet, &TypeInfo_TypeChaineCourte1, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetProvenanceTrvAvant2000, 112);
 // Grades product below 11 (read raw), 60 bytes.
-struct TypeNetProvenanceAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte40Ansi LibelleLong;
-  TypeChaineCourte10Ansi LibelleCourt;
-  TypeChaineCourte3Ansi CodeGEP;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetProvenanceTrvAvant2000) == 112 &&
-              offsetof(TypeNetProvenanceTrvAvant2000, LibelleCourt) == 86 &&
-              offsetof(TypeNetProvenanceTrvAvant2000, CodeSconet) == 108);
-static_assert(sizeof(TypeNetProvenanceAvantTarvik) == 60 &&
-              offsetof(TypeNetProvenanceAvantTarvik, LibelleCourt) == 45 &&
-              offsetof(TypeNetProvenanceAvantTarvik, CodeGEP) == 56);
-MK_TYPEINFO_RECORD(TypeNetProvenanceTrvAvant2000,
-                   MK_CHAMP(TypeNetProvenanceTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProvenanceTrvAvant2000, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetProvenanceTrvAvant2000, LibelleCourt, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetProvenanceTrvAvant2000, CodeSconet, &TypeInfo_TypeChaineCourte1));
-MK_TYPEINFO_RECORD(TypeNetProvenanceAvantTarvik, MK_CHAMP(TypeNetProvenanceAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProvenanceAvantTarvik, LibelleLong, &TypeInfo_TypeChaineCourte40Ansi),
-                   MK_CHAMP(TypeNetProvenanceAvantTarvik, LibelleCourt, &TypeInfo_TypeChaineCourte10Ansi),
-                   MK_CHAMP(TypeNetProvenanceAvantTarvik, CodeGEP, &TypeInfo_TypeChaineCourte3Ansi));
+#define MK_CHAMPS_TypeNetProvenanceAvantTarvik(CHAMP)                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                    \
+  CHAMP(TypeChaineCourte40Ansi, LibelleLong, &TypeInfo_TypeChaineCourte40Ansi, Copie)  \
+  CHAMP(TypeChaineCourte10Ansi, LibelleCourt, &TypeInfo_TypeChaineCourte10Ansi, Copie) \
+  CHAMP(TypeChaineCourte3Ansi, CodeGEP, &TypeInfo_TypeChaineCourte3Ansi, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetProvenanceAvantTarvik, 60);
 
-class TNetProvenance : public TNetXiTrvType<TypeProvenance, TypeNetProvenance, &TypeInfo_TypeNetProvenance> {
+class TNetProvenance : public TNetXiTrvCopie<TypeProvenance, TypeNetProvenance, &TypeInfo_TypeNetProvenance> {
   MK_CLASSE(TNetProvenance);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetProvenance& ANet, TypeProvenance& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeProvenance& AArticle, TypeNetProvenance& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
-class TNetProvenanceTrvAvant2000
-    : public TNetXiTrvTypeAncien<TypeProvenance, TypeNetProvenanceTrvAvant2000,
-                                 &TypeInfo_TypeNetProvenanceTrvAvant2000> {
+class TNetProvenanceTrvAvant2000 : public TNetXiTrvCopieAncien<TypeProvenance, TypeNetProvenanceTrvAvant2000,
+                                                               &TypeInfo_TypeNetProvenanceTrvAvant2000> {
   MK_CLASSE(TNetProvenanceTrvAvant2000);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetProvenanceTrvAvant2000& ANet, TypeProvenance& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 // CodeSconet from CodeGEP.

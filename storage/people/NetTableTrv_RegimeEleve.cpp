@@ -6,64 +6,37 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/RessourcesStockage.h"
 
+MK_COPIES_STOCKEES(TypeNetRegimeEleve, TypeRegimeEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRegimeEleveVLMAvant11_0_0, TypeRegimeEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRegimeEleveVLMAvant12_0_0, TypeRegimeEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRegimeQELAvant1600, TypeRegimeEleve);
+
 MK_DEFINIR_CLASSE(TNetRegimeEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRegimeEleveVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRegimeEleveVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRegimeQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxRegimeEleve, TGestionnaireArticlesInitiauxTarvik, nullptr)
 
-void TNetRegimeEleve::ConvertirDepuisNet(const TypeNetRegimeEleve& ANet, TypeRegimeEleve& AArticle,
-                                         IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.LibelleCourt = ANet.LibelleCourt;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.GenreRegime = ANet.GenreRegime;
-  AArticle.Internat = ANet.Internat;
-  AArticle.CodeSconet = ANet.CodeSconet;
-}
-
-void TNetRegimeEleve::ConvertirVersNet(const TypeRegimeEleve& AArticle, TypeNetRegimeEleve& ANet,
-                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.LibelleCourt = AArticle.LibelleCourt;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.GenreRegime = AArticle.GenreRegime;
-  ANet.Internat = AArticle.Internat;
-  ANet.CodeSconet = AArticle.CodeSconet;
-}
-
 void TNetRegimeEleveVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetRegimeEleveVLMAvant11_0_0& ANet,
                                                        TypeRegimeEleve& AArticle, IPtr<IResultat>& AErreur,
                                                        uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.LibelleCourt.clear();
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-  AArticle.GenreRegime = ANet.GenreRegime;
-  AArticle.Internat = ANet.Internat;
-  AArticle.CodeSconet = ANet.CodeSconet.EnChaine();
 }
 
 void TNetRegimeEleveVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetRegimeEleveVLMAvant12_0_0& ANet,
                                                        TypeRegimeEleve& AArticle, IPtr<IResultat>& AErreur,
                                                        uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.LibelleCourt.clear();
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-  AArticle.GenreRegime = ANet.GenreRegime;
-  AArticle.Internat = ANet.Internat;
-  AArticle.CodeSconet = ANet.CodeSconet.EnChaine();
 }
 
 void TNetRegimeQELAvant1600::ConvertirDepuisNet(const TypeNetRegimeQELAvant1600& ANet, TypeRegimeEleve& AArticle,
                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-  AArticle.LibelleCourt = ANet.LibelleCourt.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.CodeSconet = ANet.CodeGEP.EnChaine();
   // The timetable product knew its regimes by their fixed labels only.
   if (AnsiSameText(AArticle.LibelleLong, u"INTERNE")) {

@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte2.h"
@@ -18,82 +19,44 @@
 class TNetBase;
 
 // Current record, 18 bytes as stored (each text counts 4).
-struct TypeNetRegimeEleve {
-  uint32_t Ident;
-  Chaine LibelleCourt;
-  Chaine LibelleLong;
-  TypeRepasEleve GenreRegime;
-  Boolean Internat;
-  Chaine CodeSconet;
-};
-MK_TYPEINFO_RECORD(TypeNetRegimeEleve, MK_CHAMP(TypeNetRegimeEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRegimeEleve, LibelleCourt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRegimeEleve, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRegimeEleve, GenreRegime, &TypeInfo_TypeRepasEleve),
-                   MK_CHAMP(TypeNetRegimeEleve, Internat, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRegimeEleve, CodeSconet, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRegimeEleve) == 18);
+#define MK_CHAMPS_TypeNetRegimeEleve(CHAMP)                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                   \
+  CHAMP(Chaine, LibelleCourt, &TypeInfo_String, Copie)                \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie)                 \
+  CHAMP(TypeRepasEleve, GenreRegime, &TypeInfo_TypeRepasEleve, Copie) \
+  CHAMP(Boolean, Internat, &TypeInfo_Boolean, Copie)                  \
+  CHAMP(Chaine, CodeSconet, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRegimeEleve, 18);
 
-#pragma pack(push, 1)
 // Grades product below 11 (read raw), 60 bytes.
-struct TypeNetRegimeEleveVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte50Ansi LibelleLong;
-  TypeRepasEleve GenreRegime;
-  Boolean Internat;
-  TypeChaineCourte2Ansi CodeSconet;
-};
+#define MK_CHAMPS_TypeNetRegimeEleveVLMAvant11_0_0(CHAMP)                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                   \
+  CHAMP(TypeChaineCourte50Ansi, LibelleLong, &TypeInfo_TypeChaineCourte50Ansi, Copie) \
+  CHAMP(TypeRepasEleve, GenreRegime, &TypeInfo_TypeRepasEleve, Copie)                 \
+  CHAMP(Boolean, Internat, &TypeInfo_Boolean, Copie)                                  \
+  CHAMP(TypeChaineCourte2Ansi, CodeSconet, &TypeInfo_TypeChaineCourte2Ansi, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRegimeEleveVLMAvant11_0_0, 60);
 // Grades product from 11 to below 12, 114 bytes.
-struct TypeNetRegimeEleveVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte50 LibelleLong;
-  TypeRepasEleve GenreRegime;
-  Boolean Internat;
-  TypeChaineCourte2 CodeSconet;
-};
+#define MK_CHAMPS_TypeNetRegimeEleveVLMAvant12_0_0(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Copie) \
+  CHAMP(TypeRepasEleve, GenreRegime, &TypeInfo_TypeRepasEleve, Copie)         \
+  CHAMP(Boolean, Internat, &TypeInfo_Boolean, Copie)                          \
+  CHAMP(TypeChaineCourte2, CodeSconet, &TypeInfo_TypeChaineCourte2, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRegimeEleveVLMAvant12_0_0, 114);
 // Timetable product below 16, 114 bytes: no meals nor boarding flag.
-struct TypeNetRegimeQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte40 LibelleLong;
-  TypeChaineCourte10 LibelleCourt;
-  TypeChaineCourte2 CodeGEP;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRegimeEleveVLMAvant11_0_0) == 60 &&
-              offsetof(TypeNetRegimeEleveVLMAvant11_0_0, GenreRegime) == 55 &&
-              offsetof(TypeNetRegimeEleveVLMAvant11_0_0, CodeSconet) == 57);
-static_assert(sizeof(TypeNetRegimeEleveVLMAvant12_0_0) == 114 &&
-              offsetof(TypeNetRegimeEleveVLMAvant12_0_0, GenreRegime) == 106 &&
-              offsetof(TypeNetRegimeEleveVLMAvant12_0_0, CodeSconet) == 108);
-static_assert(sizeof(TypeNetRegimeQELAvant1600) == 114 && offsetof(TypeNetRegimeQELAvant1600, LibelleCourt) == 86 &&
-              offsetof(TypeNetRegimeQELAvant1600, CodeGEP) == 108);
-MK_TYPEINFO_RECORD(TypeNetRegimeEleveVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRegimeEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRegimeEleveVLMAvant11_0_0, LibelleLong, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetRegimeEleveVLMAvant11_0_0, GenreRegime, &TypeInfo_TypeRepasEleve),
-                   MK_CHAMP(TypeNetRegimeEleveVLMAvant11_0_0, Internat, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRegimeEleveVLMAvant11_0_0, CodeSconet, &TypeInfo_TypeChaineCourte2Ansi));
-MK_TYPEINFO_RECORD(TypeNetRegimeEleveVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetRegimeEleveVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRegimeEleveVLMAvant12_0_0, LibelleLong, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetRegimeEleveVLMAvant12_0_0, GenreRegime, &TypeInfo_TypeRepasEleve),
-                   MK_CHAMP(TypeNetRegimeEleveVLMAvant12_0_0, Internat, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRegimeEleveVLMAvant12_0_0, CodeSconet, &TypeInfo_TypeChaineCourte2));
-MK_TYPEINFO_RECORD(TypeNetRegimeQELAvant1600, MK_CHAMP(TypeNetRegimeQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRegimeQELAvant1600, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetRegimeQELAvant1600, LibelleCourt, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetRegimeQELAvant1600, CodeGEP, &TypeInfo_TypeChaineCourte2));
+#define MK_CHAMPS_TypeNetRegimeQELAvant1600(CHAMP)                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                            \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Copie)  \
+  CHAMP(TypeChaineCourte10, LibelleCourt, &TypeInfo_TypeChaineCourte10, Copie) \
+  CHAMP(TypeChaineCourte2, CodeGEP, &TypeInfo_TypeChaineCourte2, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRegimeQELAvant1600, 114);
 
-class TNetRegimeEleve
-    : public TNetXiTrvType<TypeRegimeEleve, TypeNetRegimeEleve, &TypeInfo_TypeNetRegimeEleve> {
+class TNetRegimeEleve : public TNetXiTrvCopie<TypeRegimeEleve, TypeNetRegimeEleve, &TypeInfo_TypeNetRegimeEleve> {
   MK_CLASSE(TNetRegimeEleve);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetRegimeEleve& ANet, TypeRegimeEleve& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeRegimeEleve& AArticle, TypeNetRegimeEleve& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 // LibelleCourt is left empty.

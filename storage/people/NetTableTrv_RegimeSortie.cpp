@@ -6,34 +6,12 @@
 #include "services/interfaces/ServiceTrv_RegimeSortie.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetRegimeSortie, TypeRegimeSortie);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRegimeSortieTrvAvant2000, TypeRegimeSortie);
+
 MK_DEFINIR_CLASSE(TNetRegimeSortie, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRegimeSortieTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxRegimeSortie, TGestionnaireArticlesInitiauxTarvik, nullptr)
-
-void TNetRegimeSortie::ConvertirDepuisNet(const TypeNetRegimeSortie& ANet, TypeRegimeSortie& AArticle,
-                                          IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code;
-  AArticle.Description = ANet.Description;
-}
-
-void TNetRegimeSortie::ConvertirVersNet(const TypeRegimeSortie& AArticle, TypeNetRegimeSortie& ANet,
-                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Code = AArticle.Code;
-  ANet.Description = AArticle.Description;
-}
-
-void TNetRegimeSortieTrvAvant2000::ConvertirDepuisNet(const TypeNetRegimeSortieTrvAvant2000& ANet,
-                                                      TypeRegimeSortie& AArticle, IPtr<IResultat>& AErreur,
-                                                      uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code.EnChaine();
-  AArticle.Description = ANet.Description.EnChaine();
-}
 
 void TGestionnaireArticlesInitiauxRegimeSortie::InitialiserArticlesSpeciaux(bool AServeur) {
   TBaseXiTrv* base = GetBaseXiTrv();

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_RegimeSortie.h"
@@ -18,53 +19,32 @@
 class TNetBase;
 
 // Current record, 12 bytes as stored (each text counts 4).
-struct TypeNetRegimeSortie {
-  uint32_t Ident;
-  Chaine Code;
-  Chaine Description;
-};
-MK_TYPEINFO_RECORD(TypeNetRegimeSortie, MK_CHAMP(TypeNetRegimeSortie, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRegimeSortie, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRegimeSortie, Description, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRegimeSortie) == 12);
+#define MK_CHAMPS_TypeNetRegimeSortie(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)      \
+  CHAMP(Chaine, Description, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetRegimeSortie, 12);
 
-#pragma pack(push, 1)
 // Every product below 20, 524 bytes.
-struct TypeNetRegimeSortieTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte3 Code;
-  TypeChaineCourte255 Description;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRegimeSortieTrvAvant2000) == 524 &&
-              offsetof(TypeNetRegimeSortieTrvAvant2000, Code) == 4 &&
-              offsetof(TypeNetRegimeSortieTrvAvant2000, Description) == 12);
-MK_TYPEINFO_RECORD(TypeNetRegimeSortieTrvAvant2000,
-                   MK_CHAMP(TypeNetRegimeSortieTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRegimeSortieTrvAvant2000, Code, &TypeInfo_TypeChaineCourte3),
-                   MK_CHAMP(TypeNetRegimeSortieTrvAvant2000, Description, &TypeInfo_TypeChaineCourte255));
+#define MK_CHAMPS_TypeNetRegimeSortieTrvAvant2000(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(TypeChaineCourte3, Code, &TypeInfo_TypeChaineCourte3, Copie) \
+  CHAMP(TypeChaineCourte255, Description, &TypeInfo_TypeChaineCourte255, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRegimeSortieTrvAvant2000, 524);
 
-class TNetRegimeSortie
-    : public TNetXiTrvType<TypeRegimeSortie, TypeNetRegimeSortie, &TypeInfo_TypeNetRegimeSortie> {
+class TNetRegimeSortie : public TNetXiTrvCopie<TypeRegimeSortie, TypeNetRegimeSortie, &TypeInfo_TypeNetRegimeSortie> {
   MK_CLASSE(TNetRegimeSortie);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetRegimeSortie& ANet, TypeRegimeSortie& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeRegimeSortie& AArticle, TypeNetRegimeSortie& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
-class TNetRegimeSortieTrvAvant2000
-    : public TNetXiTrvTypeAncien<TypeRegimeSortie, TypeNetRegimeSortieTrvAvant2000,
-                                 &TypeInfo_TypeNetRegimeSortieTrvAvant2000> {
+class TNetRegimeSortieTrvAvant2000 : public TNetXiTrvCopieAncien<TypeRegimeSortie, TypeNetRegimeSortieTrvAvant2000,
+                                                                 &TypeInfo_TypeNetRegimeSortieTrvAvant2000> {
   MK_CLASSE(TNetRegimeSortieTrvAvant2000);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetRegimeSortieTrvAvant2000& ANet, TypeRegimeSortie& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 // The reserved empty exit regime: the row whose code is empty, created

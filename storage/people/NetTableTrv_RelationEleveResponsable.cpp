@@ -11,6 +11,9 @@
 #include "tables/people/TableTrv_LienParente.h"
 #include "tables/people/TableTrv_Responsable.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationEleveResponsable, TypeRelationEleveResponsable);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRelationEleveResponsableAvantTarvik, TypeRelationEleveResponsable);
+
 MK_DEFINIR_CLASSE(TNetRelationEleveResponsable, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveResponsableAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationEleveResponsableVlmAvant1200, TNetXiTrv, nullptr)
@@ -60,16 +63,10 @@ void TNetRelationEleveResponsable::ConvertirDepuisNet(const TypeNetRelationEleve
                                                       TypeRelationEleveResponsable& AArticle, IPtr<IResultat>& AErreur,
                                                       uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleve = NetTableTrv_RelationEleveResponsableEleve(this, ANet.IdentEleve, AErreur);
   NetTableTrv_RelationEleveResponsableResponsable(this, ANet.IdentResponsable, ANet.IdentLienParente, AArticle,
                                                   AErreur);
-  AArticle.DestinataireBulletin = ANet.DestinataireBulletin;
-  AArticle.DestinataireInfosEleve = ANet.DestinataireInfosEleve;
-  AArticle.DestinataireInfosProfesseur = ANet.DestinataireInfosProfesseur;
-  AArticle.DestinataireInfosRencontre = ANet.DestinataireInfosRencontre;
-  AArticle.ResponsableLegal = ANet.ResponsableLegal;
-  AArticle.AccesEspaceParents = ANet.AccesEspaceParents;
 }
 
 void TNetRelationEleveResponsable::ConvertirVersNet(const TypeRelationEleveResponsable& AArticle,
@@ -77,19 +74,13 @@ void TNetRelationEleveResponsable::ConvertirVersNet(const TypeRelationEleveRespo
                                                     uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base != nullptr ? base->XiEleve() : nullptr, AArticle.NumeroEleve, true, 0, false,
                                     AErreur, GetXi());
   ANet.IdentResponsable = NumeroVersIdent(base != nullptr ? base->XiResponsable() : nullptr, AArticle.NumeroResponsable,
                                           true, 0, false, AErreur, GetXi());
   ANet.IdentLienParente = NumeroVersIdent(base != nullptr ? base->XiLienParente() : nullptr, AArticle.NumeroLienParente,
                                           false, 0, false, AErreur, GetXi());
-  ANet.DestinataireBulletin = AArticle.DestinataireBulletin;
-  ANet.DestinataireInfosEleve = AArticle.DestinataireInfosEleve;
-  ANet.DestinataireInfosProfesseur = AArticle.DestinataireInfosProfesseur;
-  ANet.DestinataireInfosRencontre = AArticle.DestinataireInfosRencontre;
-  ANet.ResponsableLegal = AArticle.ResponsableLegal;
-  ANet.AccesEspaceParents = AArticle.AccesEspaceParents;
 }
 
 void TNetRelationEleveResponsableAvantTarvik::ConvertirDepuisNet(const TypeNetRelationEleveResponsableAvantTarvik& ANet,
@@ -97,15 +88,10 @@ void TNetRelationEleveResponsableAvantTarvik::ConvertirDepuisNet(const TypeNetRe
                                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrv_RelationEleveResponsableDefauts(this, AArticle);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleve = NetTableTrv_RelationEleveResponsableEleve(this, ANet.IdentEleve, AErreur);
   NetTableTrv_RelationEleveResponsableResponsable(this, ANet.IdentResponsable, ANet.IdentLienParente, AArticle,
                                                   AErreur);
-  AArticle.DestinataireBulletin = ANet.DestinataireBulletin;
-  AArticle.DestinataireInfosEleve = ANet.DestinataireInfosEleve;
-  AArticle.DestinataireInfosProfesseur = ANet.DestinataireInfosProfesseur;
-  AArticle.ResponsableLegal = ANet.ResponsableLegal;
-  AArticle.AccesEspaceParents = ANet.AccesEspaceParents;
   NetTableTrv_RelationEleveResponsableRangLegal(this, AArticle);
 }
 

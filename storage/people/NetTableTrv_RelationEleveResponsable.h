@@ -15,96 +15,46 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/people/TableTrv_RelationEleveResponsable.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationEleveResponsable {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentResponsable;
-  uint32_t IdentLienParente;
-  Boolean DestinataireBulletin;
-  Boolean DestinataireInfosEleve;
-  Boolean DestinataireInfosProfesseur;
-  Boolean DestinataireInfosRencontre;
-  uint32_t ResponsableLegal;
-  Boolean AccesEspaceParents;
-};
-struct TypeNetRelationEleveResponsableAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentResponsable;
-  uint32_t IdentLienParente;
-  Boolean DestinataireBulletin;
-  Boolean DestinataireInfosEleve;
-  Boolean DestinataireInfosProfesseur;
-  uint32_t NumeroEREGEP;
-  uint32_t ResponsableLegal;
-  Boolean AccesEspaceParents;
-};
-struct TypeNetRelationEleveResponsableVlmAvant1200 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentResponsable;
-  uint32_t IdentLienParente;
-  Boolean DestinataireBulletin;
-  Boolean DestinataireCourrier;
-  uint32_t NumeroEREGEP;
-  uint32_t ResponsableLegal;
-  Boolean AccesEspaceParents;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationEleveResponsable) == 25 &&
-              offsetof(TypeNetRelationEleveResponsable, IdentLienParente) == 12 &&
-              offsetof(TypeNetRelationEleveResponsable, DestinataireBulletin) == 16 &&
-              offsetof(TypeNetRelationEleveResponsable, DestinataireInfosRencontre) == 19 &&
-              offsetof(TypeNetRelationEleveResponsable, ResponsableLegal) == 20 &&
-              offsetof(TypeNetRelationEleveResponsable, AccesEspaceParents) == 24);
-static_assert(sizeof(TypeNetRelationEleveResponsableAvantTarvik) == 28 &&
-              offsetof(TypeNetRelationEleveResponsableAvantTarvik, DestinataireInfosProfesseur) == 18 &&
-              offsetof(TypeNetRelationEleveResponsableAvantTarvik, NumeroEREGEP) == 19 &&
-              offsetof(TypeNetRelationEleveResponsableAvantTarvik, ResponsableLegal) == 23 &&
-              offsetof(TypeNetRelationEleveResponsableAvantTarvik, AccesEspaceParents) == 27);
-static_assert(sizeof(TypeNetRelationEleveResponsableVlmAvant1200) == 27 &&
-              offsetof(TypeNetRelationEleveResponsableVlmAvant1200, DestinataireCourrier) == 17 &&
-              offsetof(TypeNetRelationEleveResponsableVlmAvant1200, NumeroEREGEP) == 18 &&
-              offsetof(TypeNetRelationEleveResponsableVlmAvant1200, ResponsableLegal) == 22 &&
-              offsetof(TypeNetRelationEleveResponsableVlmAvant1200, AccesEspaceParents) == 26);
-MK_TYPEINFO_RECORD(TypeNetRelationEleveResponsable,
-                   MK_CHAMP(TypeNetRelationEleveResponsable, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsable, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsable, IdentResponsable, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsable, IdentLienParente, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsable, DestinataireBulletin, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationEleveResponsable, DestinataireInfosEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationEleveResponsable, DestinataireInfosProfesseur, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationEleveResponsable, DestinataireInfosRencontre, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationEleveResponsable, ResponsableLegal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsable, AccesEspaceParents, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetRelationEleveResponsableAvantTarvik,
-                   MK_CHAMP(TypeNetRelationEleveResponsableAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsableAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsableAvantTarvik, IdentResponsable, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsableAvantTarvik, IdentLienParente, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsableAvantTarvik, DestinataireBulletin, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationEleveResponsableAvantTarvik, DestinataireInfosEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationEleveResponsableAvantTarvik, DestinataireInfosProfesseur,
-                            &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationEleveResponsableAvantTarvik, NumeroEREGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsableAvantTarvik, ResponsableLegal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsableAvantTarvik, AccesEspaceParents, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetRelationEleveResponsableVlmAvant1200,
-                   MK_CHAMP(TypeNetRelationEleveResponsableVlmAvant1200, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsableVlmAvant1200, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsableVlmAvant1200, IdentResponsable, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsableVlmAvant1200, IdentLienParente, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsableVlmAvant1200, DestinataireBulletin, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationEleveResponsableVlmAvant1200, DestinataireCourrier, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationEleveResponsableVlmAvant1200, NumeroEREGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsableVlmAvant1200, ResponsableLegal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationEleveResponsableVlmAvant1200, AccesEspaceParents, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetRelationEleveResponsable(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                     \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentResponsable, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentLienParente, &TypeInfo_Cardinal, Main)           \
+  CHAMP(Boolean, DestinataireBulletin, &TypeInfo_Boolean, Copie)        \
+  CHAMP(Boolean, DestinataireInfosEleve, &TypeInfo_Boolean, Copie)      \
+  CHAMP(Boolean, DestinataireInfosProfesseur, &TypeInfo_Boolean, Copie) \
+  CHAMP(Boolean, DestinataireInfosRencontre, &TypeInfo_Boolean, Copie)  \
+  CHAMP(uint32_t, ResponsableLegal, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(Boolean, AccesEspaceParents, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationEleveResponsable, 25);
+#define MK_CHAMPS_TypeNetRelationEleveResponsableAvantTarvik(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                     \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentResponsable, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentLienParente, &TypeInfo_Cardinal, Main)           \
+  CHAMP(Boolean, DestinataireBulletin, &TypeInfo_Boolean, Copie)        \
+  CHAMP(Boolean, DestinataireInfosEleve, &TypeInfo_Boolean, Copie)      \
+  CHAMP(Boolean, DestinataireInfosProfesseur, &TypeInfo_Boolean, Copie) \
+  CHAMP(uint32_t, NumeroEREGEP, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, ResponsableLegal, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(Boolean, AccesEspaceParents, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationEleveResponsableAvantTarvik, 28);
+#define MK_CHAMPS_TypeNetRelationEleveResponsableVlmAvant1200(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, IdentResponsable, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentLienParente, &TypeInfo_Cardinal, Main)        \
+  CHAMP(Boolean, DestinataireBulletin, &TypeInfo_Boolean, Main)      \
+  CHAMP(Boolean, DestinataireCourrier, &TypeInfo_Boolean, Main)      \
+  CHAMP(uint32_t, NumeroEREGEP, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, ResponsableLegal, &TypeInfo_Cardinal, Main)        \
+  CHAMP(Boolean, AccesEspaceParents, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationEleveResponsableVlmAvant1200, 27);
 
 class TNetRelationEleveResponsable
     : public TNetXiTrvType<TypeRelationEleveResponsable, TypeNetRelationEleveResponsable,

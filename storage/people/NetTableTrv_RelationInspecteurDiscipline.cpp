@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_Discipline.h"
 #include "tables/people/TableTrv_InspecteurPedagogique.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationInspecteurDiscipline, TypeRelationInspecteurDiscipline);
+
 MK_DEFINIR_CLASSE(TNetRelationInspecteurDiscipline, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationInspecteurDisciplineVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationAgentDisciplineVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -44,7 +46,7 @@ void TNetRelationInspecteurDiscipline::ConvertirVersNet(const TypeRelationInspec
                                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentInspecteur =
       NumeroVersIdent(base->XiInspecteurPedagogique(), AArticle.NumeroInspecteur, true, 0, false, AErreur, GetXi());
   ANet.IdentDiscipline =

@@ -13,36 +13,21 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/people/TableTrv_RelationInspecteurDiscipline.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationInspecteurDiscipline {
-  uint32_t Ident;
-  uint32_t IdentInspecteur;
-  uint32_t IdentDiscipline;
-};
-struct TypeNetRelationAgentDisciplineVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentAgent;
-  uint32_t IdentDiscipline;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationInspecteurDiscipline) == 12 &&
-              offsetof(TypeNetRelationInspecteurDiscipline, IdentInspecteur) == 4 &&
-              offsetof(TypeNetRelationInspecteurDiscipline, IdentDiscipline) == 8);
-static_assert(sizeof(TypeNetRelationAgentDisciplineVLMAvant11_0_0) == 12 &&
-              offsetof(TypeNetRelationAgentDisciplineVLMAvant11_0_0, IdentAgent) == 4 &&
-              offsetof(TypeNetRelationAgentDisciplineVLMAvant11_0_0, IdentDiscipline) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationInspecteurDiscipline,
-                   MK_CHAMP(TypeNetRelationInspecteurDiscipline, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationInspecteurDiscipline, IdentInspecteur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationInspecteurDiscipline, IdentDiscipline, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationAgentDisciplineVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationAgentDisciplineVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAgentDisciplineVLMAvant11_0_0, IdentAgent, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAgentDisciplineVLMAvant11_0_0, IdentDiscipline, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationInspecteurDiscipline(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(uint32_t, IdentInspecteur, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationInspecteurDiscipline, 12);
+#define MK_CHAMPS_TypeNetRelationAgentDisciplineVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentAgent, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationAgentDisciplineVLMAvant11_0_0, 12);
 
 // Grades product from 11 to below 12: the current layout, old staff idents.
 using TypeNetRelationInspecteurDisciplineVLMAvant12_0_0 = TypeNetRelationInspecteurDiscipline;

@@ -15,6 +15,8 @@
 #include "tables/structure/TableTrv_Classe.h"
 #include "tables/people/TableTrv_Personnel.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationPersonnelRessource, TypeRelationPersonnelRessource);
+
 MK_DEFINIR_CLASSE(TNetRelationPersonnelRessource, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TConvertisseurAjoutRelations, TObjetInterfacable, nullptr)
 
@@ -30,7 +32,7 @@ void TNetRelationPersonnelRessource::ConvertirDepuisNet(const TypeNetRelationPer
                                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroPersonnel =
       IdentVersNumero(base->XiPersonnel(), ANet.IdentPersonnel, true, 0, false, AErreur, GetXi());
   const uint8_t genre = ANet.GenreRessource;
@@ -52,7 +54,7 @@ void TNetRelationPersonnelRessource::ConvertirVersNet(const TypeRelationPersonne
                                                       uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentPersonnel =
       NumeroVersIdent(base->XiPersonnel(), AArticle.NumeroPersonnel, true, 0, false, AErreur, GetXi());
   const uint8_t genre = static_cast<uint8_t>(AArticle.GenreRessource);

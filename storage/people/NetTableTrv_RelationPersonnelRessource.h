@@ -15,6 +15,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ObjetInterfacable.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/people/TableTrv_RelationPersonnelRessource.h"
 
 class TBaseXiTrv;
@@ -24,23 +25,12 @@ namespace NetTableTrv_RelationPersonnelRessource {
 inline constexpr char16_t cConvertisseurAjoutRelations[] = u"RelationPersonnelRessourceAvant20";
 }  // namespace NetTableTrv_RelationPersonnelRessource
 
-#pragma pack(push, 1)
-struct TypeNetRelationPersonnelRessource {
-  uint32_t Ident;
-  uint32_t IdentPersonnel;
-  uint8_t GenreRessource;  // TypeGenreRessource, kept as the stored byte
-  uint32_t IdentRessource;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationPersonnelRessource) == 13 &&
-              offsetof(TypeNetRelationPersonnelRessource, IdentPersonnel) == 4 &&
-              offsetof(TypeNetRelationPersonnelRessource, GenreRessource) == 8 &&
-              offsetof(TypeNetRelationPersonnelRessource, IdentRessource) == 9);
-MK_TYPEINFO_RECORD(TypeNetRelationPersonnelRessource,
-                   MK_CHAMP(TypeNetRelationPersonnelRessource, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPersonnelRessource, IdentPersonnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPersonnelRessource, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationPersonnelRessource, IdentRessource, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationPersonnelRessource(CHAMP)                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                      \
+  CHAMP(uint32_t, IdentPersonnel, &TypeInfo_Cardinal, Main)                                              \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main) /* TypeGenreRessource, kept as the stored byte */ \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationPersonnelRessource, 13);
 
 class TNetRelationPersonnelRessource
     : public TNetXiTrvType<TypeRelationPersonnelRessource, TypeNetRelationPersonnelRessource,

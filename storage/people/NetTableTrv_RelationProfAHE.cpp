@@ -11,6 +11,8 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/people/TableTrv_AHE.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfAHE, TypeRelationProfAHE);
+
 MK_DEFINIR_CLASSE(TNetRelationProfAHE, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationProfAHE {
@@ -37,7 +39,7 @@ void TNetRelationProfAHE::ConvertirVersNet(const TypeRelationProfAHE& AArticle, 
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentAHE = NumeroVersIdent(base->XiAHE(), AArticle.NumeroAHE, true, 0, false, AErreur, GetXi());
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, true, 0, false, AErreur, GetXi());

@@ -8,25 +8,17 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/Duree.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/people/TableTrv_RelationProfAHE.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationProfAHE {
-  uint32_t Ident;
-  uint32_t IdentAHE;
-  uint32_t IdentProfesseur;
-  TypeDuree DureeAHE;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationProfAHE) == 20 && offsetof(TypeNetRelationProfAHE, IdentAHE) == 4 &&
-              offsetof(TypeNetRelationProfAHE, IdentProfesseur) == 8 &&
-              offsetof(TypeNetRelationProfAHE, DureeAHE) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationProfAHE, MK_CHAMP(TypeNetRelationProfAHE, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfAHE, IdentAHE, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfAHE, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfAHE, DureeAHE, &TypeInfo_TypeDuree));
+#define MK_CHAMPS_TypeNetRelationProfAHE(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(uint32_t, IdentAHE, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeDuree, DureeAHE, &TypeInfo_TypeDuree, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationProfAHE, 20);
 
 class TNetRelationProfAHE
     : public TNetXiTrvType<TypeRelationProfAHE, TypeNetRelationProfAHE, &TypeInfo_TypeNetRelationProfAHE> {

@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_Matiere.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfMatiere, TypeRelationProfMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationProfMatiere, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationProfMatiere {
@@ -36,11 +38,9 @@ void TNetRelationProfMatiere::ConvertirVersNet(const TypeRelationProfMatiere& AA
                                                uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProf = NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProf, true, 0, false, AErreur, GetXi());
   ANet.IdentMatiere = NumeroVersIdent(base->XiMatiere(), AArticle.NumeroMatiere, true, 0, false, AErreur, GetXi());
-  ANet.MatierePrincipale = AArticle.MatierePrincipale;
-  ANet.CreationManuelle = AArticle.CreationManuelle;
 }
 
 TNetXi* TInstanciateurRelationProfMatiere::Instancier(TNetBase* ANetBase) {

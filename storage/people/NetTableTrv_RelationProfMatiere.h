@@ -7,28 +7,18 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/people/TableTrv_RelationProfMatiere.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationProfMatiere {
-  uint32_t Ident;
-  uint32_t IdentProf;
-  uint32_t IdentMatiere;
-  Boolean MatierePrincipale;
-  Boolean CreationManuelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationProfMatiere) == 14 && offsetof(TypeNetRelationProfMatiere, IdentProf) == 4 &&
-              offsetof(TypeNetRelationProfMatiere, IdentMatiere) == 8 &&
-              offsetof(TypeNetRelationProfMatiere, MatierePrincipale) == 12 &&
-              offsetof(TypeNetRelationProfMatiere, CreationManuelle) == 13);
-MK_TYPEINFO_RECORD(TypeNetRelationProfMatiere, MK_CHAMP(TypeNetRelationProfMatiere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfMatiere, IdentProf, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfMatiere, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfMatiere, MatierePrincipale, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationProfMatiere, CreationManuelle, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetRelationProfMatiere(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(uint32_t, IdentProf, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)        \
+  CHAMP(Boolean, MatierePrincipale, &TypeInfo_Boolean, Ecriture) \
+  CHAMP(Boolean, CreationManuelle, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationProfMatiere, 14);
 
 class TNetRelationProfMatiere
     : public TNetXiTrvType<TypeRelationProfMatiere, TypeNetRelationProfMatiere, &TypeInfo_TypeNetRelationProfMatiere> {

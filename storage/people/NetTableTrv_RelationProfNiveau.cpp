@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_Niveau.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfNiveau, TypeRelationProfNiveau);
+
 MK_DEFINIR_CLASSE(TNetRelationProfNiveau, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationProfNiveau {
@@ -35,12 +37,11 @@ void TNetRelationProfNiveau::ConvertirVersNet(const TypeRelationProfNiveau& AArt
                                               IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProf = NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProf, true, 0, false, AErreur, GetXi());
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, true, 0, false, AErreur, GetXi());
   ANet.Ordre = static_cast<uint32_t>(AArticle.Ordre);
   ANet.NombreMaxClasses = static_cast<uint32_t>(AArticle.NombreMaxClasses);
-  ANet.CreationManuelle = AArticle.CreationManuelle;
 }
 
 TNetXi* TInstanciateurRelationProfNiveau::Instancier(TNetBase* ANetBase) {

@@ -7,31 +7,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/people/TableTrv_RelationProfNiveau.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationProfNiveau {
-  uint32_t Ident;
-  uint32_t IdentProf;
-  uint32_t IdentNiveau;
-  uint32_t Ordre;
-  uint32_t NombreMaxClasses;
-  Boolean CreationManuelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationProfNiveau) == 21 && offsetof(TypeNetRelationProfNiveau, IdentProf) == 4 &&
-              offsetof(TypeNetRelationProfNiveau, IdentNiveau) == 8 &&
-              offsetof(TypeNetRelationProfNiveau, Ordre) == 12 &&
-              offsetof(TypeNetRelationProfNiveau, NombreMaxClasses) == 16 &&
-              offsetof(TypeNetRelationProfNiveau, CreationManuelle) == 20);
-MK_TYPEINFO_RECORD(TypeNetRelationProfNiveau, MK_CHAMP(TypeNetRelationProfNiveau, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfNiveau, IdentProf, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfNiveau, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfNiveau, Ordre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfNiveau, NombreMaxClasses, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfNiveau, CreationManuelle, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetRelationProfNiveau(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)        \
+  CHAMP(uint32_t, IdentProf, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, NombreMaxClasses, &TypeInfo_Cardinal, Main) \
+  CHAMP(Boolean, CreationManuelle, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationProfNiveau, 21);
 
 class TNetRelationProfNiveau
     : public TNetXiTrvType<TypeRelationProfNiveau, TypeNetRelationProfNiveau, &TypeInfo_TypeNetRelationProfNiveau> {

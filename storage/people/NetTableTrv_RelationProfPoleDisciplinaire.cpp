@@ -8,6 +8,8 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/structure/TableTrv_PoleDisciplinaire.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfPoleDisciplinaire, TypeRelationProfPoleDisciplinaire);
+
 MK_DEFINIR_CLASSE(TNetRelationProfPoleDisciplinaire, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationProfPoleDisciplinaire {
@@ -35,7 +37,7 @@ void TNetRelationProfPoleDisciplinaire::ConvertirVersNet(const TypeRelationProfP
                                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProf = NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProf, true, 0, false, AErreur, GetXi());
   ANet.IdentPole = NumeroVersIdent(base->XiPoleDisciplinaire(), AArticle.NumeroPole, true, 0, false, AErreur, GetXi());
 }

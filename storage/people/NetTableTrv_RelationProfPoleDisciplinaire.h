@@ -7,24 +7,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/people/TableTrv_RelationProfPoleDisciplinaire.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationProfPoleDisciplinaire {
-  uint32_t Ident;
-  uint32_t IdentProf;
-  uint32_t IdentPole;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationProfPoleDisciplinaire) == 12 &&
-              offsetof(TypeNetRelationProfPoleDisciplinaire, IdentProf) == 4 &&
-              offsetof(TypeNetRelationProfPoleDisciplinaire, IdentPole) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationProfPoleDisciplinaire,
-                   MK_CHAMP(TypeNetRelationProfPoleDisciplinaire, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfPoleDisciplinaire, IdentProf, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfPoleDisciplinaire, IdentPole, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationProfPoleDisciplinaire(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)        \
+  CHAMP(uint32_t, IdentProf, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentPole, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationProfPoleDisciplinaire, 12);
 
 class TNetRelationProfPoleDisciplinaire
     : public TNetXiTrvType<TypeRelationProfPoleDisciplinaire, TypeNetRelationProfPoleDisciplinaire,

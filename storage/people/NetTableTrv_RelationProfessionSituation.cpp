@@ -6,6 +6,8 @@
 #include "tables/people/TableTrv_Profession.h"
 #include "tables/people/TableTrv_Situation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfessionSituation, TypeRelationProfessionSituation);
+
 MK_DEFINIR_CLASSE(TNetRelationProfessionSituation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationProfessionSituationVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -37,7 +39,7 @@ void TNetRelationProfessionSituation::ConvertirVersNet(const TypeRelationProfess
                                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfession = NumeroVersIdent(base != nullptr ? base->XiProfession() : nullptr, AArticle.NumeroProfession,
                                          true, 0, false, AErreur, GetXi());
   ANet.IdentSituation = NumeroVersIdent(base != nullptr ? base->XiSituation() : nullptr, AArticle.NumeroSituation, true,

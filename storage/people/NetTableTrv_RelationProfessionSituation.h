@@ -7,35 +7,21 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/people/TableTrv_RelationProfessionSituation.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationProfessionSituation {
-  uint32_t Ident;
-  uint32_t IdentProfession;
-  uint32_t IdentSituation;
-};
-struct TypeNetRelationProfessionSituationVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentProfession;
-  uint32_t IdentSituation;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationProfessionSituation) == 12 &&
-              offsetof(TypeNetRelationProfessionSituation, IdentProfession) == 4 &&
-              offsetof(TypeNetRelationProfessionSituation, IdentSituation) == 8);
-static_assert(sizeof(TypeNetRelationProfessionSituationVLMAvant11_0_0) == 12 &&
-              offsetof(TypeNetRelationProfessionSituationVLMAvant11_0_0, IdentSituation) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationProfessionSituation,
-                   MK_CHAMP(TypeNetRelationProfessionSituation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfessionSituation, IdentProfession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfessionSituation, IdentSituation, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationProfessionSituationVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationProfessionSituationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfessionSituationVLMAvant11_0_0, IdentProfession, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfessionSituationVLMAvant11_0_0, IdentSituation, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationProfessionSituation(CHAMP)  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(uint32_t, IdentProfession, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentSituation, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationProfessionSituation, 12);
+#define MK_CHAMPS_TypeNetRelationProfessionSituationVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentProfession, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, IdentSituation, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationProfessionSituationVLMAvant11_0_0, 12);
 
 class TNetRelationProfessionSituation
     : public TNetXiTrvType<TypeRelationProfessionSituation, TypeNetRelationProfessionSituation,

@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_Matiere.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationRemplacantMatiere, TypeRelationRemplacantMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationRemplacantMatiere, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationRemplacantMatiere {
@@ -36,7 +38,7 @@ void TNetRelationRemplacantMatiere::ConvertirVersNet(const TypeRelationRemplacan
                                                      uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentRemplacant =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroRemplacant, true, 0, false, AErreur, GetXi());
   ANet.IdentMatiere = NumeroVersIdent(base->XiMatiere(), AArticle.NumeroMatiere, true, 0, false, AErreur, GetXi());

@@ -7,24 +7,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/people/TableTrv_RelationRemplacantMatiere.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationRemplacantMatiere {
-  uint32_t Ident;
-  uint32_t IdentRemplacant;
-  uint32_t IdentMatiere;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationRemplacantMatiere) == 12 &&
-              offsetof(TypeNetRelationRemplacantMatiere, IdentRemplacant) == 4 &&
-              offsetof(TypeNetRelationRemplacantMatiere, IdentMatiere) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationRemplacantMatiere,
-                   MK_CHAMP(TypeNetRelationRemplacantMatiere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRemplacantMatiere, IdentRemplacant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRemplacantMatiere, IdentMatiere, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationRemplacantMatiere(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(uint32_t, IdentRemplacant, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationRemplacantMatiere, 12);
 
 class TNetRelationRemplacantMatiere
     : public TNetXiTrvType<TypeRelationRemplacantMatiere, TypeNetRelationRemplacantMatiere,

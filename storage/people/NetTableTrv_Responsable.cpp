@@ -24,6 +24,10 @@
 #include "tables/people/TableTrv_Situation.h"
 #include "tables/structure/TableTrv_Ville.h"
 
+MK_COPIES_STOCKEES(TypeNetResponsable, TypeResponsable);
+MK_COPIES_STOCKEES_LECTURE(TypeNetResponsableQELAvant1600, TypeResponsable);
+MK_COPIES_STOCKEES_LECTURE(TypeNetResponsableVlmAvant12, TypeResponsable);
+
 MK_DEFINIR_CLASSE(TNetResponsable, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetResponsableAvant21, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetResponsableQELAvant2000, TNetXiTrv, nullptr)
@@ -190,15 +194,7 @@ void TNetResponsable::ConvertirVersNet(const TypeResponsable& AArticle, TypeNetR
   AErreur.reset();
   const TypeNetTableTrv_ResponsableTables tables = NetTableTrv_ResponsableTables(this);
   TXiClientServeur_* proprietaire = GetXi();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Prenoms = AArticle.Prenoms;
-  ANet.IdPrv = AArticle.IdPrv;
-  ANet.EstDelegue = AArticle.EstDelegue;
-  ANet.DestinataireInfosGenerales = AArticle.DestinataireInfosGenerales;
-  ANet.NbEnfantsACharge = AArticle.NbEnfantsACharge;
-  ANet.NbEnfantsSecondDegre = AArticle.NbEnfantsSecondDegre;
-  ANet.NbEnfantsEtablissement = AArticle.NbEnfantsEtablissement;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSituation =
       NumeroVersIdent(tables.Situations, AArticle.NumeroSituation, false, 0, false, AErreur, proprietaire);
   ANet.IdentCivilite =
@@ -247,13 +243,11 @@ void TNetResponsableQELAvant1600::ConvertirDepuisNet(const TypeNetResponsableQEL
   const TypeChaineCourte20 autreTelephone = ANet.AutreTelephone;
 
   // 1. The guardian itself.
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = nom.EnChaine();
   AArticle.Prenoms = prenoms.EnChaine();
   AArticle.NbEnfantsACharge = static_cast<uint32_t>(ANet.NbEnfantsACharge);
   AArticle.NbEnfantsSecondDegre = static_cast<uint32_t>(ANet.NbEnfantsACharge2ndDeg);
-  AArticle.EstDelegue = ANet.EstDelegue;
-  AArticle.IdPrv = ANet.IdPrv;
   AArticle.NumeroCivilite =
       IdentVersNumero(tables.Civilites, ANet.IdentCivilite, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroSituation =
@@ -331,13 +325,10 @@ void TNetResponsableVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetResponsableV
   const TypeMotDePasseCrypte motDePasse = ANet.MotDePasse;
 
   // 1. The guardian itself; a civility without name stands for none.
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = nom.EnChaine();
   AArticle.Prenoms = prenoms.EnChaine();
   AArticle.IdPrv = ANet.IdentSconet;
-  AArticle.NbEnfantsACharge = ANet.NbEnfantsACharge;
-  AArticle.NbEnfantsSecondDegre = ANet.NbEnfantsSecondDegre;
-  AArticle.NbEnfantsEtablissement = ANet.NbEnfantsEtablissement;
   AArticle.NumeroSituation =
       IdentVersNumero(tables.Situations, ANet.IdentSituation, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroProfession =

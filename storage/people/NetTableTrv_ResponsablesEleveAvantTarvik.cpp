@@ -11,6 +11,9 @@
 #include "tables/people/TableTrv_RelationEleveResponsable.h"
 #include "tables/people/TableTrv_Responsable.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetResponsablesEleveQELAvant1600, TypeResponsablesEleveQELLu);
+MK_COPIES_STOCKEES_LECTURE(TypeNetResponsablesEleveQELAvantTarvik, TypeResponsablesEleveQELLu);
+
 MK_DEFINIR_CLASSE(TNetResponsablesEleveQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetResponsablesEleveQELAvantTarvik, TNetXiTrv, nullptr)
 
@@ -71,7 +74,7 @@ void TNetResponsablesEleveQELAvant1600::ConvertirDepuisNet(const TypeNetResponsa
                                                            TypeResponsablesEleveQELLu& AArticle,
                                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const TNetResponsablesEleveGardien gardiens[2] = {
       {ANet.IdentResponsable1, ANet.IdentLienParente1, bool(ANet.Responsable1Convoque), false, false},
       {ANet.IdentResponsable2, ANet.IdentLienParente2, bool(ANet.Responsable2Convoque), false, false}};
@@ -82,7 +85,7 @@ void TNetResponsablesEleveQELAvantTarvik::ConvertirDepuisNet(const TypeNetRespon
                                                              TypeResponsablesEleveQELLu& AArticle,
                                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const TNetResponsablesEleveGardien gardiens[2] = {
       {ANet.IdentResponsable1, ANet.IdentLienParente1, bool(ANet.Responsable1Convoque), true,
        bool(ANet.DestinataireInfosEleve1)},

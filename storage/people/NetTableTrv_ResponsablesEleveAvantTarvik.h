@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 
 class TNetBase;
 
@@ -19,71 +20,35 @@ struct TypeResponsablesEleveQELLu {
   uint32_t Ident;
 };
 
-#pragma pack(push, 1)
 // Timetable product below 16, 31 bytes.
-struct TypeNetResponsablesEleveQELAvant1600 {
-  uint32_t Ident;
-  uint32_t NumeroEREGEP;
-  uint32_t IdentResponsable1;
-  uint32_t IdentLienParente1;
-  Boolean Responsable1Convoque;
-  uint32_t IdentResponsable2;
-  uint32_t IdentLienParente2;
-  Boolean Responsable2Convoque;
-  uint32_t IdentEleve;
-  Boolean RencontresSeparees;
-};
+#define MK_CHAMPS_TypeNetResponsablesEleveQELAvant1600(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, NumeroEREGEP, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentResponsable1, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentLienParente1, &TypeInfo_Cardinal, Main)  \
+  CHAMP(Boolean, Responsable1Convoque, &TypeInfo_Boolean, Main) \
+  CHAMP(uint32_t, IdentResponsable2, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentLienParente2, &TypeInfo_Cardinal, Main)  \
+  CHAMP(Boolean, Responsable2Convoque, &TypeInfo_Boolean, Main) \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)         \
+  CHAMP(Boolean, RencontresSeparees, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetResponsablesEleveQELAvant1600, 31);
 // Timetable product from 16 to below 20, 33 bytes: the same, then the
 // pupil-information recipients.
-struct TypeNetResponsablesEleveQELAvantTarvik {
-  uint32_t Ident;
-  uint32_t NumeroEREGEP;
-  uint32_t IdentResponsable1;
-  uint32_t IdentLienParente1;
-  Boolean Responsable1Convoque;
-  uint32_t IdentResponsable2;
-  uint32_t IdentLienParente2;
-  Boolean Responsable2Convoque;
-  uint32_t IdentEleve;
-  Boolean RencontresSeparees;
-  Boolean DestinataireInfosEleve1;
-  Boolean DestinataireInfosEleve2;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetResponsablesEleveQELAvant1600) == 31 &&
-              offsetof(TypeNetResponsablesEleveQELAvant1600, Responsable1Convoque) == 16 &&
-              offsetof(TypeNetResponsablesEleveQELAvant1600, IdentResponsable2) == 17 &&
-              offsetof(TypeNetResponsablesEleveQELAvant1600, Responsable2Convoque) == 25 &&
-              offsetof(TypeNetResponsablesEleveQELAvant1600, IdentEleve) == 26 &&
-              offsetof(TypeNetResponsablesEleveQELAvant1600, RencontresSeparees) == 30);
-static_assert(sizeof(TypeNetResponsablesEleveQELAvantTarvik) == 33 &&
-              offsetof(TypeNetResponsablesEleveQELAvantTarvik, IdentEleve) == 26 &&
-              offsetof(TypeNetResponsablesEleveQELAvantTarvik, DestinataireInfosEleve1) == 31 &&
-              offsetof(TypeNetResponsablesEleveQELAvantTarvik, DestinataireInfosEleve2) == 32);
-MK_TYPEINFO_RECORD(TypeNetResponsablesEleveQELAvant1600,
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvant1600, NumeroEREGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvant1600, IdentResponsable1, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvant1600, IdentLienParente1, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvant1600, Responsable1Convoque, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvant1600, IdentResponsable2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvant1600, IdentLienParente2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvant1600, Responsable2Convoque, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvant1600, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvant1600, RencontresSeparees, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetResponsablesEleveQELAvantTarvik,
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvantTarvik, NumeroEREGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvantTarvik, IdentResponsable1, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvantTarvik, IdentLienParente1, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvantTarvik, Responsable1Convoque, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvantTarvik, IdentResponsable2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvantTarvik, IdentLienParente2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvantTarvik, Responsable2Convoque, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvantTarvik, RencontresSeparees, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvantTarvik, DestinataireInfosEleve1, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetResponsablesEleveQELAvantTarvik, DestinataireInfosEleve2, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetResponsablesEleveQELAvantTarvik(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(uint32_t, NumeroEREGEP, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentResponsable1, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentLienParente1, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Boolean, Responsable1Convoque, &TypeInfo_Boolean, Main)    \
+  CHAMP(uint32_t, IdentResponsable2, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentLienParente2, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Boolean, Responsable2Convoque, &TypeInfo_Boolean, Main)    \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)            \
+  CHAMP(Boolean, RencontresSeparees, &TypeInfo_Boolean, Main)      \
+  CHAMP(Boolean, DestinataireInfosEleve1, &TypeInfo_Boolean, Main) \
+  CHAMP(Boolean, DestinataireInfosEleve2, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetResponsablesEleveQELAvantTarvik, 33);
 
 // Below 16: the pupil (required) and the guardians and kinships translated;
 // the pupil's separate-meetings flag rewritten in the pupils' table; each

@@ -2,28 +2,15 @@
 
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetSituation, TypeSituation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSituationVLMAvant12_0_0, TypeSituation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSituationVLMAvant11_0_0, TypeSituation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSituationQELAvant1600, TypeSituation);
+
 MK_DEFINIR_CLASSE(TNetSituation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSituationVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSituationQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSituationVLMAvant11_0_0, TNetXiTrv, nullptr)
-
-void TNetSituation::ConvertirDepuisNet(const TypeNetSituation& ANet, TypeSituation& AArticle, IPtr<IResultat>& AErreur,
-                                       uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.LibelleCourt = ANet.LibelleCourt;
-  AArticle.CodeSconet = ANet.CodeSconet;
-}
-
-void TNetSituation::ConvertirVersNet(const TypeSituation& AArticle, TypeNetSituation& ANet, IPtr<IResultat>& AErreur,
-                                     uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.LibelleCourt = AArticle.LibelleCourt;
-  ANet.CodeSconet = AArticle.CodeSconet;
-}
 
 void TNetSituationVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetSituationVLMAvant12_0_0& ANet,
                                                      TypeSituation& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
@@ -31,7 +18,7 @@ void TNetSituationVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetSituationVLMAv
   const TypeChaineCourte40 libelleLong = ANet.LibelleLong;
   const TypeChaineCourte10 libelleCourt = ANet.LibelleCourt;
   const TypeChaineCourte1 codeSconet = ANet.CodeSconet;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.LibelleLong = libelleLong.EnChaine();
   AArticle.LibelleCourt = libelleCourt.EnChaine();
   AArticle.CodeSconet = codeSconet.EnChaine();
@@ -43,19 +30,10 @@ void TNetSituationQELAvant1600::ConvertirDepuisNet(const TypeNetSituationQELAvan
   const TypeChaineCourte40 libelleLong = ANet.LibelleLong;
   const TypeChaineCourte10 libelleCourt = ANet.LibelleCourt;
   const TypeChaineCourte2 codeSconet = ANet.CodeSconet;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.LibelleLong = libelleLong.EnChaine();
   AArticle.LibelleCourt = libelleCourt.EnChaine();
   AArticle.CodeSconet = codeSconet.EnChaine();
-}
-
-void TNetSituationVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSituationVLMAvant11_0_0& ANet,
-                                                     TypeSituation& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-  AArticle.LibelleCourt = ANet.LibelleCourt.EnChaine();
-  AArticle.CodeSconet = ANet.CodeSconet.EnChaine();
 }
 
 TNetXi* TInstanciateurSituation::Instancier(TNetBase* ANetBase) {

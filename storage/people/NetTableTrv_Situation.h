@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte10.h"
 #include "storage/common/Type_ChaineCourte3.h"
@@ -18,72 +19,40 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (each text counts 4).
-struct TypeNetSituation {
-  uint32_t Ident;
-  Chaine LibelleLong;
-  Chaine LibelleCourt;
-  Chaine CodeSconet;
-};
-MK_TYPEINFO_RECORD(TypeNetSituation, MK_CHAMP(TypeNetSituation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSituation, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSituation, LibelleCourt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSituation, CodeSconet, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSituation) == 16);
+#define MK_CHAMPS_TypeNetSituation(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)    \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie)  \
+  CHAMP(Chaine, LibelleCourt, &TypeInfo_String, Copie) \
+  CHAMP(Chaine, CodeSconet, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSituation, 16);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 12, 112 bytes.
-struct TypeNetSituationVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte40 LibelleLong;
-  TypeChaineCourte10 LibelleCourt;
-  TypeChaineCourte1 CodeSconet;
-};
+#define MK_CHAMPS_TypeNetSituationVLMAvant12_0_0(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Main)  \
+  CHAMP(TypeChaineCourte10, LibelleCourt, &TypeInfo_TypeChaineCourte10, Main) \
+  CHAMP(TypeChaineCourte1, CodeSconet, &TypeInfo_TypeChaineCourte1, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSituationVLMAvant12_0_0, 112);
 // Grades product below 11 (read raw), 60 bytes, no padding.
-struct TypeNetSituationVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte40Ansi LibelleLong;
-  TypeChaineCourte10Ansi LibelleCourt;
-  TypeChaineCourte3Ansi CodeSconet;
-};
+#define MK_CHAMPS_TypeNetSituationVLMAvant11_0_0(CHAMP)                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                    \
+  CHAMP(TypeChaineCourte40Ansi, LibelleLong, &TypeInfo_TypeChaineCourte40Ansi, Copie)  \
+  CHAMP(TypeChaineCourte10Ansi, LibelleCourt, &TypeInfo_TypeChaineCourte10Ansi, Copie) \
+  CHAMP(TypeChaineCourte3Ansi, CodeSconet, &TypeInfo_TypeChaineCourte3Ansi, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSituationVLMAvant11_0_0, 60);
 // Timetable product below 16, 114 bytes.
-struct TypeNetSituationQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte40 LibelleLong;
-  TypeChaineCourte10 LibelleCourt;
-  TypeChaineCourte2 CodeSconet;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSituationVLMAvant12_0_0) == 112 &&
-              offsetof(TypeNetSituationVLMAvant12_0_0, LibelleLong) == 4 &&
-              offsetof(TypeNetSituationVLMAvant12_0_0, LibelleCourt) == 86 &&
-              offsetof(TypeNetSituationVLMAvant12_0_0, CodeSconet) == 108);
-static_assert(sizeof(TypeNetSituationQELAvant1600) == 114 && offsetof(TypeNetSituationQELAvant1600, CodeSconet) == 108);
-static_assert(sizeof(TypeNetSituationVLMAvant11_0_0) == 60 &&
-              offsetof(TypeNetSituationVLMAvant11_0_0, LibelleLong) == 4 &&
-              offsetof(TypeNetSituationVLMAvant11_0_0, LibelleCourt) == 45 &&
-              offsetof(TypeNetSituationVLMAvant11_0_0, CodeSconet) == 56);
-MK_TYPEINFO_RECORD(TypeNetSituationVLMAvant12_0_0, MK_CHAMP(TypeNetSituationVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSituationVLMAvant12_0_0, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetSituationVLMAvant12_0_0, LibelleCourt, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetSituationVLMAvant12_0_0, CodeSconet, &TypeInfo_TypeChaineCourte1));
-MK_TYPEINFO_RECORD(TypeNetSituationQELAvant1600, MK_CHAMP(TypeNetSituationQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSituationQELAvant1600, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetSituationQELAvant1600, LibelleCourt, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetSituationQELAvant1600, CodeSconet, &TypeInfo_TypeChaineCourte2));
-MK_TYPEINFO_RECORD(TypeNetSituationVLMAvant11_0_0, MK_CHAMP(TypeNetSituationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSituationVLMAvant11_0_0, LibelleLong, &TypeInfo_TypeChaineCourte40Ansi),
-                   MK_CHAMP(TypeNetSituationVLMAvant11_0_0, LibelleCourt, &TypeInfo_TypeChaineCourte10Ansi),
-                   MK_CHAMP(TypeNetSituationVLMAvant11_0_0, CodeSconet, &TypeInfo_TypeChaineCourte3Ansi));
+#define MK_CHAMPS_TypeNetSituationQELAvant1600(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Main)  \
+  CHAMP(TypeChaineCourte10, LibelleCourt, &TypeInfo_TypeChaineCourte10, Main) \
+  CHAMP(TypeChaineCourte2, CodeSconet, &TypeInfo_TypeChaineCourte2, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSituationQELAvant1600, 114);
 
-class TNetSituation : public TNetXiTrvType<TypeSituation, TypeNetSituation, &TypeInfo_TypeNetSituation> {
+class TNetSituation : public TNetXiTrvCopie<TypeSituation, TypeNetSituation, &TypeInfo_TypeNetSituation> {
   MK_CLASSE(TNetSituation);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetSituation& ANet, TypeSituation& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeSituation& AArticle, TypeNetSituation& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetSituationVLMAvant12_0_0 : public TNetXiTrvTypeAncien<TypeSituation, TypeNetSituationVLMAvant12_0_0,
@@ -106,14 +75,12 @@ class TNetSituationQELAvant1600
                           uint8_t AGenre) override;
 };
 
-class TNetSituationVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeSituation, TypeNetSituationVLMAvant11_0_0,
-                                                               &TypeInfo_TypeNetSituationVLMAvant11_0_0> {
+class TNetSituationVLMAvant11_0_0 : public TNetXiTrvCopieAncien<TypeSituation, TypeNetSituationVLMAvant11_0_0,
+                                                                &TypeInfo_TypeNetSituationVLMAvant11_0_0> {
   MK_CLASSE(TNetSituationVLMAvant11_0_0);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetSituationVLMAvant11_0_0& ANet, TypeSituation& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 class TInstanciateurSituation {

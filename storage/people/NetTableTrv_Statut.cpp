@@ -12,6 +12,10 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/settings/Type_ParametresCalculateur.h"
 
+MK_COPIES_STOCKEES(TypeNetStatut, TypeStatut);
+MK_COPIES_STOCKEES_LECTURE(TypeNetStatutTrvAvant20_0_0, TypeStatut);
+MK_COPIES_STOCKEES_LECTURE(TypeNetStatutQELAvant1600, TypeStatut);
+
 namespace {
 
 TypeOrigineCreationStatutProfesseur NetTableTrvStatutOrigine(TNetXi* ANetXi, IPtr<IResultat>& AErreur,
@@ -56,19 +60,9 @@ MK_DEFINIR_CLASSE(TNetStatut, TNetXiTrv, nullptr)
 void TNetStatut::ConvertirDepuisNet(const TypeNetStatut& ANet, TypeStatut& AArticle, IPtr<IResultat>& AErreur,
                                     uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrvStatutOrigine(this, AErreur, ANet.OrigineCreation);
-  AArticle.Libelle = ANet.Libelle;
   AArticle.Statut = NetTableTrvStatutStatut(this, AErreur, ANet.Statut);
-}
-
-void TNetStatut::ConvertirVersNet(const TypeStatut& AArticle, TypeNetStatut& ANet, IPtr<IResultat>& AErreur,
-                                  uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Statut = AArticle.Statut;
 }
 
 MK_DEFINIR_CLASSE(TNetStatutTrvAvant20_0_0, TNetXiTrv, nullptr)
@@ -77,7 +71,7 @@ void TNetStatutTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetStatutTrvAvant20_
                                                   IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const TypeChaineCourte50 libelle = ANet.Libelle;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrvStatutOrigine(this, AErreur, ANet.OrigineCreation);
   AArticle.Libelle = libelle.EnChaine();
   AArticle.Statut = NetTableTrvStatutStatut(this, AErreur, ANet.Statut);
@@ -89,7 +83,7 @@ void TNetStatutQELAvant1600::ConvertirDepuisNet(const TypeNetStatutQELAvant1600&
                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const TypeChaineCourte50 libelle = ANet.Libelle;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = libelle.EnChaine();
   AArticle.OrigineCreation = NetTableTrv_Statut::OrigineCreationDeLibelle(AArticle.Libelle);
   AArticle.Statut = NetTableTrvStatutStatut(this, AErreur, ANet.Statut);

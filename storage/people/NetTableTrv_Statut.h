@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/people/TableTrv_Statut.h"
@@ -18,47 +19,27 @@
 class TNetBase;
 
 // Current record, 10 bytes as stored (the text counts 4).
-struct TypeNetStatut {
-  uint32_t Ident;
-  TypeOrigineCreationStatutProfesseur OrigineCreation;
-  Chaine Libelle;
-  TypeStatutProfesseur Statut;
-};
-MK_TYPEINFO_RECORD(TypeNetStatut, MK_CHAMP(TypeNetStatut, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatut, OrigineCreation, &TypeInfo_TypeOrigineCreationStatutProfesseur),
-                   MK_CHAMP(TypeNetStatut, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetStatut, Statut, &TypeInfo_TypeStatutProfesseur));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetStatut) == 10);
+#define MK_CHAMPS_TypeNetStatut(CHAMP)                                                                                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                    \
+  CHAMP(TypeOrigineCreationStatutProfesseur, OrigineCreation, &TypeInfo_TypeOrigineCreationStatutProfesseur, Ecriture) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                                      \
+  CHAMP(TypeStatutProfesseur, Statut, &TypeInfo_TypeStatutProfesseur, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetStatut, 10);
 
-#pragma pack(push, 1)
 // Every product below 20, 108 bytes.
-struct TypeNetStatutTrvAvant20_0_0 {
-  uint32_t Ident;
-  TypeOrigineCreationStatutProfesseur OrigineCreation;
-  TypeChaineCourte50 Libelle;
-  TypeStatutProfesseur Statut;
-};
+#define MK_CHAMPS_TypeNetStatutTrvAvant20_0_0(CHAMP)                                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                \
+  CHAMP(TypeOrigineCreationStatutProfesseur, OrigineCreation, &TypeInfo_TypeOrigineCreationStatutProfesseur, Main) \
+  CHAMP(TypeChaineCourte50, Libelle, &TypeInfo_TypeChaineCourte50, Main)                                           \
+  CHAMP(TypeStatutProfesseur, Statut, &TypeInfo_TypeStatutProfesseur, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetStatutTrvAvant20_0_0, 108);
 // Timetable product below 16, 108 bytes: no origin, a default flag.
-struct TypeNetStatutQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte50 Libelle;
-  TypeStatutProfesseur Statut;
-  Boolean Defaut;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetStatutTrvAvant20_0_0) == 108 && offsetof(TypeNetStatutTrvAvant20_0_0, Libelle) == 5 &&
-              offsetof(TypeNetStatutTrvAvant20_0_0, Statut) == 107);
-static_assert(sizeof(TypeNetStatutQELAvant1600) == 108 && offsetof(TypeNetStatutQELAvant1600, Statut) == 106 &&
-              offsetof(TypeNetStatutQELAvant1600, Defaut) == 107);
-MK_TYPEINFO_RECORD(TypeNetStatutTrvAvant20_0_0, MK_CHAMP(TypeNetStatutTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatutTrvAvant20_0_0, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationStatutProfesseur),
-                   MK_CHAMP(TypeNetStatutTrvAvant20_0_0, Libelle, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetStatutTrvAvant20_0_0, Statut, &TypeInfo_TypeStatutProfesseur));
-MK_TYPEINFO_RECORD(TypeNetStatutQELAvant1600, MK_CHAMP(TypeNetStatutQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatutQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetStatutQELAvant1600, Statut, &TypeInfo_TypeStatutProfesseur),
-                   MK_CHAMP(TypeNetStatutQELAvant1600, Defaut, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetStatutQELAvant1600(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(TypeChaineCourte50, Libelle, &TypeInfo_TypeChaineCourte50, Main)    \
+  CHAMP(TypeStatutProfesseur, Statut, &TypeInfo_TypeStatutProfesseur, Main) \
+  CHAMP(Boolean, Defaut, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetStatutQELAvant1600, 108);
 
 namespace NetTableTrv_Statut {
 
@@ -76,15 +57,13 @@ TypeOrigineCreationStatutProfesseur OrigineCreationDeLibelle(const Chaine& ALibe
 
 // Every field copied both ways. A stored origin or status the enumeration
 // lacks reads as its first value, with an error.
-class TNetStatut : public TNetXiTrvType<TypeStatut, TypeNetStatut, &TypeInfo_TypeNetStatut> {
+class TNetStatut : public TNetXiTrvCopie<TypeStatut, TypeNetStatut, &TypeInfo_TypeNetStatut> {
   MK_CLASSE(TNetStatut);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetStatut& ANet, TypeStatut& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeStatut& AArticle, TypeNetStatut& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                        uint8_t AGenre) override;
 };
 
 // Every field copied, the label from its short string.

@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte10.h"
 #include "storage/common/Type_ChaineCourte3.h"
@@ -17,62 +18,38 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (each text counts 4).
-struct TypeNetStatutEleve {
-  uint32_t Ident;
-  Chaine LibelleLong;
-  Chaine LibelleCourt;
-  Chaine CodeSconet;
-};
-MK_TYPEINFO_RECORD(TypeNetStatutEleve, MK_CHAMP(TypeNetStatutEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatutEleve, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetStatutEleve, LibelleCourt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetStatutEleve, CodeSconet, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetStatutEleve) == 16);
+#define MK_CHAMPS_TypeNetStatutEleve(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)    \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie)  \
+  CHAMP(Chaine, LibelleCourt, &TypeInfo_String, Copie) \
+  CHAMP(Chaine, CodeSconet, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetStatutEleve, 16);
 
-#pragma pack(push, 1)
 // Every product below 20, 114 bytes.
-struct TypeNetStatutEleveTrvAvant20_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte40 LibelleLong;
-  TypeChaineCourte10 LibelleCourt;
-  TypeChaineCourte2 CodeSconet;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetStatutEleveTrvAvant20_0_0(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Main)  \
+  CHAMP(TypeChaineCourte10, LibelleCourt, &TypeInfo_TypeChaineCourte10, Main) \
+  CHAMP(TypeChaineCourte2, CodeSconet, &TypeInfo_TypeChaineCourte2, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetStatutEleveTrvAvant20_0_0, 114);
 // Grades product below 11 (aligned, read raw), 60 bytes.
-struct TypeNetStatutEleveVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte40Ansi LibelleLong;
-  TypeChaineCourte10Ansi LibelleCourt;
-  TypeChaineCourte3Ansi CodeSconet;
-};
-static_assert(sizeof(TypeNetStatutEleveTrvAvant20_0_0) == 114 &&
-              offsetof(TypeNetStatutEleveTrvAvant20_0_0, LibelleCourt) == 86 &&
-              offsetof(TypeNetStatutEleveTrvAvant20_0_0, CodeSconet) == 108);
+#define MK_CHAMPS_TypeNetStatutEleveVLMAvantTarvik(CHAMP)                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                    \
+  CHAMP(TypeChaineCourte40Ansi, LibelleLong, &TypeInfo_TypeChaineCourte40Ansi, Copie)  \
+  CHAMP(TypeChaineCourte10Ansi, LibelleCourt, &TypeInfo_TypeChaineCourte10Ansi, Copie) \
+  CHAMP(TypeChaineCourte3Ansi, CodeSconet, &TypeInfo_TypeChaineCourte3Ansi, Copie)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetStatutEleveVLMAvantTarvik, 60);
 static_assert(sizeof(TypeNetStatutEleveVLMAvantTarvik) == 60 &&
               offsetof(TypeNetStatutEleveVLMAvantTarvik, LibelleLong) == 4 &&
               offsetof(TypeNetStatutEleveVLMAvantTarvik, LibelleCourt) == 45 &&
               offsetof(TypeNetStatutEleveVLMAvantTarvik, CodeSconet) == 56);
-MK_TYPEINFO_RECORD(TypeNetStatutEleveTrvAvant20_0_0,
-                   MK_CHAMP(TypeNetStatutEleveTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatutEleveTrvAvant20_0_0, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetStatutEleveTrvAvant20_0_0, LibelleCourt, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetStatutEleveTrvAvant20_0_0, CodeSconet, &TypeInfo_TypeChaineCourte2));
-MK_TYPEINFO_RECORD(TypeNetStatutEleveVLMAvantTarvik,
-                   MK_CHAMP(TypeNetStatutEleveVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetStatutEleveVLMAvantTarvik, LibelleLong, &TypeInfo_TypeChaineCourte40Ansi),
-                   MK_CHAMP(TypeNetStatutEleveVLMAvantTarvik, LibelleCourt, &TypeInfo_TypeChaineCourte10Ansi),
-                   MK_CHAMP(TypeNetStatutEleveVLMAvantTarvik, CodeSconet, &TypeInfo_TypeChaineCourte3Ansi));
 
 // Every field copied both ways.
-class TNetStatutEleve : public TNetXiTrvType<TypeStatutEleve, TypeNetStatutEleve, &TypeInfo_TypeNetStatutEleve> {
+class TNetStatutEleve : public TNetXiTrvCopie<TypeStatutEleve, TypeNetStatutEleve, &TypeInfo_TypeNetStatutEleve> {
   MK_CLASSE(TNetStatutEleve);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetStatutEleve& ANet, TypeStatutEleve& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeStatutEleve& AArticle, TypeNetStatutEleve& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 // Every field copied from its short string.
@@ -88,15 +65,12 @@ class TNetStatutEleveTrvAvant20_0_0
 };
 
 // Every field copied from its single-byte string (system code page).
-class TNetStatutEleveAvantTarvik
-    : public TNetXiTrvTypeAncien<TypeStatutEleve, TypeNetStatutEleveVLMAvantTarvik,
-                                 &TypeInfo_TypeNetStatutEleveVLMAvantTarvik> {
+class TNetStatutEleveAvantTarvik : public TNetXiTrvCopieAncien<TypeStatutEleve, TypeNetStatutEleveVLMAvantTarvik,
+                                                               &TypeInfo_TypeNetStatutEleveVLMAvantTarvik> {
   MK_CLASSE(TNetStatutEleveAvantTarvik);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetStatutEleveVLMAvantTarvik& ANet, TypeStatutEleve& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 class TInstanciateurStatutEleve {

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/common/ModeleTableTrv.h"
@@ -20,18 +21,13 @@ class TNetBase;
 class TXiDepartement;
 class TXiPays;
 
-struct TypeLieu {
-  uint32_t Ident;
-  uint32_t NumeroDepartement;  // TXiDepartement, 0 for none
-  uint32_t NumeroPays;         // TXiPays, 0 for none
-  Chaine CodeCommuneInsee;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeLieu, MK_CHAMP(TypeLieu, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeLieu, NumeroDepartement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeLieu, NumeroPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeLieu, CodeCommuneInsee, &TypeInfo_String),
-                   MK_CHAMP(TypeLieu, Libelle, &TypeInfo_String));
+#define MK_CHAMPS_TypeLieu(CHAMP)                                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                              \
+  CHAMP(uint32_t, NumeroDepartement, &TypeInfo_Cardinal, Main) /* TXiDepartement, 0 for none */ \
+  CHAMP(uint32_t, NumeroPays, &TypeInfo_Cardinal, Main)        /* TXiPays, 0 for none */        \
+  CHAMP(Chaine, CodeCommuneInsee, &TypeInfo_String, Main)                                       \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeLieu, 20);
 MK_DECLARER_ARTICLE(TypeLieu);
 
 class TXiLieu : public TXiClientServeur<TypeLieu> {
@@ -58,53 +54,31 @@ class TXiLieu : public TXiClientServeur<TypeLieu> {
   std::unordered_map<uint32_t, uint32_t> FVilles;  // place number -> town number
 };
 
-#pragma pack(push, 1)
 // Grades product below 11 (raw), 52 bytes.
-struct TypeNetLieuVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentDepartement;
-  uint32_t IdentPays;
-  TypeChaineCourte30Ansi Libelle;
-  TypeChaineCourteNAnsi<8> CodeCommuneInsee;
-};
+#define MK_CHAMPS_TypeNetLieuVLMAvant11_0_0(CHAMP)                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(uint32_t, IdentDepartement, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(TypeChaineCourte30Ansi, Libelle, &TypeInfo_TypeChaineCourte30Ansi, Main) \
+  CHAMP(TypeChaineCourteNAnsi<8>, CodeCommuneInsee, &TypeInfo_ChaineCourteAnsiStockee8, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLieuVLMAvant11_0_0, 52);
 // Grades product from 11 to below 12, 86 bytes.
-struct TypeNetLieuVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentDepartement;
-  uint32_t IdentPays;
-  TypeChaineCourte30 Libelle;
-  TypeChaineCourte5 CodeCommuneInsee;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetLieuVLMAvant11_0_0) == 52 && offsetof(TypeNetLieuVLMAvant11_0_0, Libelle) == 12 &&
-              offsetof(TypeNetLieuVLMAvant11_0_0, CodeCommuneInsee) == 43);
-static_assert(sizeof(TypeNetLieuVLMAvant12_0_0) == 86 && offsetof(TypeNetLieuVLMAvant12_0_0, Libelle) == 12 &&
-              offsetof(TypeNetLieuVLMAvant12_0_0, CodeCommuneInsee) == 74);
-MK_TYPEINFO_RECORD(TypeNetLieuVLMAvant11_0_0, MK_CHAMP(TypeNetLieuVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuVLMAvant11_0_0, IdentDepartement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuVLMAvant11_0_0, IdentPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetLieuVLMAvant11_0_0, CodeCommuneInsee, &TypeInfo_ChaineCourteAnsiStockee8));
-MK_TYPEINFO_RECORD(TypeNetLieuVLMAvant12_0_0, MK_CHAMP(TypeNetLieuVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuVLMAvant12_0_0, IdentDepartement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuVLMAvant12_0_0, IdentPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetLieuVLMAvant12_0_0, CodeCommuneInsee, &TypeInfo_TypeChaineCourte5));
+#define MK_CHAMPS_TypeNetLieuVLMAvant12_0_0(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentDepartement, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main) \
+  CHAMP(TypeChaineCourte5, CodeCommuneInsee, &TypeInfo_TypeChaineCourte5, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLieuVLMAvant12_0_0, 86);
 
 // Grades product from 12 to below 20, 20 bytes as stored (each text counts 4).
-struct TypeNetLieuVlmAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentDepartement;
-  uint32_t IdentPays;
-  Chaine Libelle;
-  Chaine CodeCommuneInsee;
-};
-MK_TYPEINFO_RECORD(TypeNetLieuVlmAvantTarvik, MK_CHAMP(TypeNetLieuVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuVlmAvantTarvik, IdentDepartement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuVlmAvantTarvik, IdentPays, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuVlmAvantTarvik, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetLieuVlmAvantTarvik, CodeCommuneInsee, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLieuVlmAvantTarvik) == 20);
+#define MK_CHAMPS_TypeNetLieuVlmAvantTarvik(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentDepartement, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)        \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Main)              \
+  CHAMP(Chaine, CodeCommuneInsee, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetLieuVlmAvantTarvik, 20);
 
 // All three formats: the texts read, the department and the country
 // translated (not required).

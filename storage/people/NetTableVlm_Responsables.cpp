@@ -19,6 +19,8 @@
 #include "tables/people/TableTrv_Responsable.h"
 #include "tables/people/TableTrv_Situation.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetResponsablesVLMAvant11_0_0, TypeResponsables);
+
 MK_DEFINIR_CLASSE(TXiResponsables, TXiClientServeur<TypeResponsables>, nullptr)
 MK_DEFINIR_CLASSE(TNetResponsablesVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -191,8 +193,7 @@ void TNetResponsablesVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetResponsable
                                                         TypeResponsables& AArticle, IPtr<IResultat>& AErreur,
                                                         uint8_t AGenre) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.NumeroEREGEP = ANet.NumeroEREGEP;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableVlmResponsablesDepuisNet(this, ANet.Responsable1, AArticle.Responsable1, AErreur);
   NetTableVlmResponsablesDepuisNet(this, ANet.Responsable2, AArticle.Responsable2, AErreur);
   if (AGenre == 0) {

@@ -17,6 +17,7 @@
 #include "foundation/ChaineCourte.h"
 #include "foundation/LoginCrypte.h"
 #include "foundation/MotDePasseCrypte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/common/ModeleTableTrv.h"
 
@@ -24,86 +25,48 @@ class TBaseXiTrv;
 class TNetBase;
 
 // One guardian of a group, as read.
-struct TypeResponsableDeGroupe {
-  Chaine Nom;
-  Chaine Prenoms;
-  Chaine Adresse1;
-  Chaine Adresse2;
-  Chaine Adresse3;
-  Chaine Adresse4;
-  Chaine CodePostal;
-  Chaine Ville;
-  uint32_t NumeroPays;  // TXiPays
-  Chaine Email;
-  uint32_t NumeroSituation;  // TXiSituation
-  uint32_t NumeroCivilite;   // TXiCivilite
-  Boolean Indicateur;        // the stored flag at 304, kept as read
-  Boolean DestinataireBulletin;
-  Boolean DestinataireInfosEleve;
-  TypeMotDePasseCrypte MotDePasse;
-  Chaine TelephoneFixe;
-  Chaine Indicatif;
-  Chaine TelephonePortable;
-  Chaine AutreTelephone;
-  Boolean SMSAutorise;
-  Boolean EmailAutorise;
-  Boolean DestinataireInfosProfesseur;
-  Boolean MasquerMDP;
-  TypeLoginCrypte Login;
-  TypeLoginCrypte LoginENT;
-  uint32_t NumeroProfession;  // TXiProfession
-  uint32_t IdPrv;
-  Boolean AdressePrivee;
-  uint32_t NbEnfantsACharge;
-  uint32_t NbEnfantsSecondDegre;
-  uint32_t NbEnfantsEtablissement;
-  Boolean EstExtrait;  // set when the group is read as a creation
-};
-MK_TYPEINFO_RECORD(
-    TypeResponsableDeGroupe, MK_CHAMP(TypeResponsableDeGroupe, Nom, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, Prenoms, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, Adresse1, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, Adresse2, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, Adresse3, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, Adresse4, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, CodePostal, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, Ville, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, NumeroPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeResponsableDeGroupe, Email, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, NumeroSituation, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeResponsableDeGroupe, NumeroCivilite, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeResponsableDeGroupe, Indicateur, &TypeInfo_Boolean),
-    MK_CHAMP(TypeResponsableDeGroupe, DestinataireBulletin, &TypeInfo_Boolean),
-    MK_CHAMP(TypeResponsableDeGroupe, DestinataireInfosEleve, &TypeInfo_Boolean),
-    MK_CHAMP(TypeResponsableDeGroupe, MotDePasse, &TypeInfo_TypeMotDePasseCrypte),
-    MK_CHAMP(TypeResponsableDeGroupe, TelephoneFixe, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, Indicatif, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, TelephonePortable, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, AutreTelephone, &TypeInfo_String),
-    MK_CHAMP(TypeResponsableDeGroupe, SMSAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeResponsableDeGroupe, EmailAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeResponsableDeGroupe, DestinataireInfosProfesseur, &TypeInfo_Boolean),
-    MK_CHAMP(TypeResponsableDeGroupe, MasquerMDP, &TypeInfo_Boolean),
-    MK_CHAMP(TypeResponsableDeGroupe, Login, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeResponsableDeGroupe, LoginENT, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeResponsableDeGroupe, NumeroProfession, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeResponsableDeGroupe, IdPrv, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeResponsableDeGroupe, AdressePrivee, &TypeInfo_Boolean),
-    MK_CHAMP(TypeResponsableDeGroupe, NbEnfantsACharge, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeResponsableDeGroupe, NbEnfantsSecondDegre, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeResponsableDeGroupe, NbEnfantsEtablissement, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeResponsableDeGroupe, EstExtrait, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeResponsableDeGroupe(CHAMP)                                                        \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Main)                                                            \
+  CHAMP(Chaine, Prenoms, &TypeInfo_String, Main)                                                        \
+  CHAMP(Chaine, Adresse1, &TypeInfo_String, Main)                                                       \
+  CHAMP(Chaine, Adresse2, &TypeInfo_String, Main)                                                       \
+  CHAMP(Chaine, Adresse3, &TypeInfo_String, Main)                                                       \
+  CHAMP(Chaine, Adresse4, &TypeInfo_String, Main)                                                       \
+  CHAMP(Chaine, CodePostal, &TypeInfo_String, Main)                                                     \
+  CHAMP(Chaine, Ville, &TypeInfo_String, Main)                                                          \
+  CHAMP(uint32_t, NumeroPays, &TypeInfo_Cardinal, Main) /* TXiPays */                                   \
+  CHAMP(Chaine, Email, &TypeInfo_String, Main)                                                          \
+  CHAMP(uint32_t, NumeroSituation, &TypeInfo_Cardinal, Main) /* TXiSituation */                         \
+  CHAMP(uint32_t, NumeroCivilite, &TypeInfo_Cardinal, Main)  /* TXiCivilite */                          \
+  CHAMP(Boolean, Indicateur, &TypeInfo_Boolean, Main)        /* the stored flag at 304, kept as read */ \
+  CHAMP(Boolean, DestinataireBulletin, &TypeInfo_Boolean, Main)                                         \
+  CHAMP(Boolean, DestinataireInfosEleve, &TypeInfo_Boolean, Main)                                       \
+  CHAMP(TypeMotDePasseCrypte, MotDePasse, &TypeInfo_TypeMotDePasseCrypte, Main)                         \
+  CHAMP(Chaine, TelephoneFixe, &TypeInfo_String, Main)                                                  \
+  CHAMP(Chaine, Indicatif, &TypeInfo_String, Main)                                                      \
+  CHAMP(Chaine, TelephonePortable, &TypeInfo_String, Main)                                              \
+  CHAMP(Chaine, AutreTelephone, &TypeInfo_String, Main)                                                 \
+  CHAMP(Boolean, SMSAutorise, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(Boolean, EmailAutorise, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, DestinataireInfosProfesseur, &TypeInfo_Boolean, Main)                                  \
+  CHAMP(Boolean, MasquerMDP, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(TypeLoginCrypte, Login, &TypeInfo_TypeLoginCrypte, Main)                                        \
+  CHAMP(TypeLoginCrypte, LoginENT, &TypeInfo_TypeLoginCrypte, Main)                                     \
+  CHAMP(uint32_t, NumeroProfession, &TypeInfo_Cardinal, Main) /* TXiProfession */                       \
+  CHAMP(uint32_t, IdPrv, &TypeInfo_Cardinal, Main)                                                      \
+  CHAMP(Boolean, AdressePrivee, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(uint32_t, NbEnfantsACharge, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(uint32_t, NbEnfantsSecondDegre, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint32_t, NbEnfantsEtablissement, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(Boolean, EstExtrait, &TypeInfo_Boolean, Main) /* set when the group is read as a creation */
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeResponsableDeGroupe, 632);
 
-struct TypeResponsables {
-  uint32_t Ident;
-  uint32_t NumeroEREGEP;
-  TypeResponsableDeGroupe Responsable1;  // rank 1
-  TypeResponsableDeGroupe Responsable2;  // rank 2
-};
-MK_TYPEINFO_RECORD(TypeResponsables, MK_CHAMP(TypeResponsables, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeResponsables, NumeroEREGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeResponsables, Responsable1, &TypeInfo_TypeResponsableDeGroupe),
-                   MK_CHAMP(TypeResponsables, Responsable2, &TypeInfo_TypeResponsableDeGroupe));
+#define MK_CHAMPS_TypeResponsables(CHAMP)                                                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                   \
+  CHAMP(uint32_t, NumeroEREGEP, &TypeInfo_Cardinal, Main)                                            \
+  CHAMP(TypeResponsableDeGroupe, Responsable1, &TypeInfo_TypeResponsableDeGroupe, Main) /* rank 1 */ \
+  CHAMP(TypeResponsableDeGroupe, Responsable2, &TypeInfo_TypeResponsableDeGroupe, Main) /* rank 2 */
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeResponsables, 1272);
 MK_DECLARER_ARTICLE(TypeResponsables);
 
 class TXiResponsables : public TXiClientServeur<TypeResponsables> {
@@ -140,120 +103,50 @@ class TXiResponsables : public TXiClientServeur<TypeResponsables> {
   std::unordered_map<uint32_t, TInfosResponsable> FResponsables;     // guardian number -> its infos
 };
 
-#pragma pack(push, 1)
 // One guardian of a stored group, 508 bytes (single-byte texts).
-struct TypeNetResponsableVLMAvant11_0_0 {
-  TypeChaineCourteNAnsi<25> Nom;
-  TypeChaineCourteNAnsi<25> Prenoms;
-  TypeChaineCourteNAnsi<32> Adresse1;
-  TypeChaineCourteNAnsi<32> Adresse2;
-  TypeChaineCourteNAnsi<32> Adresse3;
-  TypeChaineCourteNAnsi<32> Adresse4;
-  TypeChaineCourteNAnsi<10> CodePostal;
-  TypeChaineCourteNAnsi<32> Ville;
-  uint32_t IdentPays;
-  TypeChaineCourteNAnsi<60> Email;
-  uint8_t Remplissage1[3];
-  uint32_t IdentSituation;
-  uint32_t IdentCivilite;
-  uint8_t Indicateur;
-  Boolean DestinataireBulletin;
-  Boolean DestinataireInfosEleve;
-  uint8_t MotDePasse[16];
-  TypeChaineCourteNAnsi<20> TelephoneFixe;
-  TypeChaineCourteNAnsi<20> Indicatif;
-  TypeChaineCourteNAnsi<20> TelephonePortable;
-  TypeChaineCourteNAnsi<20> AutreTelephone;
-  Boolean SMSAutorise;
-  Boolean EmailAutorise;
-  Boolean DestinataireInfosProfesseur;
-  Boolean MasquerMDP;
-  uint8_t Login[36];
-  uint8_t LoginENT[36];
-  uint8_t Remplissage2[1];
-  uint32_t IdentProfession;
-  uint32_t IdPrv;
-  uint32_t AdressePrivee;  // its low byte is the flag
-  uint32_t NbEnfantsACharge;
-  uint32_t NbEnfantsSecondDegre;
-  uint32_t NbEnfantsEtablissement;
-};
+#define MK_CHAMPS_TypeNetResponsableVLMAvant11_0_0(CHAMP)                                        \
+  CHAMP(TypeChaineCourteNAnsi<25>, Nom, &TypeInfo_ChaineCourteAnsiStockee25, Main)               \
+  CHAMP(TypeChaineCourteNAnsi<25>, Prenoms, &TypeInfo_ChaineCourteAnsiStockee25, Main)           \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse1, &TypeInfo_ChaineCourteAnsiStockee32, Main)          \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse2, &TypeInfo_ChaineCourteAnsiStockee32, Main)          \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse3, &TypeInfo_ChaineCourteAnsiStockee32, Main)          \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse4, &TypeInfo_ChaineCourteAnsiStockee32, Main)          \
+  CHAMP(TypeChaineCourteNAnsi<10>, CodePostal, &TypeInfo_ChaineCourteAnsiStockee10, Main)        \
+  CHAMP(TypeChaineCourteNAnsi<32>, Ville, &TypeInfo_ChaineCourteAnsiStockee32, Main)             \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(TypeChaineCourteNAnsi<60>, Email, &TypeInfo_ChaineCourteAnsiStockee60, Main)             \
+  CHAMP(uint8_t[3], Remplissage1, &TypeInfo_Octets3, Main)                                       \
+  CHAMP(uint32_t, IdentSituation, &TypeInfo_Cardinal, Main)                                      \
+  CHAMP(uint32_t, IdentCivilite, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint8_t, Indicateur, &TypeInfo_Byte, Main)                                               \
+  CHAMP(Boolean, DestinataireBulletin, &TypeInfo_Boolean, Main)                                  \
+  CHAMP(Boolean, DestinataireInfosEleve, &TypeInfo_Boolean, Main)                                \
+  CHAMP(uint8_t[16], MotDePasse, &TypeInfo_Octets16, Main)                                       \
+  CHAMP(TypeChaineCourteNAnsi<20>, TelephoneFixe, &TypeInfo_ChaineCourteAnsiStockee20, Main)     \
+  CHAMP(TypeChaineCourteNAnsi<20>, Indicatif, &TypeInfo_ChaineCourteAnsiStockee20, Main)         \
+  CHAMP(TypeChaineCourteNAnsi<20>, TelephonePortable, &TypeInfo_ChaineCourteAnsiStockee20, Main) \
+  CHAMP(TypeChaineCourteNAnsi<20>, AutreTelephone, &TypeInfo_ChaineCourteAnsiStockee20, Main)    \
+  CHAMP(Boolean, SMSAutorise, &TypeInfo_Boolean, Main)                                           \
+  CHAMP(Boolean, EmailAutorise, &TypeInfo_Boolean, Main)                                         \
+  CHAMP(Boolean, DestinataireInfosProfesseur, &TypeInfo_Boolean, Main)                           \
+  CHAMP(Boolean, MasquerMDP, &TypeInfo_Boolean, Main)                                            \
+  CHAMP(uint8_t[36], Login, &TypeInfo_Octets36, Main)                                            \
+  CHAMP(uint8_t[36], LoginENT, &TypeInfo_Octets36, Main)                                         \
+  CHAMP(uint8_t[1], Remplissage2, &TypeInfo_Octets1, Main)                                       \
+  CHAMP(uint32_t, IdentProfession, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(uint32_t, IdPrv, &TypeInfo_Cardinal, Main)                                               \
+  CHAMP(uint32_t, AdressePrivee, &TypeInfo_Cardinal, Main) /* its low byte is the flag */        \
+  CHAMP(uint32_t, NbEnfantsACharge, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(uint32_t, NbEnfantsSecondDegre, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(uint32_t, NbEnfantsEtablissement, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetResponsableVLMAvant11_0_0, 508);
 // A stored group, 1024 bytes, read raw.
-struct TypeNetResponsablesVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t NumeroEREGEP;
-  TypeNetResponsableVLMAvant11_0_0 Responsable1;
-  TypeNetResponsableVLMAvant11_0_0 Responsable2;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetResponsableVLMAvant11_0_0) == 508 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, Prenoms) == 26 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, Adresse1) == 52 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, Adresse4) == 151 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, CodePostal) == 184 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, Ville) == 195 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, IdentPays) == 228 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, Email) == 232 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, IdentSituation) == 296 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, IdentCivilite) == 300 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, Indicateur) == 304 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, MotDePasse) == 307 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, TelephoneFixe) == 323 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, Indicatif) == 344 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, TelephonePortable) == 365 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, AutreTelephone) == 386 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, SMSAutorise) == 407 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, MasquerMDP) == 410 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, Login) == 411 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, LoginENT) == 447 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, IdentProfession) == 484 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, IdPrv) == 488 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, AdressePrivee) == 492 &&
-              offsetof(TypeNetResponsableVLMAvant11_0_0, NbEnfantsEtablissement) == 504);
-static_assert(sizeof(TypeNetResponsablesVLMAvant11_0_0) == 1024 &&
-              offsetof(TypeNetResponsablesVLMAvant11_0_0, Responsable1) == 8 &&
-              offsetof(TypeNetResponsablesVLMAvant11_0_0, Responsable2) == 516);
-
-MK_TYPEINFO_RECORD(
-    TypeNetResponsableVLMAvant11_0_0, MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee25),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Prenoms, &TypeInfo_ChaineCourteAnsiStockee25),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Adresse1, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Adresse2, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Adresse3, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Adresse4, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, CodePostal, &TypeInfo_ChaineCourteAnsiStockee10),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Ville, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, IdentPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Email, &TypeInfo_ChaineCourteAnsiStockee60),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets3),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, IdentSituation, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, IdentCivilite, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Indicateur, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, DestinataireBulletin, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, DestinataireInfosEleve, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, MotDePasse, &TypeInfo_Octets16),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, TelephoneFixe, &TypeInfo_ChaineCourteAnsiStockee20),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Indicatif, &TypeInfo_ChaineCourteAnsiStockee20),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, TelephonePortable, &TypeInfo_ChaineCourteAnsiStockee20),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, AutreTelephone, &TypeInfo_ChaineCourteAnsiStockee20),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, SMSAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, EmailAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, DestinataireInfosProfesseur, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, MasquerMDP, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Login, &TypeInfo_Octets36),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, LoginENT, &TypeInfo_Octets36),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets1),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, IdentProfession, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, IdPrv, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, AdressePrivee, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, NbEnfantsACharge, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, NbEnfantsSecondDegre, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetResponsableVLMAvant11_0_0, NbEnfantsEtablissement, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetResponsablesVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetResponsablesVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesVLMAvant11_0_0, NumeroEREGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetResponsablesVLMAvant11_0_0, Responsable1, &TypeInfo_TypeNetResponsableVLMAvant11_0_0),
-                   MK_CHAMP(TypeNetResponsablesVLMAvant11_0_0, Responsable2, &TypeInfo_TypeNetResponsableVLMAvant11_0_0));
+#define MK_CHAMPS_TypeNetResponsablesVLMAvant11_0_0(CHAMP)                                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                       \
+  CHAMP(uint32_t, NumeroEREGEP, &TypeInfo_Cardinal, Copie)                                                \
+  CHAMP(TypeNetResponsableVLMAvant11_0_0, Responsable1, &TypeInfo_TypeNetResponsableVLMAvant11_0_0, Main) \
+  CHAMP(TypeNetResponsableVLMAvant11_0_0, Responsable2, &TypeInfo_TypeNetResponsableVLMAvant11_0_0, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetResponsablesVLMAvant11_0_0, 1024);
 
 // The group read into its temporary row (references translated, not
 // required; legacy scrambled fields converted), then its guardians found or

@@ -9,6 +9,8 @@
 #include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetAbsenceInternat, TypeAbsenceInternat);
+
 MK_DEFINIR_CLASSE(TNetAbsenceInternat, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAbsenceInternatVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -38,27 +40,20 @@ void TNetAbsenceInternat::ConvertirDepuisNet(const TypeNetAbsenceInternat& ANet,
                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrvAbsenceInternatDepuisNet(this, ANet, AArticle, AErreur);
-  AArticle.EnvoyerLettre = ANet.EnvoyerLettre;
-  AArticle.EnvoyerSMS = ANet.EnvoyerSMS;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetAbsenceInternat::ConvertirVersNet(const TypeAbsenceInternat& AArticle, TypeNetAbsenceInternat& ANet,
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
   ANet.IdentMotif =
       NumeroVersIdent(base->XiMotifAbsenceEleve(), AArticle.NumeroMotif, false, 0, false, AErreur, GetXi());
-  ANet.DateDebut = AArticle.DateDebut;
-  ANet.DateFin = AArticle.DateFin;
-  ANet.Reglee = AArticle.Reglee;
   ANet.IdentLettreType =
       NumeroVersIdent(base->XiLettreType(), AArticle.NumeroLettreType, false, 0, false, AErreur, GetXi());
-  ANet.DateEcheance = AArticle.DateEcheance;
-  ANet.EnvoyerLettre = AArticle.EnvoyerLettre;
   ANet.IdentSMSType = NumeroVersIdent(base->XiSMSType(), AArticle.NumeroSMSType, false, 0, false, AErreur, GetXi());
-  ANet.EnvoyerSMS = AArticle.EnvoyerSMS;
 }
 
 void TNetAbsenceInternatVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAbsenceInternatVLMAvant11_0_0& ANet,

@@ -8,6 +8,8 @@
 #include "tables/communication/TableTrv_LettreType.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetAbsenceRepas, TypeAbsenceRepas);
+
 MK_DEFINIR_CLASSE(TNetAbsenceRepas, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAbsenceRepasVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -35,25 +37,18 @@ void TNetAbsenceRepas::ConvertirDepuisNet(const TypeNetAbsenceRepas& ANet, TypeA
                                           IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrvAbsenceRepasDepuisNet(this, ANet, AArticle, AErreur);
-  AArticle.EnvoyerLettre = ANet.EnvoyerLettre;
-  AArticle.EnvoyerSMS = ANet.EnvoyerSMS;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetAbsenceRepas::ConvertirVersNet(const TypeAbsenceRepas& AArticle, TypeNetAbsenceRepas& ANet,
                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
-  ANet.DateRepas = AArticle.DateRepas;
-  ANet.GenreAbsenceRepas = AArticle.GenreAbsenceRepas;
-  ANet.Reglee = AArticle.Reglee;
   ANet.IdentLettreType =
       NumeroVersIdent(base->XiLettreType(), AArticle.NumeroLettreType, false, 0, false, AErreur, GetXi());
-  ANet.DateEcheance = AArticle.DateEcheance;
-  ANet.EnvoyerLettre = AArticle.EnvoyerLettre;
   ANet.IdentSMSType = NumeroVersIdent(base->XiSMSType(), AArticle.NumeroSMSType, false, 0, false, AErreur, GetXi());
-  ANet.EnvoyerSMS = AArticle.EnvoyerSMS;
 }
 
 void TNetAbsenceRepasVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAbsenceRepasVLMAvant11_0_0& ANet,

@@ -7,76 +7,41 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_AbsenceRepas.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 37 bytes.
-struct TypeNetAbsenceRepas {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  TDateTime DateRepas;
-  TypeGenreAbsenceRepas GenreAbsenceRepas;
-  Boolean Reglee;
-  uint32_t IdentLettreType;
-  TDateTime DateEcheance;
-  Boolean EnvoyerLettre;
-  uint32_t IdentSMSType;
-  Boolean EnvoyerSMS;
-};
+#define MK_CHAMPS_TypeNetAbsenceRepas(CHAMP)                                                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                       \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                      \
+  CHAMP(TDateTime, DateRepas, &TypeInfo_TDateTime, Ecriture)                                 \
+  CHAMP(TypeGenreAbsenceRepas, GenreAbsenceRepas, &TypeInfo_TypeGenreAbsenceRepas, Ecriture) \
+  CHAMP(Boolean, Reglee, &TypeInfo_Boolean, Ecriture)                                        \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(TDateTime, DateEcheance, &TypeInfo_TDateTime, Ecriture)                              \
+  CHAMP(Boolean, EnvoyerLettre, &TypeInfo_Boolean, Copie)                                    \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(Boolean, EnvoyerSMS, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAbsenceRepas, 37);
 // Grades product below 11, aligned, 48 bytes.
-struct TypeNetAbsenceRepasVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  TDateTime DateRepas;
-  TypeGenreAbsenceRepas GenreAbsenceRepas;
-  Boolean Reglee;
-  uint8_t Remplissage1[1];
-  uint32_t IdentLettreType;
-  TDateTime DateEcheance;
-  Boolean Selectionnee;
-  uint8_t Remplissage2[3];
-  uint32_t IdentSMSType;
-  Boolean SMSSelectionne;
-  uint8_t Remplissage3[7];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetAbsenceRepas) == 37 && offsetof(TypeNetAbsenceRepas, GenreAbsenceRepas) == 16 &&
-              offsetof(TypeNetAbsenceRepas, Reglee) == 18 && offsetof(TypeNetAbsenceRepas, IdentLettreType) == 19 &&
-              offsetof(TypeNetAbsenceRepas, DateEcheance) == 23 && offsetof(TypeNetAbsenceRepas, EnvoyerLettre) == 31 &&
-              offsetof(TypeNetAbsenceRepas, IdentSMSType) == 32 && offsetof(TypeNetAbsenceRepas, EnvoyerSMS) == 36);
-static_assert(sizeof(TypeNetAbsenceRepasVLMAvant11_0_0) == 48 &&
-              offsetof(TypeNetAbsenceRepasVLMAvant11_0_0, IdentLettreType) == 20 &&
-              offsetof(TypeNetAbsenceRepasVLMAvant11_0_0, DateEcheance) == 24 &&
-              offsetof(TypeNetAbsenceRepasVLMAvant11_0_0, Selectionnee) == 32 &&
-              offsetof(TypeNetAbsenceRepasVLMAvant11_0_0, IdentSMSType) == 36 &&
-              offsetof(TypeNetAbsenceRepasVLMAvant11_0_0, SMSSelectionne) == 40);
-MK_TYPEINFO_RECORD(TypeNetAbsenceRepas, MK_CHAMP(TypeNetAbsenceRepas, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRepas, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRepas, DateRepas, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetAbsenceRepas, GenreAbsenceRepas, &TypeInfo_TypeGenreAbsenceRepas),
-                   MK_CHAMP(TypeNetAbsenceRepas, Reglee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceRepas, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRepas, DateEcheance, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetAbsenceRepas, EnvoyerLettre, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceRepas, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRepas, EnvoyerSMS, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetAbsenceRepasVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, DateRepas, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, GenreAbsenceRepas, &TypeInfo_TypeGenreAbsenceRepas),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Reglee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets1),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, DateEcheance, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Selectionnee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, SMSSelectionne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceRepasVLMAvant11_0_0, Remplissage3, &TypeInfo_Octets7));
+#define MK_CHAMPS_TypeNetAbsenceRepasVLMAvant11_0_0(CHAMP)                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                  \
+  CHAMP(TDateTime, DateRepas, &TypeInfo_TDateTime, Main)                                 \
+  CHAMP(TypeGenreAbsenceRepas, GenreAbsenceRepas, &TypeInfo_TypeGenreAbsenceRepas, Main) \
+  CHAMP(Boolean, Reglee, &TypeInfo_Boolean, Main)                                        \
+  CHAMP(uint8_t[1], Remplissage1, &TypeInfo_Octets1, Main)                               \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(TDateTime, DateEcheance, &TypeInfo_TDateTime, Main)                              \
+  CHAMP(Boolean, Selectionnee, &TypeInfo_Boolean, Main)                                  \
+  CHAMP(uint8_t[3], Remplissage2, &TypeInfo_Octets3, Main)                               \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(Boolean, SMSSelectionne, &TypeInfo_Boolean, Main)                                \
+  CHAMP(uint8_t[7], Remplissage3, &TypeInfo_Octets7, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAbsenceRepasVLMAvant11_0_0, 48);
 
 // Every field copied (the two meals' states as stored); the pupil required,
 // the letter and SMS optional.

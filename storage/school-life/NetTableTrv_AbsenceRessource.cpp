@@ -9,6 +9,9 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/school-life/TableTrv_MotifAbsenceRessource.h"
 
+MK_COPIES_STOCKEES(TypeNetAbsenceRessource, TypeAbsenceRessource);
+MK_COPIES_STOCKEES_LECTURE(TypeNetVLMAbsenceRessourceAvantTarvik, TypeAbsenceRessource);
+
 MK_DEFINIR_CLASSE(TNetAbsenceRessource, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAbsenceQELAvant1600, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetVlmAbsenceRessourceAvantTarvik, TNetXiTrv, nullptr)
@@ -46,16 +49,14 @@ void TNetAbsenceRessource::ConvertirDepuisNet(const TypeNetAbsenceRessource& ANe
   AErreur.reset();
   NetTableTrvAbsenceRessourceDepuisNet(this, ANet.Ident, ANet.PlaceDebut, ANet.PlaceFin, ANet.IdentMotif,
                                        ANet.GenreRessource, ANet.IdentRessource, AArticle, AErreur);
-  AArticle.MemoAbsence = ANet.MemoAbsence;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetAbsenceRessource::ConvertirVersNet(const TypeAbsenceRessource& AArticle, TypeNetAbsenceRessource& ANet,
                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.PlaceDebut = AArticle.PlaceDebut;
-  ANet.PlaceFin = AArticle.PlaceFin;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMotif =
       NumeroVersIdent(base->XiMotifAbsenceRessource(), AArticle.NumeroMotif, true, 0, false, AErreur, GetXi());
   ANet.GenreRessource = static_cast<uint8_t>(AArticle.GenreRessource);
@@ -66,7 +67,6 @@ void TNetAbsenceRessource::ConvertirVersNet(const TypeAbsenceRessource& AArticle
     ANet.IdentRessource = NumeroVersIdent(base->GetTableDeGenreRessource(AArticle.GenreRessource),
                                           AArticle.NumeroRessource, true, 0, false, AErreur, GetXi());
   }
-  ANet.MemoAbsence = AArticle.MemoAbsence;
 }
 
 void TNetAbsenceQELAvant1600::ConvertirDepuisNet(const TypeNetAbsenceQELAvant1600& ANet,
@@ -83,9 +83,7 @@ void TNetVlmAbsenceRessourceAvantTarvik::ConvertirDepuisNet(const TypeNetVLMAbse
                                                             uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.PlaceDebut = ANet.PlaceDebut;
-  AArticle.PlaceFin = ANet.PlaceFin;
+  CopierChampsDepuisNet(ANet, AArticle);
   TXiMotifAbsenceRessource* motifs = base->XiMotifAbsenceRessource();
   AArticle.NumeroMotif = IdentVersNumero(motifs, ANet.IdentMotif, false, 0, false, AErreur, GetXi());
   if (AArticle.NumeroMotif == 0 && motifs != nullptr)

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/school-life/TableTrv_AbsenceRessource.h"
 
@@ -17,60 +18,34 @@ class TNetBase;
 
 // Current record, 25 bytes as stored (the memo counts 4); the kind is its
 // enumeration's byte.
-struct TypeNetAbsenceRessource {
-  uint32_t Ident;
-  uint32_t PlaceDebut;
-  uint32_t PlaceFin;
-  uint32_t IdentMotif;
-  uint8_t GenreRessource;
-  uint32_t IdentRessource;
-  Chaine MemoAbsence;
-};
-MK_TYPEINFO_RECORD(TypeNetAbsenceRessource, MK_CHAMP(TypeNetAbsenceRessource, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRessource, PlaceDebut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRessource, PlaceFin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRessource, IdentMotif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRessource, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetAbsenceRessource, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceRessource, MemoAbsence, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAbsenceRessource) == 25);
+#define MK_CHAMPS_TypeNetAbsenceRessource(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)      \
+  CHAMP(uint32_t, PlaceDebut, &TypeInfo_Cardinal, Ecriture) \
+  CHAMP(uint32_t, PlaceFin, &TypeInfo_Cardinal, Ecriture)   \
+  CHAMP(uint32_t, IdentMotif, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)      \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, MemoAbsence, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetAbsenceRessource, 25);
 
-#pragma pack(push, 1)
 // Timetable product below 16, 21 bytes.
-struct TypeNetAbsenceQELAvant1600 {
-  uint32_t Ident;
-  uint32_t PlaceDebut;
-  uint32_t PlaceFin;
-  uint32_t IdentMotif;
-  uint8_t GenreRessource;
-  uint32_t IdentRessource;
-};
+#define MK_CHAMPS_TypeNetAbsenceQELAvant1600(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, PlaceDebut, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, PlaceFin, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentMotif, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)  \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAbsenceQELAvant1600, 21);
 // Grades product below 20 (and below 11), teachers only, 20 bytes.
-struct TypeNetVLMAbsenceRessourceAvantTarvik {
-  uint32_t Ident;
-  uint32_t PlaceDebut;
-  uint32_t PlaceFin;
-  uint32_t IdentMotif;
-  uint32_t IdentProfesseur;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetVLMAbsenceRessourceAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(uint32_t, PlaceDebut, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(uint32_t, PlaceFin, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint32_t, IdentMotif, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetVLMAbsenceRessourceAvantTarvik, 20);
 using TypeNetAbsenceProfesseurVLMAvant11_0_0 = TypeNetVLMAbsenceRessourceAvantTarvik;
-static_assert(sizeof(TypeNetAbsenceQELAvant1600) == 21 && offsetof(TypeNetAbsenceQELAvant1600, GenreRessource) == 16 &&
-              offsetof(TypeNetAbsenceQELAvant1600, IdentRessource) == 17);
-static_assert(sizeof(TypeNetVLMAbsenceRessourceAvantTarvik) == 20 &&
-              offsetof(TypeNetVLMAbsenceRessourceAvantTarvik, IdentProfesseur) == 16);
-MK_TYPEINFO_RECORD(TypeNetAbsenceQELAvant1600, MK_CHAMP(TypeNetAbsenceQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceQELAvant1600, PlaceDebut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceQELAvant1600, PlaceFin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceQELAvant1600, IdentMotif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceQELAvant1600, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetAbsenceQELAvant1600, IdentRessource, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetVLMAbsenceRessourceAvantTarvik,
-                   MK_CHAMP(TypeNetVLMAbsenceRessourceAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetVLMAbsenceRessourceAvantTarvik, PlaceDebut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetVLMAbsenceRessourceAvantTarvik, PlaceFin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetVLMAbsenceRessourceAvantTarvik, IdentMotif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetVLMAbsenceRessourceAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal));
 
 // The reason and the resource (through the table of its kind) required; a
 // kind beyond the five resource kinds gives no resource and the error

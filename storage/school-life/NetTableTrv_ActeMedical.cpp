@@ -3,38 +3,21 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetActeMedical, TypeActeMedical);
+MK_COPIES_STOCKEES_LECTURE(TypeNetActeMedicalTrvAvant20_0_0, TypeActeMedical);
+MK_COPIES_STOCKEES_LECTURE(TypeNetActeMedicalVLMAvant11_0_0, TypeActeMedical);
+
 MK_DEFINIR_CLASSE(TNetActeMedical, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetActeMedicalTrvAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetActeMedicalVLMAvant11_0_0, TNetXiTrv, nullptr)
 
-void TNetActeMedical::ConvertirDepuisNet(const TypeNetActeMedical& ANet, TypeActeMedical& AArticle,
-                                         IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetActeMedical::ConvertirVersNet(const TypeActeMedical& AArticle, TypeNetActeMedical& ANet,
-                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-}
-
 void TNetActeMedicalTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetActeMedicalTrvAvant20_0_0& ANet,
                                                        TypeActeMedical& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte40>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetActeMedicalTrvAvant20_0_0, Libelle))
                          .EnChaine();
-}
-
-void TNetActeMedicalVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetActeMedicalVLMAvant11_0_0& ANet,
-                                                       TypeActeMedical& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
 }
 
 TNetXi* TInstanciateurActeMedical::Instancier(TNetBase* ANetBase) {

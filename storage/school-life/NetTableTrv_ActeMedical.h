@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_ActeMedical.h"
@@ -17,47 +18,27 @@
 class TNetBase;
 
 // Current record, 8 bytes as stored (the text counts 4).
-struct TypeNetActeMedical {
-  uint32_t Ident;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetActeMedical, MK_CHAMP(TypeNetActeMedical, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetActeMedical, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetActeMedical) == 8);
+#define MK_CHAMPS_TypeNetActeMedical(CHAMP)         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetActeMedical, 8);
 
-#pragma pack(push, 1)
 // Every product below 20, 86 bytes.
-struct TypeNetActeMedicalTrvAvant20_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte40 Libelle;
-};
+#define MK_CHAMPS_TypeNetActeMedicalTrvAvant20_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(TypeChaineCourte40, Libelle, &TypeInfo_TypeChaineCourte40, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetActeMedicalTrvAvant20_0_0, 86);
 // Grades product below 11, 48 bytes.
-struct TypeNetActeMedicalVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<43> Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetActeMedicalTrvAvant20_0_0) == 86 &&
-              offsetof(TypeNetActeMedicalTrvAvant20_0_0, Libelle) == 4);
-static_assert(sizeof(TypeNetActeMedicalVLMAvant11_0_0) == 48 &&
-              offsetof(TypeNetActeMedicalVLMAvant11_0_0, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetActeMedicalTrvAvant20_0_0,
-                   MK_CHAMP(TypeNetActeMedicalTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetActeMedicalTrvAvant20_0_0, Libelle, &TypeInfo_TypeChaineCourte40));
-MK_TYPEINFO_RECORD(TypeNetActeMedicalVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetActeMedicalVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetActeMedicalVLMAvant11_0_0, Libelle,
-                            &TypeInfo_ChaineCourteAnsiStockee43));
+#define MK_CHAMPS_TypeNetActeMedicalVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(TypeChaineCourteNAnsi<43>, Libelle, &TypeInfo_ChaineCourteAnsiStockee43, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetActeMedicalVLMAvant11_0_0, 48);
 
-class TNetActeMedical : public TNetXiTrvType<TypeActeMedical, TypeNetActeMedical, &TypeInfo_TypeNetActeMedical> {
+class TNetActeMedical : public TNetXiTrvCopie<TypeActeMedical, TypeNetActeMedical, &TypeInfo_TypeNetActeMedical> {
   MK_CLASSE(TNetActeMedical);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetActeMedical& ANet, TypeActeMedical& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeActeMedical& AArticle, TypeNetActeMedical& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetActeMedicalTrvAvant20_0_0 : public TNetXiTrvTypeAncien<TypeActeMedical, TypeNetActeMedicalTrvAvant20_0_0,
@@ -70,14 +51,12 @@ class TNetActeMedicalTrvAvant20_0_0 : public TNetXiTrvTypeAncien<TypeActeMedical
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
-class TNetActeMedicalVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeActeMedical, TypeNetActeMedicalVLMAvant11_0_0,
-                                                                 &TypeInfo_TypeNetActeMedicalVLMAvant11_0_0> {
+class TNetActeMedicalVLMAvant11_0_0 : public TNetXiTrvCopieAncien<TypeActeMedical, TypeNetActeMedicalVLMAvant11_0_0,
+                                                                  &TypeInfo_TypeNetActeMedicalVLMAvant11_0_0> {
   MK_CLASSE(TNetActeMedicalVLMAvant11_0_0);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetActeMedicalVLMAvant11_0_0& ANet, TypeActeMedical& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 class TInstanciateurActeMedical {

@@ -9,6 +9,10 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetActeurDossier, TypeActeurDossier);
+MK_COPIES_STOCKEES_LECTURE(TypeNetActeurDossierVLMAvant12_0_0, TypeActeurDossier);
+MK_COPIES_STOCKEES_LECTURE(TypeNetActeurDossierVLMAvant11_0_0, TypeActeurDossier);
+
 MK_DEFINIR_CLASSE(TNetActeurDossier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetActeurDossierVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetActeurDossierVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -30,26 +34,24 @@ TypeOrigineCreationActeurDossier OrigineCreationDeNom(const Chaine& ANom) {
 void TNetActeurDossier::ConvertirDepuisNet(const TypeNetActeurDossier& ANet, TypeActeurDossier& AArticle,
                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationActeurDossier>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation & 0xFF),
                                OCAD_Expl_UnAutreEleve + 1, u"OrigineCreation"));
-  AArticle.Nom = ANet.Nom;
 }
 
 void TNetActeurDossier::ConvertirVersNet(const TypeActeurDossier& AArticle, TypeNetActeurDossier& ANet,
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint32_t>(AArticle.OrigineCreation);
-  ANet.Nom = AArticle.Nom;
 }
 
 void TNetActeurDossierVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetActeurDossierVLMAvant12_0_0& ANet,
                                                          TypeActeurDossier& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = LireNonAligne<TypeChaineCourte40>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                    offsetof(TypeNetActeurDossierVLMAvant12_0_0, Nom))
                      .EnChaine();
@@ -60,8 +62,7 @@ void TNetActeurDossierVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetActeurDoss
                                                          TypeActeurDossier& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_ActeurDossier::OrigineCreationDeNom(AArticle.Nom);
 }
 

@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -20,38 +21,22 @@
 class TNetBase;
 
 // Current record, 12 bytes as stored (the text counts 4).
-struct TypeNetActeurDossier {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  Chaine Nom;
-};
-MK_TYPEINFO_RECORD(TypeNetActeurDossier, MK_CHAMP(TypeNetActeurDossier, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetActeurDossier, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetActeurDossier, Nom, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetActeurDossier) == 12);
+#define MK_CHAMPS_TypeNetActeurDossier(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetActeurDossier, 12);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 12, 86 bytes.
-struct TypeNetActeurDossierVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte40 Nom;
-};
+#define MK_CHAMPS_TypeNetActeurDossierVLMAvant12_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(TypeChaineCourte40, Nom, &TypeInfo_TypeChaineCourte40, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetActeurDossierVLMAvant12_0_0, 86);
 // Grades product below 11, 48 bytes.
-struct TypeNetActeurDossierVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<43> Nom;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetActeurDossierVLMAvant12_0_0) == 86 &&
-              offsetof(TypeNetActeurDossierVLMAvant12_0_0, Nom) == 4);
-static_assert(sizeof(TypeNetActeurDossierVLMAvant11_0_0) == 48 &&
-              offsetof(TypeNetActeurDossierVLMAvant11_0_0, Nom) == 4);
-MK_TYPEINFO_RECORD(TypeNetActeurDossierVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetActeurDossierVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetActeurDossierVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte40));
-MK_TYPEINFO_RECORD(TypeNetActeurDossierVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetActeurDossierVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetActeurDossierVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee43));
+#define MK_CHAMPS_TypeNetActeurDossierVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(TypeChaineCourteNAnsi<43>, Nom, &TypeInfo_ChaineCourteAnsiStockee43, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetActeurDossierVLMAvant11_0_0, 48);
 
 namespace NetTableTrv_ActeurDossier {
 // The origin of an actor stored without one: its name, trimmed of blanks

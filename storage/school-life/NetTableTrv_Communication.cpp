@@ -13,6 +13,8 @@
 #include "tables/school-life/TableTrv_Media.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetCommunication, TypeCommunication);
+
 MK_DEFINIR_CLASSE(TNetCommunication, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCommunicationVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCommunicationVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -88,18 +90,14 @@ void TNetCommunication::ConvertirVersNet(const TypeCommunication& AArticle, Type
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
-  ANet.Date = AArticle.Date;
   ANet.IdentMedia = NumeroVersIdent(base->XiMedia(), AArticle.NumeroMedia, false, 0, false, AErreur, GetXi());
   ANet.IdentPersonnel =
       NumeroVersIdent(base->XiPersonnel(), AArticle.NumeroPersonnel, false, 0, false, AErreur, GetXi());
   ANet.IdentLettreEnvoyee =
       NumeroVersIdent(base->XiLettreEnvoyee(), AArticle.NumeroLettreEnvoyee, false, 0, false, AErreur, GetXi());
   ANet.IdentSMSType = NumeroVersIdent(base->XiSMSType(), AArticle.NumeroSMSType, false, 0, false, AErreur, GetXi());
-  ANet.Interlocuteur = AArticle.Interlocuteur;
-  ANet.Commentaire = AArticle.Commentaire;
-  ANet.PublicationWeb = AArticle.PublicationWeb;
 }
 
 void TNetCommunicationVLMAvantTarvik::ConvertirDepuisNet(const TypeNetCommunicationVLMAvantTarvik& ANet,

@@ -15,6 +15,7 @@
 #include "foundation/ChaineCourte.h"
 #include "platform/Boolean.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_Communication.h"
@@ -22,118 +23,60 @@
 class TNetBase;
 
 // Current record, 41 bytes as stored (each text counts 4).
-struct TypeNetCommunication {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  TDateTime Date;
-  uint32_t IdentMedia;
-  uint32_t IdentPersonnel;
-  uint32_t IdentLettreEnvoyee;
-  uint32_t IdentSMSType;
-  Chaine Interlocuteur;
-  Chaine Commentaire;
-  Boolean PublicationWeb;
-};
-MK_TYPEINFO_RECORD(TypeNetCommunication, MK_CHAMP(TypeNetCommunication, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunication, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunication, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetCommunication, IdentMedia, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunication, IdentPersonnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunication, IdentLettreEnvoyee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunication, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunication, Interlocuteur, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCommunication, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCommunication, PublicationWeb, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCommunication) == 41);
+#define MK_CHAMPS_TypeNetCommunication(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)          \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)         \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Ecriture)         \
+  CHAMP(uint32_t, IdentMedia, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentPersonnel, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentLettreEnvoyee, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)       \
+  CHAMP(Chaine, Interlocuteur, &TypeInfo_String, Ecriture)      \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Ecriture)        \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetCommunication, 41);
 
-#pragma pack(push, 1)
 // Grades product from 12 to below 20, 297 bytes.
-struct TypeNetCommunicationVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  TDateTime Date;
-  uint32_t IdentMedia;
-  uint32_t IdentPersonnel;
-  uint32_t IdentLettreEnvoyee;
-  uint32_t IdentSMSType;
-  TypeChaineCourte80 Interlocuteur;
-  TypeChaineCourte50 Commentaire;
-  Boolean PublicationWeb;
-};
+#define MK_CHAMPS_TypeNetCommunicationVLMAvantTarvik(CHAMP)                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                            \
+  CHAMP(uint32_t, IdentMedia, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentPersonnel, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentLettreEnvoyee, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(TypeChaineCourte80, Interlocuteur, &TypeInfo_TypeChaineCourte80, Main) \
+  CHAMP(TypeChaineCourte50, Commentaire, &TypeInfo_TypeChaineCourte50, Main)   \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCommunicationVLMAvantTarvik, 297);
 // Grades product from 11 to below 12, 297 bytes: the old agent.
-struct TypeNetCommunicationVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  TDateTime Date;
-  uint32_t IdentMedia;
-  uint32_t IdentAgent;
-  uint32_t IdentLettreEnvoyee;
-  uint32_t IdentSMSType;
-  TypeChaineCourte80 Interlocuteur;
-  TypeChaineCourte50 Commentaire;
-  Boolean PublicationWeb;
-};
+#define MK_CHAMPS_TypeNetCommunicationVLMAvant12_0_0(CHAMP)                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                            \
+  CHAMP(uint32_t, IdentMedia, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentAgent, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentLettreEnvoyee, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(TypeChaineCourte80, Interlocuteur, &TypeInfo_TypeChaineCourte80, Main) \
+  CHAMP(TypeChaineCourte50, Commentaire, &TypeInfo_TypeChaineCourte50, Main)   \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCommunicationVLMAvant12_0_0, 297);
 // Grades product below 11 (read raw), 168 bytes: the action stands for the
 // medium and the letter sent for today's letter.
-struct TypeNetCommunicationVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  TDateTime Date;
-  uint32_t IdentAction;
-  uint32_t IdentAgent;
-  uint32_t IdentCourrierEnvoye;
-  uint32_t IdentSMSType;
-  TypeChaineCourte80Ansi Interlocuteur;
-  TypeChaineCourte50Ansi Commentaire;
-  Boolean PublicationWeb;
-  uint8_t Bourrage[3];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetCommunicationVLMAvantTarvik) == 297 &&
-              offsetof(TypeNetCommunicationVLMAvantTarvik, Interlocuteur) == 32 &&
-              offsetof(TypeNetCommunicationVLMAvantTarvik, Commentaire) == 194 &&
-              offsetof(TypeNetCommunicationVLMAvantTarvik, PublicationWeb) == 296);
-static_assert(sizeof(TypeNetCommunicationVLMAvant12_0_0) == 297 &&
-              offsetof(TypeNetCommunicationVLMAvant12_0_0, IdentAgent) == 20 &&
-              offsetof(TypeNetCommunicationVLMAvant12_0_0, Commentaire) == 194);
-static_assert(sizeof(TypeNetCommunicationVLMAvant11_0_0) == 168 &&
-              offsetof(TypeNetCommunicationVLMAvant11_0_0, Interlocuteur) == 32 &&
-              offsetof(TypeNetCommunicationVLMAvant11_0_0, Commentaire) == 113 &&
-              offsetof(TypeNetCommunicationVLMAvant11_0_0, PublicationWeb) == 164);
-MK_TYPEINFO_RECORD(TypeNetCommunicationVLMAvantTarvik,
-                   MK_CHAMP(TypeNetCommunicationVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvantTarvik, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetCommunicationVLMAvantTarvik, IdentMedia, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvantTarvik, IdentPersonnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvantTarvik, IdentLettreEnvoyee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvantTarvik, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvantTarvik, Interlocuteur, &TypeInfo_TypeChaineCourte80),
-                   MK_CHAMP(TypeNetCommunicationVLMAvantTarvik, Commentaire, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetCommunicationVLMAvantTarvik, PublicationWeb, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetCommunicationVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, IdentMedia, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, IdentAgent, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, IdentLettreEnvoyee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, Interlocuteur, &TypeInfo_TypeChaineCourte80),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, Commentaire, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant12_0_0, PublicationWeb, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetCommunicationVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, IdentAction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, IdentAgent, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, IdentCourrierEnvoye, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, Interlocuteur, &TypeInfo_TypeChaineCourte80Ansi),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, PublicationWeb, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetCommunicationVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3));
+#define MK_CHAMPS_TypeNetCommunicationVLMAvant11_0_0(CHAMP)                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                                    \
+  CHAMP(uint32_t, IdentAction, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(uint32_t, IdentAgent, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(uint32_t, IdentCourrierEnvoye, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(TypeChaineCourte80Ansi, Interlocuteur, &TypeInfo_TypeChaineCourte80Ansi, Main) \
+  CHAMP(TypeChaineCourte50Ansi, Commentaire, &TypeInfo_TypeChaineCourte50Ansi, Main)   \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Main)                              \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCommunicationVLMAvant11_0_0, 168);
 
 // References: the pupil is required; the medium, staff member, letter sent
 // and SMS template may be 0.

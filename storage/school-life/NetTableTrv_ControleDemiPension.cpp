@@ -5,6 +5,8 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetControleDemiPension, TypeControleDemiPension);
+
 MK_DEFINIR_CLASSE(TNetControleDemiPension, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetControleDemiPensionVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -45,9 +47,7 @@ void TNetControleDemiPension::ConvertirVersNet(const TypeControleDemiPension& AA
   auto ecrire = [octets](size_t AOffset, const void* AValeur, size_t ATaille) {
     std::memcpy(octets + AOffset, AValeur, ATaille);
   };
-  ANet.Ident = AArticle.Ident;
-  ANet.Date = AArticle.Date;
-  ANet.Heure = AArticle.Heure;
+  CopierChampsVersNet(AArticle, ANet);
   ecrire(offsetof(TypeNetControleDemiPension, Verrouille), &AArticle.Verrouille, sizeof AArticle.Verrouille);
   ecrire(offsetof(TypeNetControleDemiPension, NombreInscrits), &AArticle.NombreInscrits,
          sizeof AArticle.NombreInscrits);

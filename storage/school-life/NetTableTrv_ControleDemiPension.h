@@ -11,80 +11,43 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_ControleDemiPension.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetControleDemiPension {
-  uint32_t Ident;
-  TDateTime Date;
-  TDateTime Heure;
-  TypeTableauBooleanGenreRepasEleve Verrouille;
-  TypeTableauCardinalGenreRepasEleve NombreInscrits;
-  TypeTableauCardinalGenreRepasEleve NombreAbsentsPrevus;
-  TypeTableauCardinalGenreRepasEleve NombreRepasAPreparer;
-  TypeTableauCardinalGenreRepasEleve NombreRepasAPreparerSup;
-  TypeTableauCardinalGenreRepasEleve NombreRepasServis;
-  TypeTableauCardinalGenreRepasEleve NombreRepasServisSup;
-};
+#define MK_CHAMPS_TypeNetControleDemiPension(CHAMP)                                                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                                                \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Ecriture)                                                               \
+  CHAMP(TDateTime, Heure, &TypeInfo_TDateTime, Ecriture)                                                              \
+  CHAMP(TypeTableauBooleanGenreRepasEleve, Verrouille, &TypeInfo_TypeTableauBooleanGenreRepasEleve, Main)             \
+  CHAMP(TypeTableauCardinalGenreRepasEleve, NombreInscrits, &TypeInfo_TypeTableauCardinalGenreRepasEleve, Main)       \
+  CHAMP(TypeTableauCardinalGenreRepasEleve, NombreAbsentsPrevus, &TypeInfo_TypeTableauCardinalGenreRepasEleve, Main)  \
+  CHAMP(TypeTableauCardinalGenreRepasEleve, NombreRepasAPreparer, &TypeInfo_TypeTableauCardinalGenreRepasEleve, Main) \
+  CHAMP(TypeTableauCardinalGenreRepasEleve, NombreRepasAPreparerSup, &TypeInfo_TypeTableauCardinalGenreRepasEleve,    \
+        Main)                                                                                                         \
+  CHAMP(TypeTableauCardinalGenreRepasEleve, NombreRepasServis, &TypeInfo_TypeTableauCardinalGenreRepasEleve, Main)    \
+  CHAMP(TypeTableauCardinalGenreRepasEleve, NombreRepasServisSup, &TypeInfo_TypeTableauCardinalGenreRepasEleve, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetControleDemiPension, 70);
 // Grades product below 11 (read raw), 80 bytes with the padding of its
 // aligned layout.
-struct TypeNetControleDemiPensionVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Bourrage1[4];
-  TDateTime Date;
-  TDateTime Heure;
-  TypeTableauBooleanGenreRepasEleve Verrouille;
-  uint8_t Bourrage2[2];
-  TypeTableauCardinalGenreRepasEleve NombreInscrits;
-  TypeTableauCardinalGenreRepasEleve NombreAbsentsPrevus;
-  TypeTableauCardinalGenreRepasEleve NombreRepasAPreparer;
-  TypeTableauCardinalGenreRepasEleve NombreRepasAPreparerSup;
-  TypeTableauCardinalGenreRepasEleve NombreRepasServis;
-  TypeTableauCardinalGenreRepasEleve NombreRepasServisSup;
-  uint8_t Bourrage3[4];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetControleDemiPension) == 70 && offsetof(TypeNetControleDemiPension, Verrouille) == 20 &&
-              offsetof(TypeNetControleDemiPension, NombreInscrits) == 22 &&
-              offsetof(TypeNetControleDemiPension, NombreRepasServisSup) == 62);
-static_assert(sizeof(TypeNetControleDemiPensionVLMAvant11_0_0) == 80 &&
-              offsetof(TypeNetControleDemiPensionVLMAvant11_0_0, Date) == 8 &&
-              offsetof(TypeNetControleDemiPensionVLMAvant11_0_0, Verrouille) == 24 &&
-              offsetof(TypeNetControleDemiPensionVLMAvant11_0_0, NombreInscrits) == 28 &&
-              offsetof(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasServisSup) == 68);
-MK_TYPEINFO_RECORD(
-    TypeNetControleDemiPension, MK_CHAMP(TypeNetControleDemiPension, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetControleDemiPension, Date, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetControleDemiPension, Heure, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetControleDemiPension, Verrouille, &TypeInfo_TypeTableauBooleanGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPension, NombreInscrits, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPension, NombreAbsentsPrevus, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPension, NombreRepasAPreparer, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPension, NombreRepasAPreparerSup, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPension, NombreRepasServis, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPension, NombreRepasServisSup, &TypeInfo_TypeTableauCardinalGenreRepasEleve));
-MK_TYPEINFO_RECORD(
-    TypeNetControleDemiPensionVLMAvant11_0_0,
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets4),
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Date, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Heure, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Verrouille, &TypeInfo_TypeTableauBooleanGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets2),
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreInscrits, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreAbsentsPrevus,
-             &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasAPreparer,
-             &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasAPreparerSup,
-             &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasServis, &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, NombreRepasServisSup,
-             &TypeInfo_TypeTableauCardinalGenreRepasEleve),
-    MK_CHAMP(TypeNetControleDemiPensionVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets4));
+#define MK_CHAMPS_TypeNetControleDemiPensionVLMAvant11_0_0(CHAMP)                                                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                    \
+  CHAMP(uint8_t[4], Bourrage1, &TypeInfo_Octets4, Aucune)                                                             \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                                                                   \
+  CHAMP(TDateTime, Heure, &TypeInfo_TDateTime, Main)                                                                  \
+  CHAMP(TypeTableauBooleanGenreRepasEleve, Verrouille, &TypeInfo_TypeTableauBooleanGenreRepasEleve, Main)             \
+  CHAMP(uint8_t[2], Bourrage2, &TypeInfo_Octets2, Aucune)                                                             \
+  CHAMP(TypeTableauCardinalGenreRepasEleve, NombreInscrits, &TypeInfo_TypeTableauCardinalGenreRepasEleve, Main)       \
+  CHAMP(TypeTableauCardinalGenreRepasEleve, NombreAbsentsPrevus, &TypeInfo_TypeTableauCardinalGenreRepasEleve, Main)  \
+  CHAMP(TypeTableauCardinalGenreRepasEleve, NombreRepasAPreparer, &TypeInfo_TypeTableauCardinalGenreRepasEleve, Main) \
+  CHAMP(TypeTableauCardinalGenreRepasEleve, NombreRepasAPreparerSup, &TypeInfo_TypeTableauCardinalGenreRepasEleve,    \
+        Main)                                                                                                         \
+  CHAMP(TypeTableauCardinalGenreRepasEleve, NombreRepasServis, &TypeInfo_TypeTableauCardinalGenreRepasEleve, Main)    \
+  CHAMP(TypeTableauCardinalGenreRepasEleve, NombreRepasServisSup, &TypeInfo_TypeTableauCardinalGenreRepasEleve, Main) \
+  CHAMP(uint8_t[4], Bourrage3, &TypeInfo_Octets4, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetControleDemiPensionVLMAvant11_0_0, 80);
 
 class TNetControleDemiPension
     : public TNetXiTrvType<TypeControleDemiPension, TypeNetControleDemiPension, &TypeInfo_TypeNetControleDemiPension> {

@@ -8,6 +8,8 @@
 #include "tables/people/TableTrv_Eleve.h"
 #include "tables/structure/TableTrv_Matiere.h"
 
+MK_COPIES_STOCKEES(TypeNetDispense, TypeDispense);
+
 namespace {
 
 void NetTableTrvDispenseLire(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t AIdentEleve, uint32_t AIdentMatiere,
@@ -41,12 +43,9 @@ void TNetDispense::ConvertirVersNet(const TypeDispense& AArticle, TypeNetDispens
   AErreur.reset();
   if (NetTableTrvDispenseSuppression(AGenre)) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
   ANet.IdentMatiere = NumeroVersIdent(base->XiMatiere(), AArticle.NumeroMatiere, true, 0, false, AErreur, GetXi());
-  ANet.DateDebut = AArticle.DateDebut;
-  ANet.DateFin = AArticle.DateFin;
-  ANet.Commentaire = AArticle.Commentaire;
 }
 
 MK_DEFINIR_CLASSE(TNetDispenseVlmAvantTarvik, TNetXiTrv, nullptr)

@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_Dispense.h"
@@ -16,62 +17,35 @@
 class TNetBase;
 
 // Current record, 32 bytes as stored (the text counts 4).
-struct TypeNetDispense {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentMatiere;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  Chaine Commentaire;
-};
-MK_TYPEINFO_RECORD(TypeNetDispense, MK_CHAMP(TypeNetDispense, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDispense, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDispense, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDispense, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDispense, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDispense, Commentaire, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDispense) == 32);
+#define MK_CHAMPS_TypeNetDispense(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)    \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Ecriture) \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Ecriture)   \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetDispense, 32);
 
-#pragma pack(push, 1)
 // Grades product below 20, 110 bytes.
-struct TypeNetDispenseVlmAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentMatiere;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  TypeChaineCourte40 Commentaire;
-};
+#define MK_CHAMPS_TypeNetDispenseVlmAvantTarvik(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main) \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)  \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)    \
+  CHAMP(TypeChaineCourte40, Commentaire, &TypeInfo_TypeChaineCourte40, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDispenseVlmAvantTarvik, 110);
 // Grades product below 11 (read raw), 80 bytes, aligned as written.
-struct TypeNetDispenseVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  uint32_t IdentMatiere;
-  uint8_t Bourrage1[4];
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  TypeChaineCourte40Ansi Commentaire;
-  uint8_t Bourrage2[7];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDispenseVlmAvantTarvik) == 110 &&
-              offsetof(TypeNetDispenseVlmAvantTarvik, Commentaire) == 28);
-static_assert(sizeof(TypeNetDispenseVLMAvant11_0_0) == 80 && offsetof(TypeNetDispenseVLMAvant11_0_0, DateDebut) == 16 &&
-              offsetof(TypeNetDispenseVLMAvant11_0_0, Commentaire) == 32);
-MK_TYPEINFO_RECORD(TypeNetDispenseVlmAvantTarvik, MK_CHAMP(TypeNetDispenseVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDispenseVlmAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDispenseVlmAvantTarvik, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDispenseVlmAvantTarvik, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDispenseVlmAvantTarvik, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDispenseVlmAvantTarvik, Commentaire, &TypeInfo_TypeChaineCourte40));
-MK_TYPEINFO_RECORD(TypeNetDispenseVLMAvant11_0_0, MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte40Ansi),
-                   MK_CHAMP(TypeNetDispenseVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets7));
+#define MK_CHAMPS_TypeNetDispenseVLMAvant11_0_0(CHAMP)                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint8_t[4], Bourrage1, &TypeInfo_Octets4, Aucune)                            \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)                             \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)                               \
+  CHAMP(TypeChaineCourte40Ansi, Commentaire, &TypeInfo_TypeChaineCourte40Ansi, Main) \
+  CHAMP(uint8_t[7], Bourrage2, &TypeInfo_Octets7, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDispenseVLMAvant11_0_0, 80);
 
 // The pupil and the subject required; nothing converted for a deletion
 // command, either way.

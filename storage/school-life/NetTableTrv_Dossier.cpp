@@ -16,6 +16,8 @@
 #include "tables/school-life/TableTrv_LieuDossier.h"
 #include "tables/school-life/TableTrv_ObjetDossier.h"
 
+MK_COPIES_STOCKEES(TypeNetDossier, TypeDossier);
+
 MK_DEFINIR_CLASSE(TNetDossier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDossierVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDossierVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -87,7 +89,7 @@ void TNetDossier::ConvertirVersNet(const TypeDossier& AArticle, TypeNetDossier& 
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
   TXiClientServeur_* table = GetXi();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreCategorieDossier = static_cast<uint8_t>(AArticle.GenreCategorieDossier);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, table);
   ANet.IdentObjetDossier =
@@ -99,10 +101,6 @@ void TNetDossier::ConvertirVersNet(const TypeDossier& AArticle, TypeNetDossier& 
       NumeroVersIdent(base->XiLieuDossier(), AArticle.NumeroLieuDossier, false, 0, false, AErreur, table);
   ANet.IdentVictime = NumeroVersIdent(base->XiActeurDossier(), AArticle.NumeroVictime, false, 0, false, AErreur, table);
   ANet.IdentTemoin = NumeroVersIdent(base->XiActeurDossier(), AArticle.NumeroTemoin, false, 0, false, AErreur, table);
-  ANet.DateDossier = AArticle.DateDossier;
-  ANet.Commentaire = AArticle.Commentaire;
-  ANet.Deploye = AArticle.Deploye;
-  ANet.PublicationWeb = AArticle.PublicationWeb;
 }
 
 void TNetDossierVLMAvantTarvik::ConvertirDepuisNet(const TypeNetDossierVLMAvantTarvik& ANet, TypeDossier& AArticle,

@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_Dossier.h"
@@ -19,136 +20,69 @@
 class TNetBase;
 
 // Current record, 47 bytes as stored (the text counts 4).
-struct TypeNetDossier {
-  uint32_t Ident;
-  uint8_t GenreCategorieDossier;  // TypeGenreCategorieDossier, kept as the stored byte
-  uint32_t IdentEleve;
-  uint32_t IdentObjetDossier;
-  uint32_t IdentPersonnel;
-  uint32_t IdentProfesseur;
-  uint32_t IdentLieuDossier;
-  uint32_t IdentVictime;
-  uint32_t IdentTemoin;
-  TDateTime DateDossier;
-  Chaine Commentaire;
-  Boolean Deploye;
-  Boolean PublicationWeb;
-};
-MK_TYPEINFO_RECORD(TypeNetDossier, MK_CHAMP(TypeNetDossier, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossier, GenreCategorieDossier, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetDossier, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossier, IdentObjetDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossier, IdentPersonnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossier, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossier, IdentLieuDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossier, IdentVictime, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossier, IdentTemoin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossier, DateDossier, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDossier, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetDossier, Deploye, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDossier, PublicationWeb, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDossier) == 47);
+#define MK_CHAMPS_TypeNetDossier(CHAMP)                                                                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                                                 \
+  CHAMP(uint8_t, GenreCategorieDossier, &TypeInfo_Byte, Main) /* TypeGenreCategorieDossier, kept as the stored byte */ \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                                                \
+  CHAMP(uint32_t, IdentObjetDossier, &TypeInfo_Cardinal, Main)                                                         \
+  CHAMP(uint32_t, IdentPersonnel, &TypeInfo_Cardinal, Main)                                                            \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)                                                           \
+  CHAMP(uint32_t, IdentLieuDossier, &TypeInfo_Cardinal, Main)                                                          \
+  CHAMP(uint32_t, IdentVictime, &TypeInfo_Cardinal, Main)                                                              \
+  CHAMP(uint32_t, IdentTemoin, &TypeInfo_Cardinal, Main)                                                               \
+  CHAMP(TDateTime, DateDossier, &TypeInfo_TDateTime, Ecriture)                                                         \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Ecriture)                                                               \
+  CHAMP(Boolean, Deploye, &TypeInfo_Boolean, Ecriture)                                                                 \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetDossier, 47);
 
-#pragma pack(push, 1)
 // Grades product below 20, 551 bytes.
-struct TypeNetDossierVLMAvantTarvik {
-  uint32_t Ident;
-  uint8_t GenreCategorieDossier;
-  uint32_t IdentEleve;
-  uint32_t IdentObjetDossier;
-  uint32_t IdentPersonnel;
-  uint32_t IdentLieuDossier;
-  uint32_t IdentVictime;
-  uint32_t IdentTemoin;
-  TDateTime DateDossier;
-  TypeChaineCourte255 Commentaire;
-  Boolean Deploye;
-  Boolean PublicationWeb;
-};
+#define MK_CHAMPS_TypeNetDossierVLMAvantTarvik(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint8_t, GenreCategorieDossier, &TypeInfo_Byte, Main)                  \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentObjetDossier, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentPersonnel, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentLieuDossier, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, IdentVictime, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, IdentTemoin, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TDateTime, DateDossier, &TypeInfo_TDateTime, Main)                     \
+  CHAMP(TypeChaineCourte255, Commentaire, &TypeInfo_TypeChaineCourte255, Main) \
+  CHAMP(Boolean, Deploye, &TypeInfo_Boolean, Main)                             \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDossierVLMAvantTarvik, 551);
 // Grades product below 12, 551 bytes: the staff member is an old agent.
-struct TypeNetDossierVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint8_t GenreCategorieDossier;
-  uint32_t IdentEleve;
-  uint32_t IdentObjetDossier;
-  uint32_t IdentAgent;
-  uint32_t IdentLieuDossier;
-  uint32_t IdentVictime;
-  uint32_t IdentTemoin;
-  TDateTime DateDossier;
-  TypeChaineCourte255 Commentaire;
-  Boolean Deploye;
-  Boolean PublicationWeb;
-};
+#define MK_CHAMPS_TypeNetDossierVLMAvant12_0_0(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint8_t, GenreCategorieDossier, &TypeInfo_Byte, Main)                  \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentObjetDossier, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentAgent, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentLieuDossier, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, IdentVictime, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, IdentTemoin, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TDateTime, DateDossier, &TypeInfo_TDateTime, Main)                     \
+  CHAMP(TypeChaineCourte255, Commentaire, &TypeInfo_TypeChaineCourte255, Main) \
+  CHAMP(Boolean, Deploye, &TypeInfo_Boolean, Main)                             \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDossierVLMAvant12_0_0, 551);
 // Grades product below 11 (read raw), 304 bytes, aligned as written.
-struct TypeNetDossierVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t GenreCategorieDossier;
-  uint8_t Bourrage1[3];
-  uint32_t IdentEleve;
-  uint32_t IdentObjetDossier;
-  uint32_t IdentAgent;
-  uint32_t IdentLieuDossier;
-  uint32_t IdentVictime;
-  uint32_t IdentTemoin;
-  TDateTime DateDossier;
-  TypeChaineCourte255Ansi Commentaire;
-  Boolean Deploye;
-  Boolean PublicationWeb;
-  uint8_t Bourrage2[6];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDossierVLMAvantTarvik) == 551 && offsetof(TypeNetDossierVLMAvantTarvik, IdentEleve) == 5 &&
-              offsetof(TypeNetDossierVLMAvantTarvik, IdentPersonnel) == 13 &&
-              offsetof(TypeNetDossierVLMAvantTarvik, DateDossier) == 29 &&
-              offsetof(TypeNetDossierVLMAvantTarvik, Commentaire) == 37 &&
-              offsetof(TypeNetDossierVLMAvantTarvik, Deploye) == 549);
-static_assert(sizeof(TypeNetDossierVLMAvant12_0_0) == 551 && offsetof(TypeNetDossierVLMAvant12_0_0, IdentAgent) == 13 &&
-              offsetof(TypeNetDossierVLMAvant12_0_0, PublicationWeb) == 550);
-static_assert(sizeof(TypeNetDossierVLMAvant11_0_0) == 304 && offsetof(TypeNetDossierVLMAvant11_0_0, IdentEleve) == 8 &&
-              offsetof(TypeNetDossierVLMAvant11_0_0, IdentAgent) == 16 &&
-              offsetof(TypeNetDossierVLMAvant11_0_0, DateDossier) == 32 &&
-              offsetof(TypeNetDossierVLMAvant11_0_0, Commentaire) == 40 &&
-              offsetof(TypeNetDossierVLMAvant11_0_0, Deploye) == 296 &&
-              offsetof(TypeNetDossierVLMAvant11_0_0, Bourrage2) == 298);
-MK_TYPEINFO_RECORD(TypeNetDossierVLMAvantTarvik, MK_CHAMP(TypeNetDossierVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvantTarvik, GenreCategorieDossier, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetDossierVLMAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvantTarvik, IdentObjetDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvantTarvik, IdentPersonnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvantTarvik, IdentLieuDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvantTarvik, IdentVictime, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvantTarvik, IdentTemoin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvantTarvik, DateDossier, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDossierVLMAvantTarvik, Commentaire, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetDossierVLMAvantTarvik, Deploye, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDossierVLMAvantTarvik, PublicationWeb, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetDossierVLMAvant12_0_0, MK_CHAMP(TypeNetDossierVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant12_0_0, GenreCategorieDossier, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetDossierVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant12_0_0, IdentObjetDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant12_0_0, IdentAgent, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant12_0_0, IdentLieuDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant12_0_0, IdentVictime, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant12_0_0, IdentTemoin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant12_0_0, DateDossier, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDossierVLMAvant12_0_0, Commentaire, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetDossierVLMAvant12_0_0, Deploye, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDossierVLMAvant12_0_0, PublicationWeb, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetDossierVLMAvant11_0_0, MK_CHAMP(TypeNetDossierVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, GenreCategorieDossier, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, IdentObjetDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, IdentAgent, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, IdentLieuDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, IdentVictime, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, IdentTemoin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, DateDossier, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, Deploye, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, PublicationWeb, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetDossierVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets6));
+#define MK_CHAMPS_TypeNetDossierVLMAvant11_0_0(CHAMP)                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(uint8_t, GenreCategorieDossier, &TypeInfo_Byte, Main)                          \
+  CHAMP(uint8_t[3], Bourrage1, &TypeInfo_Octets3, Aucune)                              \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(uint32_t, IdentObjetDossier, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentAgent, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(uint32_t, IdentLieuDossier, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, IdentVictime, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(uint32_t, IdentTemoin, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(TDateTime, DateDossier, &TypeInfo_TDateTime, Main)                             \
+  CHAMP(TypeChaineCourte255Ansi, Commentaire, &TypeInfo_TypeChaineCourte255Ansi, Main) \
+  CHAMP(Boolean, Deploye, &TypeInfo_Boolean, Main)                                     \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Main)                              \
+  CHAMP(uint8_t[6], Bourrage2, &TypeInfo_Octets6, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDossierVLMAvant11_0_0, 304);
 
 // Pupil and file object required; staff member, teacher, place, victim and
 // witness optional. A new row (mode 0) is marked extracted. An unknown

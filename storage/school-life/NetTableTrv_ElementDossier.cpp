@@ -14,6 +14,8 @@
 #include "tables/school-life/TableTrv_Retard.h"
 #include "tables/school-life/TableTrv_Sanction.h"
 
+MK_COPIES_STOCKEES(TypeNetElementDossier, TypeElementDossier);
+
 MK_DEFINIR_CLASSE(TNetElementDossier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetElementDossierVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetElementDossierVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -77,13 +79,12 @@ void TNetElementDossier::ConvertirVersNet(const TypeElementDossier& AArticle, Ty
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDossier = NumeroVersIdent(base->XiDossier(), AArticle.NumeroDossier, true, 0, false, AErreur, GetXi());
   ANet.GenreElement = static_cast<uint8_t>(AArticle.GenreElement);
   TXiClientServeur_* elements = NetTableTrv_ElementDossier::ElementDossierTableDuGenre(base, ANet.GenreElement);
   ANet.IdentElement =
       elements != nullptr ? NumeroVersIdent(elements, AArticle.NumeroElement, true, 0, false, AErreur, GetXi()) : 0;
-  ANet.PublicationWeb = AArticle.PublicationWeb;
 }
 
 void TNetElementDossierVLMAvantTarvik::ConvertirDepuisNet(const TypeNetElementDossierVLMAvantTarvik& ANet,

@@ -10,52 +10,32 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_ElementDossier.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 14 bytes.
-struct TypeNetElementDossier {
-  uint32_t Ident;
-  uint32_t IdentDossier;
-  uint8_t GenreElement;  // TypeGenreElementDossier, kept as the stored byte
-  uint32_t IdentElement;
-  Boolean PublicationWeb;
-};
+#define MK_CHAMPS_TypeNetElementDossier(CHAMP)                                                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                                      \
+  CHAMP(uint32_t, IdentDossier, &TypeInfo_Cardinal, Main)                                                   \
+  CHAMP(uint8_t, GenreElement, &TypeInfo_Byte, Main) /* TypeGenreElementDossier, kept as the stored byte */ \
+  CHAMP(uint32_t, IdentElement, &TypeInfo_Cardinal, Main)                                                   \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetElementDossier, 14);
 // Grades product below 11 (read raw), 20 bytes, aligned as written.
-struct TypeNetElementDossierVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentDossier;
-  uint8_t GenreElement;
-  uint8_t Bourrage1[3];
-  uint32_t IdentElement;
-  Boolean PublicationWeb;
-  uint8_t Bourrage2[3];
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetElementDossierVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentDossier, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint8_t, GenreElement, &TypeInfo_Byte, Main)         \
+  CHAMP(uint8_t[3], Bourrage1, &TypeInfo_Octets3, Aucune)    \
+  CHAMP(uint32_t, IdentElement, &TypeInfo_Cardinal, Main)    \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Main)    \
+  CHAMP(uint8_t[3], Bourrage2, &TypeInfo_Octets3, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetElementDossierVLMAvant11_0_0, 20);
 // The grades product from 11 to below 20 kept the current record.
 using TypeNetElementDossierVLMAvantTarvik = TypeNetElementDossier;
-static_assert(sizeof(TypeNetElementDossier) == 14 && offsetof(TypeNetElementDossier, GenreElement) == 8 &&
-              offsetof(TypeNetElementDossier, IdentElement) == 9 &&
-              offsetof(TypeNetElementDossier, PublicationWeb) == 13);
-static_assert(sizeof(TypeNetElementDossierVLMAvant11_0_0) == 20 &&
-              offsetof(TypeNetElementDossierVLMAvant11_0_0, IdentElement) == 12 &&
-              offsetof(TypeNetElementDossierVLMAvant11_0_0, PublicationWeb) == 16);
-MK_TYPEINFO_RECORD(TypeNetElementDossier, MK_CHAMP(TypeNetElementDossier, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementDossier, IdentDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementDossier, GenreElement, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetElementDossier, IdentElement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementDossier, PublicationWeb, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetElementDossierVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, IdentDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, GenreElement, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, IdentElement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, PublicationWeb, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetElementDossierVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets3));
 
 // File required; the element required in the table of its kind. A kind
 // without table (6 and above) leaves the element at 0, without error.

@@ -11,6 +11,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetInfoMedicale, TypeInfoMedicale);
+
 MK_DEFINIR_CLASSE(TNetInfoMedicale, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInfoMedicaleVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInfoMedicaleVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -86,24 +88,11 @@ TypeOrigineCreationInfoMedicale OrigineDeLibelle(TypeGenreInfoMedicale ATypeInfo
 void TNetInfoMedicale::ConvertirDepuisNet(const TypeNetInfoMedicale& ANet, TypeInfoMedicale& AArticle,
                                           IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationInfoMedicale>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), kNetInfoMedicaleNbOrigines, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.TypeInfo = static_cast<TypeGenreInfoMedicale>(
-      ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.TypeInfo), kNetInfoMedicaleNbGenres,
-                               u"TypeInfo"));
-  AArticle.Alimentaire = ANet.Alimentaire;
-}
-
-void TNetInfoMedicale::ConvertirVersNet(const TypeInfoMedicale& AArticle, TypeNetInfoMedicale& ANet,
-                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.TypeInfo = AArticle.TypeInfo;
-  ANet.Alimentaire = AArticle.Alimentaire;
+  AArticle.TypeInfo = static_cast<TypeGenreInfoMedicale>(ValeurEnumerationStockee(
+      this, AErreur, static_cast<uint8_t>(ANet.TypeInfo), kNetInfoMedicaleNbGenres, u"TypeInfo"));
 }
 
 void TNetInfoMedicaleVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetInfoMedicaleVLMAvant12_0_0& ANet,

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -19,68 +20,39 @@
 class TNetBase;
 
 // Current record, 17 bytes as stored (the text counts 4).
-struct TypeNetInfoMedicale {
-  uint32_t Ident;
-  uint32_t OrigineCreation;  // ordinal of TypeOrigineCreationInfoMedicale
-  Chaine Libelle;
-  uint32_t TypeInfo;  // ordinal of TypeGenreInfoMedicale
-  Boolean Alimentaire;
-};
-MK_TYPEINFO_RECORD(TypeNetInfoMedicale, MK_CHAMP(TypeNetInfoMedicale, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoMedicale, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoMedicale, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInfoMedicale, TypeInfo, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoMedicale, Alimentaire, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInfoMedicale) == 17);
+#define MK_CHAMPS_TypeNetInfoMedicale(CHAMP)                                                                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                               \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Ecriture) /* ordinal of TypeOrigineCreationInfoMedicale */ \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                                 \
+  CHAMP(uint32_t, TypeInfo, &TypeInfo_Cardinal, Ecriture) /* ordinal of TypeGenreInfoMedicale */                  \
+  CHAMP(Boolean, Alimentaire, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetInfoMedicale, 17);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 12, 108 bytes.
-struct TypeNetInfoMedicaleVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte50 Libelle;
-  uint8_t TypeInfo;  // TypeGenreInfoMedicale
-  Boolean Alimentaire;
-};
+#define MK_CHAMPS_TypeNetInfoMedicaleVLMAvant12_0_0(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(TypeChaineCourte50, Libelle, &TypeInfo_TypeChaineCourte50, Main)     \
+  CHAMP(uint8_t, TypeInfo, &TypeInfo_Byte, Main) /* TypeGenreInfoMedicale */ \
+  CHAMP(Boolean, Alimentaire, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfoMedicaleVLMAvant12_0_0, 108);
 // Grades product below 11 (read raw), 60 bytes: 3 bytes of padding at the end.
-struct TypeNetInfoMedicaleVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte50Ansi Libelle;
-  uint8_t TypeInfo;  // TypeGenreInfoMedicale
-  Boolean Alimentaire;
-  uint8_t Bourrage[3];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInfoMedicaleVLMAvant12_0_0) == 108 &&
-              offsetof(TypeNetInfoMedicaleVLMAvant12_0_0, Libelle) == 4 &&
-              offsetof(TypeNetInfoMedicaleVLMAvant12_0_0, TypeInfo) == 106 &&
-              offsetof(TypeNetInfoMedicaleVLMAvant12_0_0, Alimentaire) == 107);
-static_assert(sizeof(TypeNetInfoMedicaleVLMAvant11_0_0) == 60 &&
-              offsetof(TypeNetInfoMedicaleVLMAvant11_0_0, Libelle) == 4 &&
-              offsetof(TypeNetInfoMedicaleVLMAvant11_0_0, TypeInfo) == 55 &&
-              offsetof(TypeNetInfoMedicaleVLMAvant11_0_0, Alimentaire) == 56);
-MK_TYPEINFO_RECORD(TypeNetInfoMedicaleVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetInfoMedicaleVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoMedicaleVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetInfoMedicaleVLMAvant12_0_0, TypeInfo, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInfoMedicaleVLMAvant12_0_0, Alimentaire, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetInfoMedicaleVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInfoMedicaleVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfoMedicaleVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetInfoMedicaleVLMAvant11_0_0, TypeInfo, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInfoMedicaleVLMAvant11_0_0, Alimentaire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetInfoMedicaleVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3));
+#define MK_CHAMPS_TypeNetInfoMedicaleVLMAvant11_0_0(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(TypeChaineCourte50Ansi, Libelle, &TypeInfo_TypeChaineCourte50Ansi, Main) \
+  CHAMP(uint8_t, TypeInfo, &TypeInfo_Byte, Main) /* TypeGenreInfoMedicale */     \
+  CHAMP(Boolean, Alimentaire, &TypeInfo_Boolean, Main)                           \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfoMedicaleVLMAvant11_0_0, 60);
 
-class TNetInfoMedicale : public TNetXiTrvType<TypeInfoMedicale, TypeNetInfoMedicale, &TypeInfo_TypeNetInfoMedicale> {
+class TNetInfoMedicale : public TNetXiTrvCopie<TypeInfoMedicale, TypeNetInfoMedicale, &TypeInfo_TypeNetInfoMedicale> {
   MK_CLASSE(TNetInfoMedicale);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   // An origin or kind the enumeration lacks reads as its first value and is
   // reported in AErreur.
   void ConvertirDepuisNet(const TypeNetInfoMedicale& ANet, TypeInfoMedicale& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeInfoMedicale& AArticle, TypeNetInfoMedicale& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 class TNetInfoMedicaleVLMAvant12_0_0 : public TNetXiTrvTypeAncien<TypeInfoMedicale, TypeNetInfoMedicaleVLMAvant12_0_0,

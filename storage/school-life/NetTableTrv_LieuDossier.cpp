@@ -9,6 +9,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetLieuDossier, TypeLieuDossier);
+
 MK_DEFINIR_CLASSE(TNetLieuDossier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLieuDossierVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLieuDossierVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -62,21 +64,19 @@ void NetTableTrv_LieuDossierAncien(TNetXi* ANetXi, uint32_t AIdent, uint8_t AGen
 void TNetLieuDossier::ConvertirDepuisNet(const TypeNetLieuDossier& ANet, TypeLieuDossier& AArticle,
                                          IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationLieuDossier>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation & 0xFF),
                                OCLD_Expl_Stage_Entreprise + 1, u"OrigineCreation"));
   AArticle.GenreLieu = NetTableTrv_LieuDossierGenre(this, AErreur, static_cast<uint8_t>(ANet.GenreLieu & 0xFF));
-  AArticle.Nom = ANet.Nom;
 }
 
 void TNetLieuDossier::ConvertirVersNet(const TypeLieuDossier& AArticle, TypeNetLieuDossier& ANet,
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint32_t>(AArticle.OrigineCreation);
   ANet.GenreLieu = static_cast<uint32_t>(AArticle.GenreLieu);
-  ANet.Nom = AArticle.Nom;
 }
 
 void TNetLieuDossierVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetLieuDossierVLMAvant12_0_0& ANet,

@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -21,42 +22,25 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (the text counts 4).
-struct TypeNetLieuDossier {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  uint32_t GenreLieu;
-  Chaine Nom;
-};
-MK_TYPEINFO_RECORD(TypeNetLieuDossier, MK_CHAMP(TypeNetLieuDossier, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuDossier, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuDossier, GenreLieu, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuDossier, Nom, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLieuDossier) == 16);
+#define MK_CHAMPS_TypeNetLieuDossier(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, GenreLieu, &TypeInfo_Cardinal, Main)       \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetLieuDossier, 16);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 12, 87 bytes.
-struct TypeNetLieuDossierVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint8_t GenreLieu;
-  TypeChaineCourte40 Nom;
-};
+#define MK_CHAMPS_TypeNetLieuDossierVLMAvant12_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint8_t, GenreLieu, &TypeInfo_Byte, Main)         \
+  CHAMP(TypeChaineCourte40, Nom, &TypeInfo_TypeChaineCourte40, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLieuDossierVLMAvant12_0_0, 87);
 // Grades product below 11 (read raw), 48 bytes.
-struct TypeNetLieuDossierVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t GenreLieu;
-  TypeChaineCourteNAnsi<42> Nom;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetLieuDossierVLMAvant12_0_0) == 87 && offsetof(TypeNetLieuDossierVLMAvant12_0_0, Nom) == 5);
-static_assert(sizeof(TypeNetLieuDossierVLMAvant11_0_0) == 48 && offsetof(TypeNetLieuDossierVLMAvant11_0_0, Nom) == 5);
-MK_TYPEINFO_RECORD(TypeNetLieuDossierVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetLieuDossierVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuDossierVLMAvant12_0_0, GenreLieu, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLieuDossierVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte40));
-MK_TYPEINFO_RECORD(TypeNetLieuDossierVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetLieuDossierVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLieuDossierVLMAvant11_0_0, GenreLieu, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetLieuDossierVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee42));
+#define MK_CHAMPS_TypeNetLieuDossierVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint8_t, GenreLieu, &TypeInfo_Byte, Main)         \
+  CHAMP(TypeChaineCourteNAnsi<42>, Nom, &TypeInfo_ChaineCourteAnsiStockee42, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLieuDossierVLMAvant11_0_0, 48);
 
 namespace NetTableTrv_LieuDossier {
 // The built-in origin of a place stored without one: its name, trimmed of

@@ -7,6 +7,8 @@
 #include "storage/common/TypeNetCommande.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetMedia, TypeMedia);
+
 namespace {
 
 bool NetTableTrvMediaSuppression(uint8_t AGenre) { return NetCommandeDeGenre(AGenre) == TypeNetCommande::S; }
@@ -30,24 +32,17 @@ void TNetMedia::ConvertirDepuisNet(const TypeNetMedia& ANet, TypeMedia& AArticle
                                    uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrvMediaSuppression(AGenre)) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationMedia>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCM_Pre_SMS + 1, u"OrigineCreation"));
   AArticle.Ordre = 0;
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Envoi = ANet.Envoi;
 }
 
 void TNetMedia::ConvertirVersNet(const TypeMedia& AArticle, TypeNetMedia& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                  uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrvMediaSuppression(AGenre)) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Code = AArticle.Code;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Envoi = AArticle.Envoi;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 MK_DEFINIR_CLASSE(TNetMediaVLMAvantTarvik, TNetXiTrv, nullptr)

@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -32,46 +33,37 @@ inline constexpr TTypeInfo TypeInfo_TypeLibelleMediaVLM =
     TypeInfoRecord<TypeLibelleMediaVLM>(u"TypeLibelleMediaVLM", TypeLibelleMediaVLM_ChampsTypeInfo);
 
 // Current record, 14 bytes as stored (each text counts 4).
-struct TypeNetMedia {
-  uint32_t Ident;
-  TypeOrigineCreationMedia OrigineCreation;
-  Chaine Code;
-  Chaine Libelle;
-  Boolean Envoi;
-};
-MK_TYPEINFO_RECORD(TypeNetMedia, MK_CHAMP(TypeNetMedia, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMedia, OrigineCreation, &TypeInfo_TypeOrigineCreationMedia),
-                   MK_CHAMP(TypeNetMedia, Code, &TypeInfo_String), MK_CHAMP(TypeNetMedia, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMedia, Envoi, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMedia) == 14);
+#define MK_CHAMPS_TypeNetMedia(CHAMP)                                                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                              \
+  CHAMP(TypeOrigineCreationMedia, OrigineCreation, &TypeInfo_TypeOrigineCreationMedia, Ecriture) \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                                                   \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                \
+  CHAMP(Boolean, Envoi, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetMedia, 14);
 
-#pragma pack(push, 1)
 // Grades product below 20, 69 bytes.
-struct TypeNetMediaVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte5 Code;
-  TypeChaineCourte25 Libelle;
-  Boolean Envoi;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetMediaVLMAvantTarvik(CHAMP)                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TypeChaineCourte5, Code, &TypeInfo_TypeChaineCourte5, Main)      \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main) \
+  CHAMP(Boolean, Envoi, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMediaVLMAvantTarvik, 69);
 // Grades product below 11 (aligned, read raw), 40 bytes: 3 bytes of padding
 // after Envoi.
-struct TypeNetActionDeSuiviVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte5Ansi Code;
-  TypeLibelleMediaVLM Libelle;
-  Boolean Envoi;
-};
+#define MK_CHAMPS_TypeNetActionDeSuiviVLMAvant11_0_0(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(TypeChaineCourte5Ansi, Code, &TypeInfo_TypeChaineCourte5Ansi, Main) \
+  CHAMP(TypeLibelleMediaVLM, Libelle, &TypeInfo_TypeLibelleMediaVLM, Main)  \
+  CHAMP(Boolean, Envoi, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetActionDeSuiviVLMAvant11_0_0, 40);
 // Teachers' grade book below 11 (aligned, read raw), 44 bytes.
-struct TypeNetActionDeSuiviTessarinVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t Ordre;
-  TypeChaineCourte5Ansi Code;
-  TypeLibelleMediaVLM Libelle;
-  Boolean Envoi;
-};
-static_assert(sizeof(TypeNetMediaVLMAvantTarvik) == 69 && offsetof(TypeNetMediaVLMAvantTarvik, Libelle) == 16 &&
-              offsetof(TypeNetMediaVLMAvantTarvik, Envoi) == 68);
+#define MK_CHAMPS_TypeNetActionDeSuiviTessarinVLMAvant11_0_0(CHAMP)         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(TypeChaineCourte5Ansi, Code, &TypeInfo_TypeChaineCourte5Ansi, Main) \
+  CHAMP(TypeLibelleMediaVLM, Libelle, &TypeInfo_TypeLibelleMediaVLM, Main)  \
+  CHAMP(Boolean, Envoi, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetActionDeSuiviTessarinVLMAvant11_0_0, 44);
 static_assert(sizeof(TypeNetActionDeSuiviVLMAvant11_0_0) == 40 &&
               offsetof(TypeNetActionDeSuiviVLMAvant11_0_0, Code) == 4 &&
               offsetof(TypeNetActionDeSuiviVLMAvant11_0_0, Libelle) == 10 &&
@@ -81,21 +73,6 @@ static_assert(sizeof(TypeNetActionDeSuiviTessarinVLMAvant11_0_0) == 44 &&
               offsetof(TypeNetActionDeSuiviTessarinVLMAvant11_0_0, Code) == 8 &&
               offsetof(TypeNetActionDeSuiviTessarinVLMAvant11_0_0, Libelle) == 14 &&
               offsetof(TypeNetActionDeSuiviTessarinVLMAvant11_0_0, Envoi) == 40);
-MK_TYPEINFO_RECORD(TypeNetMediaVLMAvantTarvik, MK_CHAMP(TypeNetMediaVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMediaVLMAvantTarvik, Code, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetMediaVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte25),
-                   MK_CHAMP(TypeNetMediaVLMAvantTarvik, Envoi, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetActionDeSuiviVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetActionDeSuiviVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetActionDeSuiviVLMAvant11_0_0, Code, &TypeInfo_TypeChaineCourte5Ansi),
-                   MK_CHAMP(TypeNetActionDeSuiviVLMAvant11_0_0, Libelle, &TypeInfo_TypeLibelleMediaVLM),
-                   MK_CHAMP(TypeNetActionDeSuiviVLMAvant11_0_0, Envoi, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetActionDeSuiviTessarinVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetActionDeSuiviTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetActionDeSuiviTessarinVLMAvant11_0_0, Ordre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetActionDeSuiviTessarinVLMAvant11_0_0, Code, &TypeInfo_TypeChaineCourte5Ansi),
-                   MK_CHAMP(TypeNetActionDeSuiviTessarinVLMAvant11_0_0, Libelle, &TypeInfo_TypeLibelleMediaVLM),
-                   MK_CHAMP(TypeNetActionDeSuiviTessarinVLMAvant11_0_0, Envoi, &TypeInfo_Boolean));
 
 // Ident, origin, code, label and Envoi copied both ways; Ordre is not stored
 // (0 when read). A stored origin the enumeration lacks reads as a user's

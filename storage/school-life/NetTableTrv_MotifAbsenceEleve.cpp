@@ -11,6 +11,8 @@
 #include "tables/communication/TableTrv_LettreType.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetMotifAbsenceEleve, TypeMotifAbsenceEleve);
+
 namespace NetTableTrv_MotifAbsenceEleve {
 
 // The labels are the grades product's own, in capitals and cut at 25
@@ -85,16 +87,9 @@ void NetTableTrv_MotifAbsenceEleveAncien(TNetXiTrv* ANetXi, uint32_t AIdent, con
 void TNetMotifAbsenceEleve::ConvertirDepuisNet(const TypeNetMotifAbsenceEleve& ANet, TypeMotifAbsenceEleve& AArticle,
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationMotifAbsenceEleve>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCMAE_Expl_StageEntreprise + 1, u"OrigineCreation"));
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Couleur = ANet.Couleur;
-  AArticle.Sante = ANet.Sante;
-  AArticle.Recevable = ANet.Recevable;
-  AArticle.HorsEtablissement = ANet.HorsEtablissement;
-  AArticle.Dispense = ANet.Dispense;
   AArticle.NumeroLettreType = IdentVersNumero(NetTableTrv_MotifAbsenceEleveLettres(this), ANet.IdentLettreType, false,
                                               0, false, AErreur, GetXi());
   AArticle.NumeroSMSType =
@@ -104,15 +99,7 @@ void TNetMotifAbsenceEleve::ConvertirDepuisNet(const TypeNetMotifAbsenceEleve& A
 void TNetMotifAbsenceEleve::ConvertirVersNet(const TypeMotifAbsenceEleve& AArticle, TypeNetMotifAbsenceEleve& ANet,
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Code = AArticle.Code;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Couleur = AArticle.Couleur;
-  ANet.Sante = AArticle.Sante;
-  ANet.Recevable = AArticle.Recevable;
-  ANet.HorsEtablissement = AArticle.HorsEtablissement;
-  ANet.Dispense = AArticle.Dispense;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentLettreType = NumeroVersIdent(NetTableTrv_MotifAbsenceEleveLettres(this), AArticle.NumeroLettreType, false,
                                          0, false, AErreur, GetXi());
   ANet.IdentSMSType = NumeroVersIdent(NetTableTrv_MotifAbsenceEleveSMS(this), AArticle.NumeroSMSType, false, 0, false,

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -30,104 +31,50 @@ inline constexpr TTypeInfo TypeInfo_TypeNetMotifAbsenceEleveChaineCourte28Ansi =
         u"TypeChaineCourte28Ansi", TypeNetMotifAbsenceEleveChaineCourte28Ansi_ChampsTypeInfo);
 
 // Current record, 29 bytes as stored (each text counts 4).
-struct TypeNetMotifAbsenceEleve {
-  uint32_t Ident;
-  TypeOrigineCreationMotifAbsenceEleve OrigineCreation;
-  Chaine Code;
-  Chaine Libelle;
-  int32_t Couleur;
-  Boolean Sante;
-  Boolean Recevable;
-  Boolean HorsEtablissement;
-  uint32_t IdentLettreType;
-  Boolean Dispense;
-  uint32_t IdentSMSType;
-};
-MK_TYPEINFO_RECORD(TypeNetMotifAbsenceEleve, MK_CHAMP(TypeNetMotifAbsenceEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifAbsenceEleve, OrigineCreation, &TypeInfo_TypeOrigineCreationMotifAbsenceEleve),
-                   MK_CHAMP(TypeNetMotifAbsenceEleve, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMotifAbsenceEleve, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMotifAbsenceEleve, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMotifAbsenceEleve, Sante, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleve, Recevable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleve, HorsEtablissement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleve, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifAbsenceEleve, Dispense, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleve, IdentSMSType, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMotifAbsenceEleve) == 29);
+#define MK_CHAMPS_TypeNetMotifAbsenceEleve(CHAMP)                                                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                            \
+  CHAMP(TypeOrigineCreationMotifAbsenceEleve, OrigineCreation, &TypeInfo_TypeOrigineCreationMotifAbsenceEleve, \
+        Ecriture)                                                                                              \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                                                                 \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                              \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)                                                            \
+  CHAMP(Boolean, Sante, &TypeInfo_Boolean, Copie)                                                              \
+  CHAMP(Boolean, Recevable, &TypeInfo_Boolean, Copie)                                                          \
+  CHAMP(Boolean, HorsEtablissement, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                                                   \
+  CHAMP(Boolean, Dispense, &TypeInfo_Boolean, Copie)                                                           \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetMotifAbsenceEleve, 29);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 20, 84 bytes.
-struct TypeNetMotifAbsenceEleveVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte2 Code;
-  TypeChaineCourte28 Libelle;
-  int32_t Couleur;
-  Boolean Sante;
-  Boolean Recevable;
-  Boolean HorsEtablissement;
-  uint32_t IdentLettreType;
-  Boolean Dispense;
-  uint32_t IdentSMSType;
-};
+#define MK_CHAMPS_TypeNetMotifAbsenceEleveVLMAvantTarvik(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TypeChaineCourte2, Code, &TypeInfo_TypeChaineCourte2, Main)      \
+  CHAMP(TypeChaineCourte28, Libelle, &TypeInfo_TypeChaineCourte28, Main) \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Main)                       \
+  CHAMP(Boolean, Sante, &TypeInfo_Boolean, Main)                         \
+  CHAMP(Boolean, Recevable, &TypeInfo_Boolean, Main)                     \
+  CHAMP(Boolean, HorsEtablissement, &TypeInfo_Boolean, Main)             \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)             \
+  CHAMP(Boolean, Dispense, &TypeInfo_Boolean, Main)                      \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMotifAbsenceEleveVLMAvantTarvik, 84);
 // Grades product below 11 (read raw), an aligned record of 56 bytes.
-struct TypeNetMotifAbsenceEleveVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte2Ansi Code;
-  TypeNetMotifAbsenceEleveChaineCourte28Ansi Libelle;
-  int32_t Couleur;
-  Boolean Sante;
-  Boolean Recevable;
-  Boolean HorsEtablissement;
-  uint8_t Bourrage1;
-  uint32_t IdentLettreType;
-  Boolean Dispense;
-  uint8_t Bourrage2[3];
-  uint32_t IdentSMSType;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetMotifAbsenceEleveVLMAvantTarvik) == 84 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvantTarvik, Code) == 4 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvantTarvik, Libelle) == 10 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvantTarvik, Couleur) == 68 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvantTarvik, Sante) == 72 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvantTarvik, IdentLettreType) == 75 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvantTarvik, Dispense) == 79 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvantTarvik, IdentSMSType) == 80);
-static_assert(sizeof(TypeNetMotifAbsenceEleveVLMAvant11_0_0) == 56 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Code) == 4 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Libelle) == 7 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Couleur) == 36 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Sante) == 40 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvant11_0_0, HorsEtablissement) == 42 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvant11_0_0, IdentLettreType) == 44 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Dispense) == 48 &&
-              offsetof(TypeNetMotifAbsenceEleveVLMAvant11_0_0, IdentSMSType) == 52);
-MK_TYPEINFO_RECORD(TypeNetMotifAbsenceEleveVLMAvantTarvik,
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, Code, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte28),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, Sante, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, Recevable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, HorsEtablissement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, Dispense, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvantTarvik, IdentSMSType, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetMotifAbsenceEleveVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Code, &TypeInfo_TypeChaineCourte2Ansi),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Libelle,
-                            &TypeInfo_TypeNetMotifAbsenceEleveChaineCourte28Ansi),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Sante, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Recevable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, HorsEtablissement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Bourrage1, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Dispense, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetMotifAbsenceEleveVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetMotifAbsenceEleveVLMAvant11_0_0(CHAMP)                                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                 \
+  CHAMP(TypeChaineCourte2Ansi, Code, &TypeInfo_TypeChaineCourte2Ansi, Main)                                        \
+  CHAMP(TypeNetMotifAbsenceEleveChaineCourte28Ansi, Libelle, &TypeInfo_TypeNetMotifAbsenceEleveChaineCourte28Ansi, \
+        Main)                                                                                                      \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Main)                                                                 \
+  CHAMP(Boolean, Sante, &TypeInfo_Boolean, Main)                                                                   \
+  CHAMP(Boolean, Recevable, &TypeInfo_Boolean, Main)                                                               \
+  CHAMP(Boolean, HorsEtablissement, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(uint8_t, Bourrage1, &TypeInfo_Byte, Aucune)                                                                \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(Boolean, Dispense, &TypeInfo_Boolean, Main)                                                                \
+  CHAMP(uint8_t[3], Bourrage2, &TypeInfo_Octets3, Aucune)                                                          \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMotifAbsenceEleveVLMAvant11_0_0, 56);
 
 namespace NetTableTrv_MotifAbsenceEleve {
 // One predefined reason as an empty table receives it.

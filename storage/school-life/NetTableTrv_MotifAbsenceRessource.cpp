@@ -7,6 +7,9 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/UtilitaireFormatage.h"
 
+MK_COPIES_STOCKEES(TypeNetMotifAbsenceRessource, TypeMotifAbsenceRessource);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMotifAbsenceRessourceQELAvantTarvik, TypeMotifAbsenceRessource);
+
 MK_DEFINIR_CLASSE(TNetMotifAbsenceRessource, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMotifAbsenceRessourceQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMotifAbsenceRessourceVLMAvantTARVIK, TNetXiTrv, nullptr)
@@ -135,13 +138,11 @@ void TNetMotifAbsenceRessource::ConvertirDepuisNet(const TypeNetMotifAbsenceRess
                                                    TypeMotifAbsenceRessource& AArticle, IPtr<IResultat>& AErreur,
                                                    uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationMotifAbsenceRessource>(ValeurEnumerationStockee(
       this, AErreur, ANet.OrigineCreation, TXiMotifAbsenceRessource::cNbOrigines, u"OrigineCreation"));
-  AArticle.CouleurMotif = ANet.CouleurMotif;
   for (size_t genre = 0; genre < AArticle.StatutMotif.size(); ++genre)
     AArticle.StatutMotif[genre] = NetTableTrv_MotifAbsenceRessourceStatut(this, AErreur, ANet.StatutMotif[genre]);
-  AArticle.Libelle = ANet.Libelle;
   AArticle.StatutDEP = static_cast<TypeStatutDEP>(
       ValeurEnumerationStockee(this, AErreur, ANet.StatutDEP, depRaisonIndividuelle + 1, u"StatutDEP"));
 }
@@ -150,13 +151,9 @@ void TNetMotifAbsenceRessource::ConvertirVersNet(const TypeMotifAbsenceRessource
                                                  TypeNetMotifAbsenceRessource& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                                  uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.CouleurMotif = AArticle.CouleurMotif;
+  CopierChampsVersNet(AArticle, ANet);
   for (size_t genre = 0; genre < AArticle.StatutMotif.size(); ++genre)
     ANet.StatutMotif[genre] = static_cast<uint8_t>(AArticle.StatutMotif[genre]);
-  ANet.Libelle = AArticle.Libelle;
-  ANet.StatutDEP = AArticle.StatutDEP;
 }
 
 void TNetMotifAbsenceRessourceQELAvantTarvik::ConvertirDepuisNet(const TypeNetMotifAbsenceRessourceQELAvantTarvik& ANet,
@@ -165,8 +162,7 @@ void TNetMotifAbsenceRessourceQELAvantTarvik::ConvertirDepuisNet(const TypeNetMo
   AErreur.reset();
   const TypeChaineCourte25 libelle = ANet.Libelle;
   const TypeNetMotifAbsenceRessourceStatuts statuts = ANet.StatutMotif;
-  AArticle.Ident = ANet.Ident;
-  AArticle.CouleurMotif = ANet.CouleurMotif;
+  CopierChampsDepuisNet(ANet, AArticle);
   for (size_t genre = 0; genre < AArticle.StatutMotif.size(); ++genre)
     AArticle.StatutMotif[genre] = NetTableTrv_MotifAbsenceRessourceStatut(this, AErreur, statuts[genre]);
   AArticle.Libelle = libelle.EnChaine();

@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -40,78 +41,41 @@ inline constexpr TTypeInfo TypeInfo_TypeNetMotifAbsenceRessourceStatuts =
     TypeInfoTableauStatique<TypeNetMotifAbsenceRessourceStatuts>(u"TypeTableauStatutsMotifs", &TypeInfo_Byte, nullptr);
 
 // Current record, 19 bytes as stored (the text counts 4).
-struct TypeNetMotifAbsenceRessource {
-  uint32_t Ident;
-  uint8_t OrigineCreation;  // TypeOrigineCreationMotifAbsenceRessource
-  int32_t CouleurMotif;
-  TypeNetMotifAbsenceRessourceStatuts StatutMotif;
-  Chaine Libelle;
-  uint8_t StatutDEP;  // TypeStatutDEP
-};
-MK_TYPEINFO_RECORD(TypeNetMotifAbsenceRessource, MK_CHAMP(TypeNetMotifAbsenceRessource, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifAbsenceRessource, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetMotifAbsenceRessource, CouleurMotif, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMotifAbsenceRessource, StatutMotif, &TypeInfo_TypeNetMotifAbsenceRessourceStatuts),
-                   MK_CHAMP(TypeNetMotifAbsenceRessource, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMotifAbsenceRessource, StatutDEP, &TypeInfo_Byte));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMotifAbsenceRessource) == 19);
+#define MK_CHAMPS_TypeNetMotifAbsenceRessource(CHAMP)                                                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                            \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Ecriture) /* TypeOrigineCreationMotifAbsenceRessource */     \
+  CHAMP(int32_t, CouleurMotif, &TypeInfo_Integer, Copie)                                                       \
+  CHAMP(TypeNetMotifAbsenceRessourceStatuts, StatutMotif, &TypeInfo_TypeNetMotifAbsenceRessourceStatuts, Main) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                              \
+  CHAMP(uint8_t, StatutDEP, &TypeInfo_Byte, Ecriture) /* TypeStatutDEP */
+MK_ENREGISTREMENT_STOCKE(TypeNetMotifAbsenceRessource, 19);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 67 bytes.
-struct TypeNetMotifAbsenceRessourceQELAvantTarvik {
-  uint32_t Ident;
-  int32_t CouleurMotif;
-  TypeNetMotifAbsenceRessourceStatuts StatutMotif;
-  TypeChaineCourte25 Libelle;
-  uint8_t StatutDEP;
-  uint8_t OrigineCreation;
-};
+#define MK_CHAMPS_TypeNetMotifAbsenceRessourceQELAvantTarvik(CHAMP)                                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                            \
+  CHAMP(int32_t, CouleurMotif, &TypeInfo_Integer, Copie)                                                       \
+  CHAMP(TypeNetMotifAbsenceRessourceStatuts, StatutMotif, &TypeInfo_TypeNetMotifAbsenceRessourceStatuts, Main) \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)                                       \
+  CHAMP(uint8_t, StatutDEP, &TypeInfo_Byte, Main)                                                              \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMotifAbsenceRessourceQELAvantTarvik, 67);
 // Grades product from 12 to below 20 (StatutMotif a TypeStatutMotif) and
 // from 11 to below 12 (a TypeStatutMotifJVAvantTarvik), 61 bytes.
-struct TypeNetMotifAbsenceRessourceVLMAvantTARVIK {
-  uint32_t Ident;
-  int32_t CouleurMotif;
-  uint8_t StatutMotif;
-  TypeChaineCourte25 Libelle;
-};
+#define MK_CHAMPS_TypeNetMotifAbsenceRessourceVLMAvantTARVIK(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(int32_t, CouleurMotif, &TypeInfo_Integer, Main)             \
+  CHAMP(uint8_t, StatutMotif, &TypeInfo_Byte, Main)                 \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMotifAbsenceRessourceVLMAvantTARVIK, 61);
 using TypeNetMotifAbsenceProfesseurVLMAvant12_0_0 = TypeNetMotifAbsenceRessourceVLMAvantTARVIK;
 // Grades product below 11 (read raw), 36 bytes.
-struct TypeNetMotifAbsenceProfesseurVLMAvant11_0_0 {
-  uint32_t Ident;
-  int32_t CouleurMotif;
-  uint8_t StatutMotif;  // TypeStatutMotifJVAvantTarvik
-  TypeNetMotifAbsenceRessourceChaineCourte26Ansi Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetMotifAbsenceRessourceQELAvantTarvik) == 67 &&
-              offsetof(TypeNetMotifAbsenceRessourceQELAvantTarvik, StatutMotif) == 8 &&
-              offsetof(TypeNetMotifAbsenceRessourceQELAvantTarvik, Libelle) == 13 &&
-              offsetof(TypeNetMotifAbsenceRessourceQELAvantTarvik, StatutDEP) == 65 &&
-              offsetof(TypeNetMotifAbsenceRessourceQELAvantTarvik, OrigineCreation) == 66);
-static_assert(sizeof(TypeNetMotifAbsenceRessourceVLMAvantTARVIK) == 61 &&
-              offsetof(TypeNetMotifAbsenceRessourceVLMAvantTARVIK, StatutMotif) == 8 &&
-              offsetof(TypeNetMotifAbsenceRessourceVLMAvantTARVIK, Libelle) == 9);
-static_assert(sizeof(TypeNetMotifAbsenceProfesseurVLMAvant11_0_0) == 36 &&
-              offsetof(TypeNetMotifAbsenceProfesseurVLMAvant11_0_0, Libelle) == 9);
-MK_TYPEINFO_RECORD(TypeNetMotifAbsenceRessourceQELAvantTarvik,
-                   MK_CHAMP(TypeNetMotifAbsenceRessourceQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifAbsenceRessourceQELAvantTarvik, CouleurMotif, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMotifAbsenceRessourceQELAvantTarvik, StatutMotif,
-                            &TypeInfo_TypeNetMotifAbsenceRessourceStatuts),
-                   MK_CHAMP(TypeNetMotifAbsenceRessourceQELAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte25),
-                   MK_CHAMP(TypeNetMotifAbsenceRessourceQELAvantTarvik, StatutDEP, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetMotifAbsenceRessourceQELAvantTarvik, OrigineCreation, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetMotifAbsenceRessourceVLMAvantTARVIK,
-                   MK_CHAMP(TypeNetMotifAbsenceRessourceVLMAvantTARVIK, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifAbsenceRessourceVLMAvantTARVIK, CouleurMotif, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMotifAbsenceRessourceVLMAvantTARVIK, StatutMotif, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetMotifAbsenceRessourceVLMAvantTARVIK, Libelle, &TypeInfo_TypeChaineCourte25));
-MK_TYPEINFO_RECORD(TypeNetMotifAbsenceProfesseurVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetMotifAbsenceProfesseurVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifAbsenceProfesseurVLMAvant11_0_0, CouleurMotif, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMotifAbsenceProfesseurVLMAvant11_0_0, StatutMotif, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetMotifAbsenceProfesseurVLMAvant11_0_0, Libelle,
-                            &TypeInfo_TypeNetMotifAbsenceRessourceChaineCourte26Ansi));
+#define MK_CHAMPS_TypeNetMotifAbsenceProfesseurVLMAvant11_0_0(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(int32_t, CouleurMotif, &TypeInfo_Integer, Main)                                \
+  CHAMP(uint8_t, StatutMotif, &TypeInfo_Byte, Main) /* TypeStatutMotifJVAvantTarvik */ \
+  CHAMP(TypeNetMotifAbsenceRessourceChaineCourte26Ansi, Libelle,                       \
+        &TypeInfo_TypeNetMotifAbsenceRessourceChaineCourte26Ansi, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMotifAbsenceProfesseurVLMAvant11_0_0, 36);
 
 // The default values of the fifteen predefined reasons (class operations
 // only).

@@ -12,6 +12,8 @@
 #include "tables/communication/TableTrv_LettreType.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetMotifRetard, TypeMotifRetard);
+
 namespace NetTableTrv_MotifRetard {
 
 // Two reasons share the code "RF".
@@ -73,13 +75,9 @@ void NetTableTrv_MotifRetardAncien(TNetXiTrv* ANetXi, uint32_t AIdent, const Cha
 void TNetMotifRetard::ConvertirDepuisNet(const TypeNetMotifRetard& ANet, TypeMotifRetard& AArticle,
                                          IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationMotifRetard>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCMR_Expl_SansExcuses + 1, u"OrigineCreation"));
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.Couleur = ANet.Couleur;
-  AArticle.Dispense = ANet.Dispense;
   AArticle.NumeroLettreType =
       IdentVersNumero(NetTableTrv_MotifRetardLettres(this), ANet.IdentLettreType, false, 0, false, AErreur, GetXi());
   AArticle.NumeroSMSType =
@@ -89,12 +87,7 @@ void TNetMotifRetard::ConvertirDepuisNet(const TypeNetMotifRetard& ANet, TypeMot
 void TNetMotifRetard::ConvertirVersNet(const TypeMotifRetard& AArticle, TypeNetMotifRetard& ANet,
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Code = AArticle.Code;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.Couleur = AArticle.Couleur;
-  ANet.Dispense = AArticle.Dispense;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentLettreType = NumeroVersIdent(NetTableTrv_MotifRetardLettres(this), AArticle.NumeroLettreType, false, 0,
                                          false, AErreur, GetXi());
   ANet.IdentSMSType =

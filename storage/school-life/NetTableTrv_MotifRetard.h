@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -31,91 +32,45 @@ inline constexpr TTypeInfo TypeInfo_TypeNetMotifRetardChaineCourte28Ansi =
                                                          TypeNetMotifRetardChaineCourte28Ansi_ChampsTypeInfo);
 
 // Current record, 26 bytes as stored (each text counts 4).
-struct TypeNetMotifRetard {
-  uint32_t Ident;
-  TypeOrigineCreationMotifRetard OrigineCreation;
-  Chaine Code;
-  Chaine Libelle;
-  int32_t Couleur;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-  Boolean Dispense;
-};
-MK_TYPEINFO_RECORD(TypeNetMotifRetard, MK_CHAMP(TypeNetMotifRetard, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifRetard, OrigineCreation, &TypeInfo_TypeOrigineCreationMotifRetard),
-                   MK_CHAMP(TypeNetMotifRetard, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMotifRetard, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMotifRetard, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMotifRetard, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifRetard, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifRetard, Dispense, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMotifRetard) == 26);
+#define MK_CHAMPS_TypeNetMotifRetard(CHAMP)                                                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                          \
+  CHAMP(TypeOrigineCreationMotifRetard, OrigineCreation, &TypeInfo_TypeOrigineCreationMotifRetard, Ecriture) \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                                                               \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                            \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)                                                          \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                                                    \
+  CHAMP(Boolean, Dispense, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetMotifRetard, 26);
 
-#pragma pack(push, 1)
 // Grades product from 12 to below 20, 81 bytes.
-struct TypeNetMotifRetardVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte2 Code;
-  TypeChaineCourte28 Libelle;
-  int32_t Couleur;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-  Boolean Dispense;
-};
+#define MK_CHAMPS_TypeNetMotifRetardVLMAvantTarvik(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TypeChaineCourte2, Code, &TypeInfo_TypeChaineCourte2, Main)      \
+  CHAMP(TypeChaineCourte28, Libelle, &TypeInfo_TypeChaineCourte28, Main) \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Main)                       \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                \
+  CHAMP(Boolean, Dispense, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMotifRetardVLMAvantTarvik, 81);
 // Grades product from 11 to below 12, 80 bytes: no exemption flag.
-struct TypeNetMotifRetardVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte2 Code;
-  TypeChaineCourte28 Libelle;
-  int32_t Couleur;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-};
+#define MK_CHAMPS_TypeNetMotifRetardVLMAvant12_0_0(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TypeChaineCourte2, Code, &TypeInfo_TypeChaineCourte2, Main)      \
+  CHAMP(TypeChaineCourte28, Libelle, &TypeInfo_TypeChaineCourte28, Main) \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Main)                       \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMotifRetardVLMAvant12_0_0, 80);
 // Grades product below 11 (read raw), an aligned record of 48 bytes.
-struct TypeNetMotifRetardVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte2Ansi Code;
-  TypeNetMotifRetardChaineCourte28Ansi Libelle;
-  int32_t Couleur;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetMotifRetardVLMAvantTarvik) == 81 && offsetof(TypeNetMotifRetardVLMAvantTarvik, Code) == 4 &&
-              offsetof(TypeNetMotifRetardVLMAvantTarvik, Libelle) == 10 &&
-              offsetof(TypeNetMotifRetardVLMAvantTarvik, Couleur) == 68 &&
-              offsetof(TypeNetMotifRetardVLMAvantTarvik, IdentLettreType) == 72 &&
-              offsetof(TypeNetMotifRetardVLMAvantTarvik, IdentSMSType) == 76 &&
-              offsetof(TypeNetMotifRetardVLMAvantTarvik, Dispense) == 80);
-static_assert(sizeof(TypeNetMotifRetardVLMAvant12_0_0) == 80 &&
-              offsetof(TypeNetMotifRetardVLMAvant12_0_0, IdentSMSType) == 76);
-static_assert(sizeof(TypeNetMotifRetardVLMAvant11_0_0) == 48 && offsetof(TypeNetMotifRetardVLMAvant11_0_0, Code) == 4 &&
-              offsetof(TypeNetMotifRetardVLMAvant11_0_0, Libelle) == 7 &&
-              offsetof(TypeNetMotifRetardVLMAvant11_0_0, Couleur) == 36 &&
-              offsetof(TypeNetMotifRetardVLMAvant11_0_0, IdentLettreType) == 40 &&
-              offsetof(TypeNetMotifRetardVLMAvant11_0_0, IdentSMSType) == 44);
-MK_TYPEINFO_RECORD(TypeNetMotifRetardVLMAvantTarvik,
-                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, Code, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte28),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvantTarvik, Dispense, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetMotifRetardVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetMotifRetardVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvant12_0_0, Code, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte28),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvant12_0_0, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvant12_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvant12_0_0, IdentSMSType, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetMotifRetardVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetMotifRetardVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvant11_0_0, Code, &TypeInfo_TypeChaineCourte2Ansi),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvant11_0_0, Libelle, &TypeInfo_TypeNetMotifRetardChaineCourte28Ansi),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvant11_0_0, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMotifRetardVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetMotifRetardVLMAvant11_0_0(CHAMP)                                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                           \
+  CHAMP(TypeChaineCourte2Ansi, Code, &TypeInfo_TypeChaineCourte2Ansi, Main)                                  \
+  CHAMP(TypeNetMotifRetardChaineCourte28Ansi, Libelle, &TypeInfo_TypeNetMotifRetardChaineCourte28Ansi, Main) \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Main)                                                           \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMotifRetardVLMAvant11_0_0, 48);
 
 namespace NetTableTrv_MotifRetard {
 // One predefined reason as an empty table receives it; its label is a

@@ -9,6 +9,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetNature, TypeNature);
+
 MK_DEFINIR_CLASSE(TNetNature, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNatureVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNatureVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -29,20 +31,18 @@ void NetTableTrv_NatureAncienne(uint32_t AIdent, const Chaine& ALibelle, uint32_
 void TNetNature::ConvertirDepuisNet(const TypeNetNature& ANet, TypeNature& AArticle, IPtr<IResultat>& AErreur,
                                     uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationNature>(ValeurEnumerationStockee(
       this, AErreur, ANet.OrigineCreation, static_cast<uint8_t>(TypeOrigineCreationNature::OCN_Pre_VieActive) + 1,
       u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
   AArticle.Ordre = 0;
 }
 
 void TNetNature::ConvertirVersNet(const TypeNature& AArticle, TypeNetNature& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                   uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Libelle = AArticle.Libelle;
 }
 
 void TNetNature::ApresModificationArticle(uint8_t AGenre, uint32_t ANumero) {

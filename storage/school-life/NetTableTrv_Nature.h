@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -22,49 +23,29 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetNature {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetNature, MK_CHAMP(TypeNetNature, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNature, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetNature, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetNature) == 9);
+#define MK_CHAMPS_TypeNetNature(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetNature, 9);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 20, 46 bytes.
-struct TypeNetNatureVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte20 Libelle;
-};
+#define MK_CHAMPS_TypeNetNatureVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)   \
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNatureVLMAvantTarvik, 46);
 // Grades product below 11 (read raw), 28 bytes.
-struct TypeNetNatureVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<23> Libelle;
-};
+#define MK_CHAMPS_TypeNetNatureVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)   \
+  CHAMP(TypeChaineCourteNAnsi<23>, Libelle, &TypeInfo_ChaineCourteAnsiStockee23, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNatureVLMAvant11_0_0, 28);
 // A teacher's grade book below 11 (read raw), 32 bytes: the display order
 // follows the label.
-struct TypeNetNatureTessarinVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<23> Libelle;
-  uint32_t Ordre;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetNatureVLMAvantTarvik) == 46 && offsetof(TypeNetNatureVLMAvantTarvik, Libelle) == 4);
-static_assert(sizeof(TypeNetNatureVLMAvant11_0_0) == 28 && offsetof(TypeNetNatureVLMAvant11_0_0, Libelle) == 4);
-static_assert(sizeof(TypeNetNatureTessarinVLMAvant11_0_0) == 32 &&
-              offsetof(TypeNetNatureTessarinVLMAvant11_0_0, Libelle) == 4 &&
-              offsetof(TypeNetNatureTessarinVLMAvant11_0_0, Ordre) == 28);
-MK_TYPEINFO_RECORD(TypeNetNatureVLMAvantTarvik, MK_CHAMP(TypeNetNatureVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte20));
-MK_TYPEINFO_RECORD(TypeNetNatureVLMAvant11_0_0, MK_CHAMP(TypeNetNatureVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureVLMAvant11_0_0, Libelle, &TypeInfo_ChaineCourteAnsiStockee23));
-MK_TYPEINFO_RECORD(TypeNetNatureTessarinVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetNatureTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureTessarinVLMAvant11_0_0, Libelle,
-                            &TypeInfo_ChaineCourteAnsiStockee23),
-                   MK_CHAMP(TypeNetNatureTessarinVLMAvant11_0_0, Ordre, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetNatureTessarinVLMAvant11_0_0(CHAMP)                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(TypeChaineCourteNAnsi<23>, Libelle, &TypeInfo_ChaineCourteAnsiStockee23, Main) \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNatureTessarinVLMAvant11_0_0, 32);
 
 // An unknown origin is reported and read as the users' own. A row read from
 // this form has order 0.

@@ -12,6 +12,8 @@
 #include "tables/communication/TableTrv_LettreType.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetNaturePunition, TypeNaturePunition);
+
 MK_DEFINIR_CLASSE(TNetNaturePunition, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNaturePunitionVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNaturePunitionVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -41,10 +43,9 @@ void TNetNaturePunition::ConvertirDepuisNet(const TypeNetNaturePunition& ANet, T
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationNaturePunition>(
       ValeurEnumerationStockee(this, AErreur, ANet.OrigineCreation, OCNP_Pre_DevoirsSupp + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
   AArticle.GenrePunition = static_cast<TypeGenrePunition>(
       ValeurEnumerationStockee(this, AErreur, ANet.GenrePunition, GP_Autre + 1, u"GenrePunition"));
   AArticle.NumeroLettreType =
@@ -56,9 +57,8 @@ void TNetNaturePunition::ConvertirVersNet(const TypeNaturePunition& AArticle, Ty
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Libelle = AArticle.Libelle;
   ANet.GenrePunition = static_cast<uint8_t>(AArticle.GenrePunition);
   ANet.IdentLettreType =
       NumeroVersIdent(base->XiLettreType(), AArticle.NumeroLettreType, false, 0, false, AErreur, GetXi());

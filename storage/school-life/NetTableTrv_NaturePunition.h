@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/school-life/TableTrv_NaturePunition.h"
@@ -19,60 +20,32 @@
 class TNetBase;
 
 // Current record, 18 bytes as stored (the text counts 4).
-struct TypeNetNaturePunition {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Libelle;
-  uint8_t GenrePunition;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-};
-MK_TYPEINFO_RECORD(TypeNetNaturePunition, MK_CHAMP(TypeNetNaturePunition, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNaturePunition, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetNaturePunition, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetNaturePunition, GenrePunition, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetNaturePunition, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNaturePunition, IdentSMSType, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetNaturePunition) == 18);
+#define MK_CHAMPS_TypeNetNaturePunition(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)      \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)            \
+  CHAMP(uint8_t, GenrePunition, &TypeInfo_Byte, Main)        \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetNaturePunition, 18);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 20: 115 bytes, the fields one after the
 // other.
-struct TypeNetNaturePunitionVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte50 Libelle;
-  uint8_t GenrePunition;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-};
+#define MK_CHAMPS_TypeNetNaturePunitionVLMAvantTarvik(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TypeChaineCourte50, Libelle, &TypeInfo_TypeChaineCourte50, Main) \
+  CHAMP(uint8_t, GenrePunition, &TypeInfo_Byte, Main)                    \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNaturePunitionVLMAvantTarvik, 115);
 // Grades product below 11 (read raw), 64 bytes.
-struct TypeNetNaturePunitionVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte50Ansi Libelle;
-  uint8_t GenrePunition;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetNaturePunitionVLMAvantTarvik) == 115 &&
-              offsetof(TypeNetNaturePunitionVLMAvantTarvik, GenrePunition) == 106 &&
-              offsetof(TypeNetNaturePunitionVLMAvantTarvik, IdentSMSType) == 111);
-static_assert(sizeof(TypeNetNaturePunitionVLMAvant11_0_0) == 64 &&
-              offsetof(TypeNetNaturePunitionVLMAvant11_0_0, GenrePunition) == 55 &&
-              offsetof(TypeNetNaturePunitionVLMAvant11_0_0, IdentLettreType) == 56 &&
-              offsetof(TypeNetNaturePunitionVLMAvant11_0_0, IdentSMSType) == 60);
-MK_TYPEINFO_RECORD(TypeNetNaturePunitionVLMAvantTarvik,
-                   MK_CHAMP(TypeNetNaturePunitionVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNaturePunitionVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetNaturePunitionVLMAvantTarvik, GenrePunition, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetNaturePunitionVLMAvantTarvik, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNaturePunitionVLMAvantTarvik, IdentSMSType, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetNaturePunitionVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetNaturePunitionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNaturePunitionVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetNaturePunitionVLMAvant11_0_0, GenrePunition, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetNaturePunitionVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNaturePunitionVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetNaturePunitionVLMAvant11_0_0(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(TypeChaineCourte50Ansi, Libelle, &TypeInfo_TypeChaineCourte50Ansi, Main) \
+  CHAMP(uint8_t, GenrePunition, &TypeInfo_Byte, Main)                            \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNaturePunitionVLMAvant11_0_0, 64);
 
 // References: the two templates, not required. An unknown origin or kind
 // is reported and read as the first value.

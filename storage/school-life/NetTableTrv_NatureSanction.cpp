@@ -12,6 +12,8 @@
 #include "tables/communication/TableTrv_LettreType.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetNatureSanction, TypeNatureSanction);
+
 MK_DEFINIR_CLASSE(TNetNatureSanction, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNatureSanctionVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNatureSanctionVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -41,11 +43,10 @@ void TNetNatureSanction::ConvertirDepuisNet(const TypeNetNatureSanction& ANet, T
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationNatureSanction>(ValeurEnumerationStockee(
       this, AErreur, ANet.OrigineCreation,
       static_cast<uint8_t>(TypeOrigineCreationNatureSanction::OCNS_Pre_ExclusionDP) + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
   AArticle.GenreSanction = static_cast<TypeGenreSanction>(
       ValeurEnumerationStockee(this, AErreur, ANet.GenreSanction, GS_Autre_Sanction + 1, u"GenreSanction"));
   AArticle.NumeroLettreType =
@@ -57,9 +58,8 @@ void TNetNatureSanction::ConvertirVersNet(const TypeNatureSanction& AArticle, Ty
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Libelle = AArticle.Libelle;
   ANet.GenreSanction = static_cast<uint8_t>(AArticle.GenreSanction);
   ANet.IdentLettreType =
       NumeroVersIdent(base->XiLettreType(), AArticle.NumeroLettreType, false, 0, false, AErreur, GetXi());

@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/school-life/TableTrv_NatureSanction.h"
@@ -19,60 +20,32 @@
 class TNetBase;
 
 // Current record, 18 bytes as stored (the text counts 4).
-struct TypeNetNatureSanction {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Libelle;
-  uint8_t GenreSanction;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-};
-MK_TYPEINFO_RECORD(TypeNetNatureSanction, MK_CHAMP(TypeNetNatureSanction, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureSanction, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetNatureSanction, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetNatureSanction, GenreSanction, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetNatureSanction, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureSanction, IdentSMSType, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetNatureSanction) == 18);
+#define MK_CHAMPS_TypeNetNatureSanction(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)      \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)            \
+  CHAMP(uint8_t, GenreSanction, &TypeInfo_Byte, Main)        \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetNatureSanction, 18);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 20: 115 bytes, the fields one after the
 // other.
-struct TypeNetNatureSanctionVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte50 Libelle;
-  uint8_t GenreSanction;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-};
+#define MK_CHAMPS_TypeNetNatureSanctionVLMAvantTarvik(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TypeChaineCourte50, Libelle, &TypeInfo_TypeChaineCourte50, Main) \
+  CHAMP(uint8_t, GenreSanction, &TypeInfo_Byte, Main)                    \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNatureSanctionVLMAvantTarvik, 115);
 // Grades product below 11 (read raw), 64 bytes.
-struct TypeNetNatureSanctionVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte50Ansi Libelle;
-  uint8_t GenreSanction;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetNatureSanctionVLMAvantTarvik) == 115 &&
-              offsetof(TypeNetNatureSanctionVLMAvantTarvik, GenreSanction) == 106 &&
-              offsetof(TypeNetNatureSanctionVLMAvantTarvik, IdentSMSType) == 111);
-static_assert(sizeof(TypeNetNatureSanctionVLMAvant11_0_0) == 64 &&
-              offsetof(TypeNetNatureSanctionVLMAvant11_0_0, GenreSanction) == 55 &&
-              offsetof(TypeNetNatureSanctionVLMAvant11_0_0, IdentLettreType) == 56 &&
-              offsetof(TypeNetNatureSanctionVLMAvant11_0_0, IdentSMSType) == 60);
-MK_TYPEINFO_RECORD(TypeNetNatureSanctionVLMAvantTarvik,
-                   MK_CHAMP(TypeNetNatureSanctionVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureSanctionVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetNatureSanctionVLMAvantTarvik, GenreSanction, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetNatureSanctionVLMAvantTarvik, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureSanctionVLMAvantTarvik, IdentSMSType, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetNatureSanctionVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetNatureSanctionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureSanctionVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetNatureSanctionVLMAvant11_0_0, GenreSanction, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetNatureSanctionVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNatureSanctionVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetNatureSanctionVLMAvant11_0_0(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(TypeChaineCourte50Ansi, Libelle, &TypeInfo_TypeChaineCourte50Ansi, Main) \
+  CHAMP(uint8_t, GenreSanction, &TypeInfo_Byte, Main)                            \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNatureSanctionVLMAvant11_0_0, 64);
 
 // References: the two templates, not required. An unknown origin or kind
 // is reported and read as the first value.

@@ -9,6 +9,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetObjetDossier, TypeObjetDossier);
+
 MK_DEFINIR_CLASSE(TNetObjetDossier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetObjetDossierVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetObjetDossierVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -79,26 +81,20 @@ void NetTableTrv_ObjetDossierAncien(TNetXi* ANetXi, uint32_t AIdent, uint8_t ACa
 void TNetObjetDossier::ConvertirDepuisNet(const TypeNetObjetDossier& ANet, TypeObjetDossier& AArticle,
                                           IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationObjetDossier>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation & 0xFF),
                                OCOD_Expl_Comportement_Dissipation + 1, u"OrigineCreation"));
   AArticle.GenreCategorieDossier =
       NetTableTrv_ObjetDossierCategorie(this, AErreur, static_cast<uint8_t>(ANet.GenreCategorieDossier & 0xFF));
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.DossierObligatoire = ANet.DossierObligatoire;
-  AArticle.Couleur = ANet.Couleur;
 }
 
 void TNetObjetDossier::ConvertirVersNet(const TypeObjetDossier& AArticle, TypeNetObjetDossier& ANet,
                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint32_t>(AArticle.OrigineCreation);
   ANet.GenreCategorieDossier = static_cast<uint32_t>(AArticle.GenreCategorieDossier);
-  ANet.Libelle = AArticle.Libelle;
-  ANet.DossierObligatoire = AArticle.DossierObligatoire;
-  ANet.Couleur = AArticle.Couleur;
 }
 
 void TNetObjetDossierVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetObjetDossierVLMAvant12_0_0& ANet,

@@ -14,6 +14,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "platform/Boolean.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/school-life/TableTrv_ObjetDossier.h"
@@ -21,62 +22,32 @@
 class TNetBase;
 
 // Current record, 21 bytes as stored (the text counts 4).
-struct TypeNetObjetDossier {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  uint32_t GenreCategorieDossier;
-  Chaine Libelle;
-  Boolean DossierObligatoire;
-  int32_t Couleur;
-};
-MK_TYPEINFO_RECORD(TypeNetObjetDossier, MK_CHAMP(TypeNetObjetDossier, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetObjetDossier, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetObjetDossier, GenreCategorieDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetObjetDossier, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetObjetDossier, DossierObligatoire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetObjetDossier, Couleur, &TypeInfo_Integer));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetObjetDossier) == 21);
+#define MK_CHAMPS_TypeNetObjetDossier(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, GenreCategorieDossier, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                  \
+  CHAMP(Boolean, DossierObligatoire, &TypeInfo_Boolean, Copie)     \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetObjetDossier, 21);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 12, 92 bytes.
-struct TypeNetObjetDossierVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint8_t GenreCategorieDossier;
-  TypeChaineCourte40 Libelle;
-  Boolean DossierObligatoire;
-  int32_t Couleur;
-};
+#define MK_CHAMPS_TypeNetObjetDossierVLMAvant12_0_0(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint8_t, GenreCategorieDossier, &TypeInfo_Byte, Main)            \
+  CHAMP(TypeChaineCourte40, Libelle, &TypeInfo_TypeChaineCourte40, Main) \
+  CHAMP(Boolean, DossierObligatoire, &TypeInfo_Boolean, Main)            \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetObjetDossierVLMAvant12_0_0, 92);
 // Grades product below 11 (read raw), 52 bytes with one byte of padding.
-struct TypeNetObjetDossierVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t GenreCategorieDossier;
-  TypeChaineCourte40Ansi Libelle;
-  Boolean DossierObligatoire;
-  uint8_t Bourrage;
-  int32_t Couleur;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetObjetDossierVLMAvant12_0_0) == 92 &&
-              offsetof(TypeNetObjetDossierVLMAvant12_0_0, Libelle) == 5 &&
-              offsetof(TypeNetObjetDossierVLMAvant12_0_0, DossierObligatoire) == 87 &&
-              offsetof(TypeNetObjetDossierVLMAvant12_0_0, Couleur) == 88);
-static_assert(sizeof(TypeNetObjetDossierVLMAvant11_0_0) == 52 &&
-              offsetof(TypeNetObjetDossierVLMAvant11_0_0, Libelle) == 5 &&
-              offsetof(TypeNetObjetDossierVLMAvant11_0_0, DossierObligatoire) == 46 &&
-              offsetof(TypeNetObjetDossierVLMAvant11_0_0, Couleur) == 48);
-MK_TYPEINFO_RECORD(TypeNetObjetDossierVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetObjetDossierVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetObjetDossierVLMAvant12_0_0, GenreCategorieDossier, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetObjetDossierVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetObjetDossierVLMAvant12_0_0, DossierObligatoire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetObjetDossierVLMAvant12_0_0, Couleur, &TypeInfo_Integer));
-MK_TYPEINFO_RECORD(TypeNetObjetDossierVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetObjetDossierVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetObjetDossierVLMAvant11_0_0, GenreCategorieDossier, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetObjetDossierVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte40Ansi),
-                   MK_CHAMP(TypeNetObjetDossierVLMAvant11_0_0, DossierObligatoire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetObjetDossierVLMAvant11_0_0, Bourrage, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetObjetDossierVLMAvant11_0_0, Couleur, &TypeInfo_Integer));
+#define MK_CHAMPS_TypeNetObjetDossierVLMAvant11_0_0(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(uint8_t, GenreCategorieDossier, &TypeInfo_Byte, Main)                    \
+  CHAMP(TypeChaineCourte40Ansi, Libelle, &TypeInfo_TypeChaineCourte40Ansi, Main) \
+  CHAMP(Boolean, DossierObligatoire, &TypeInfo_Boolean, Main)                    \
+  CHAMP(uint8_t, Bourrage, &TypeInfo_Byte, Aucune)                               \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetObjetDossierVLMAvant11_0_0, 52);
 
 namespace NetTableTrv_ObjetDossier {
 // The built-in origin of an object stored without one: its label, trimmed

@@ -13,6 +13,8 @@
 #include "tables/school-life/TableTrv_ActeMedical.h"
 #include "tables/school-life/TableTrv_SymptomeMedical.h"
 
+MK_COPIES_STOCKEES(TypeNetPassageInfirmerie, TypePassageInfirmerie);
+
 MK_DEFINIR_CLASSE(TNetPassageInfirmerie, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPassageInfirmerieVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPassageInfirmerieVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -94,27 +96,21 @@ void TNetPassageInfirmerie::ConvertirDepuisNet(const TypeNetPassageInfirmerie& A
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetPassageInfirmerieLire(this, NetPassageInfirmerieCommunCourant(ANet), AArticle, AErreur);
-  AArticle.Commentaire = ANet.Commentaire;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetPassageInfirmerie::ConvertirVersNet(const TypePassageInfirmerie& AArticle, TypeNetPassageInfirmerie& ANet,
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
-  ANet.HeureDepart = AArticle.HeureDepart;
-  ANet.HeureRetour = AArticle.HeureRetour;
   ANet.IdentAccompagnateur =
       NumeroVersIdent(base->XiEleve(), AArticle.NumeroAccompagnateur, false, 0, false, AErreur, GetXi());
-  ANet.Commentaire = AArticle.Commentaire;
-  ANet.HorsCours = AArticle.HorsCours;
   ANet.IdentSymptomeMedical =
       NumeroVersIdent(base->XiSymptomeMedical(), AArticle.NumeroSymptomeMedical, false, 0, false, AErreur, GetXi());
   ANet.IdentActeMedical =
       NumeroVersIdent(base->XiActeMedical(), AArticle.NumeroActeMedical, false, 0, false, AErreur, GetXi());
-  ANet.TypeIntervention = AArticle.TypeIntervention;
-  ANet.IssueIntervention = AArticle.IssueIntervention;
 }
 
 void TNetPassageInfirmerieVLMAvantTarvik::ConvertirDepuisNet(const TypeNetPassageInfirmerieVLMAvantTarvik& ANet,

@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_PassageInfirmerie.h"
@@ -20,106 +21,52 @@ class TNetBase;
 
 // Current record, 49 bytes as stored (the text counts 4); the grades
 // product below 20 stored the same.
-struct TypeNetPassageInfirmerie {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  TDateTime HeureDepart;
-  TDateTime HeureRetour;
-  uint32_t IdentAccompagnateur;
-  Chaine Commentaire;
-  Boolean HorsCours;
-  uint32_t IdentSymptomeMedical;
-  uint32_t IdentActeMedical;
-  uint32_t TypeIntervention;   // ordinal of TypeTypeInterventionInfirmerie
-  uint32_t IssueIntervention;  // ordinal of TypeIssueInterventionInfirmerie
-};
-MK_TYPEINFO_RECORD(TypeNetPassageInfirmerie, MK_CHAMP(TypeNetPassageInfirmerie, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerie, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerie, HeureDepart, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetPassageInfirmerie, HeureRetour, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetPassageInfirmerie, IdentAccompagnateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerie, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPassageInfirmerie, HorsCours, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPassageInfirmerie, IdentSymptomeMedical, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerie, IdentActeMedical, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerie, TypeIntervention, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerie, IssueIntervention, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPassageInfirmerie) == 49);
+#define MK_CHAMPS_TypeNetPassageInfirmerie(CHAMP)                                                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                                             \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                                            \
+  CHAMP(TDateTime, HeureDepart, &TypeInfo_TDateTime, Ecriture)                                                     \
+  CHAMP(TDateTime, HeureRetour, &TypeInfo_TDateTime, Ecriture)                                                     \
+  CHAMP(uint32_t, IdentAccompagnateur, &TypeInfo_Cardinal, Main)                                                   \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)                                                              \
+  CHAMP(Boolean, HorsCours, &TypeInfo_Boolean, Ecriture)                                                           \
+  CHAMP(uint32_t, IdentSymptomeMedical, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(uint32_t, IdentActeMedical, &TypeInfo_Cardinal, Main)                                                      \
+  CHAMP(uint32_t, TypeIntervention, &TypeInfo_Cardinal, Ecriture)  /* ordinal of TypeTypeInterventionInfirmerie */ \
+  CHAMP(uint32_t, IssueIntervention, &TypeInfo_Cardinal, Ecriture) /* ordinal of TypeIssueInterventionInfirmerie */
+MK_ENREGISTREMENT_STOCKE(TypeNetPassageInfirmerie, 49);
 using TypeNetPassageInfirmerieVLMAvantTarvik = TypeNetPassageInfirmerie;
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 12, 43 bytes.
-struct TypeNetPassageInfirmerieVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  TDateTime HeureDepart;
-  TDateTime HeureRetour;
-  uint32_t IdentAccompagnateur;
-  uint32_t IdentCommentaire;  // a row of the old texts table
-  Boolean HorsCours;
-  uint32_t IdentSymptomeMedical;
-  uint32_t IdentActeMedical;
-  uint8_t TypeIntervention;   // TypeTypeInterventionInfirmerie
-  uint8_t IssueIntervention;  // TypeIssueInterventionInfirmerie
-};
+#define MK_CHAMPS_TypeNetPassageInfirmerieVLMAvant12_0_0(CHAMP)                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                               \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                          \
+  CHAMP(TDateTime, HeureDepart, &TypeInfo_TDateTime, Main)                                       \
+  CHAMP(TDateTime, HeureRetour, &TypeInfo_TDateTime, Main)                                       \
+  CHAMP(uint32_t, IdentAccompagnateur, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(uint32_t, IdentCommentaire, &TypeInfo_Cardinal, Main) /* a row of the old texts table */ \
+  CHAMP(Boolean, HorsCours, &TypeInfo_Boolean, Main)                                             \
+  CHAMP(uint32_t, IdentSymptomeMedical, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(uint32_t, IdentActeMedical, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(uint8_t, TypeIntervention, &TypeInfo_Byte, Main)  /* TypeTypeInterventionInfirmerie */   \
+  CHAMP(uint8_t, IssueIntervention, &TypeInfo_Byte, Main) /* TypeIssueInterventionInfirmerie */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPassageInfirmerieVLMAvant12_0_0, 43);
 // Grades product below 11 (read raw), 48 bytes: padding after HorsCours
 // and at the end.
-struct TypeNetPassageInfirmerieVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentEleve;
-  TDateTime HeureDepart;
-  TDateTime HeureRetour;
-  uint32_t IdentAccompagnateur;
-  uint32_t IdentCommentaire;
-  Boolean HorsCours;
-  uint8_t Bourrage1[3];
-  uint32_t IdentSymptomeMedical;
-  uint32_t IdentActeMedical;
-  uint8_t TypeIntervention;
-  uint8_t IssueIntervention;
-  uint8_t Bourrage2[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPassageInfirmerieVLMAvant12_0_0) == 43 &&
-              offsetof(TypeNetPassageInfirmerieVLMAvant12_0_0, IdentCommentaire) == 28 &&
-              offsetof(TypeNetPassageInfirmerieVLMAvant12_0_0, HorsCours) == 32 &&
-              offsetof(TypeNetPassageInfirmerieVLMAvant12_0_0, IdentSymptomeMedical) == 33 &&
-              offsetof(TypeNetPassageInfirmerieVLMAvant12_0_0, IdentActeMedical) == 37 &&
-              offsetof(TypeNetPassageInfirmerieVLMAvant12_0_0, TypeIntervention) == 41 &&
-              offsetof(TypeNetPassageInfirmerieVLMAvant12_0_0, IssueIntervention) == 42);
-static_assert(sizeof(TypeNetPassageInfirmerieVLMAvant11_0_0) == 48 &&
-              offsetof(TypeNetPassageInfirmerieVLMAvant11_0_0, HeureDepart) == 8 &&
-              offsetof(TypeNetPassageInfirmerieVLMAvant11_0_0, HorsCours) == 32 &&
-              offsetof(TypeNetPassageInfirmerieVLMAvant11_0_0, IdentSymptomeMedical) == 36 &&
-              offsetof(TypeNetPassageInfirmerieVLMAvant11_0_0, IdentActeMedical) == 40 &&
-              offsetof(TypeNetPassageInfirmerieVLMAvant11_0_0, TypeIntervention) == 44 &&
-              offsetof(TypeNetPassageInfirmerieVLMAvant11_0_0, IssueIntervention) == 45);
-MK_TYPEINFO_RECORD(TypeNetPassageInfirmerieVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, HeureDepart, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, HeureRetour, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, IdentAccompagnateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, IdentCommentaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, HorsCours, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, IdentSymptomeMedical, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, IdentActeMedical, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, TypeIntervention, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant12_0_0, IssueIntervention, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetPassageInfirmerieVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, HeureDepart, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, HeureRetour, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, IdentAccompagnateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, IdentCommentaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, HorsCours, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, IdentSymptomeMedical, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, IdentActeMedical, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, TypeIntervention, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, IssueIntervention, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPassageInfirmerieVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets2));
+#define MK_CHAMPS_TypeNetPassageInfirmerieVLMAvant11_0_0(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)           \
+  CHAMP(TDateTime, HeureDepart, &TypeInfo_TDateTime, Main)        \
+  CHAMP(TDateTime, HeureRetour, &TypeInfo_TDateTime, Main)        \
+  CHAMP(uint32_t, IdentAccompagnateur, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentCommentaire, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Boolean, HorsCours, &TypeInfo_Boolean, Main)              \
+  CHAMP(uint8_t[3], Bourrage1, &TypeInfo_Octets3, Aucune)         \
+  CHAMP(uint32_t, IdentSymptomeMedical, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentActeMedical, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint8_t, TypeIntervention, &TypeInfo_Byte, Main)          \
+  CHAMP(uint8_t, IssueIntervention, &TypeInfo_Byte, Main)         \
+  CHAMP(uint8_t[2], Bourrage2, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPassageInfirmerieVLMAvant11_0_0, 48);
 
 class TNetPassageInfirmerie
     : public TNetXiTrvType<TypePassageInfirmerie, TypeNetPassageInfirmerie, &TypeInfo_TypeNetPassageInfirmerie> {

@@ -14,6 +14,10 @@
 #include "tables/school-life/TableTrv_Punition.h"
 #include "tables/school-life/TableTrv_ReportPunition.h"
 
+MK_COPIES_STOCKEES(TypeNetProgrammationPunition, TypeProgrammationPunition);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProgrammationPunitionVLMAvant12_0_0, TypeProgrammationPunition);
+MK_COPIES_STOCKEES_LECTURE(TypeNetProgrammationPunitionVLMAvant11_0_0, TypeProgrammationPunition);
+
 MK_DEFINIR_CLASSE(TNetProgrammationPunition, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProgrammationPunitionVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetProgrammationPunitionVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -72,13 +76,8 @@ void TNetProgrammationPunition::ConvertirDepuisNet(const TypeNetProgrammationPun
                                                    uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.DateExecution = ANet.DateExecution;
-  AArticle.PlaceExecution = ANet.PlaceExecution;
-  AArticle.DureeExecution = ANet.DureeExecution;
-  AArticle.DateRealisation = ANet.DateRealisation;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Etat = NetTableTrv_ProgrammationPunitionEtat(this, AErreur, static_cast<uint8_t>(ANet.Etat & 0xFF));
-  AArticle.Commentaire = ANet.Commentaire;
   NetTableTrv_ProgrammationPunitionTraduire(
       this, {ANet.IdentPunition, ANet.IdentLieuDossier, ANet.IdentPersonnelSurveillant, ANet.IdentProfesseurSurveillant},
       AArticle, AErreur);
@@ -91,20 +90,15 @@ void TNetProgrammationPunition::ConvertirVersNet(const TypeProgrammationPunition
                                                  uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentPunition = NumeroVersIdent(base->XiPunition(), AArticle.NumeroPunition, true, 0, false, AErreur, GetXi());
-  ANet.DateExecution = AArticle.DateExecution;
-  ANet.PlaceExecution = AArticle.PlaceExecution;
-  ANet.DureeExecution = AArticle.DureeExecution;
   ANet.IdentLieuDossier =
       NumeroVersIdent(base->XiLieuDossier(), AArticle.NumeroLieuDossier, false, 0, false, AErreur, GetXi());
   ANet.IdentPersonnelSurveillant =
       NumeroVersIdent(base->XiPersonnel(), AArticle.NumeroPersonnelSurveillant, false, 0, false, AErreur, GetXi());
   ANet.IdentProfesseurSurveillant =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseurSurveillant, false, 0, false, AErreur, GetXi());
-  ANet.DateRealisation = AArticle.DateRealisation;
   ANet.Etat = static_cast<uint32_t>(AArticle.Etat);
-  ANet.Commentaire = AArticle.Commentaire;
   ANet.IdentReportPunition =
       NumeroVersIdent(base->XiReportPunition(), AArticle.NumeroReportPunition, false, 0, false, AErreur, GetXi());
 }
@@ -113,13 +107,8 @@ void TNetProgrammationPunitionVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetPr
                                                                  TypeProgrammationPunition& AArticle,
                                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.DateExecution = ANet.DateExecution;
-  AArticle.PlaceExecution = ANet.PlaceExecution;
-  AArticle.DureeExecution = ANet.DureeExecution;
-  AArticle.DateRealisation = ANet.DateRealisation;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Etat = NetTableTrv_ProgrammationPunitionEtat(this, AErreur, static_cast<uint8_t>(ANet.Etat & 0xFF));
-  AArticle.Commentaire = ANet.Commentaire;
   NetTableTrv_ProgrammationPunitionTraduire(
       this,
       {ANet.IdentPunition, ANet.IdentLieuDossier,
@@ -133,14 +122,10 @@ void TNetProgrammationPunitionVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetPr
                                                                  TypeProgrammationPunition& AArticle,
                                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.DateExecution = ANet.DateExecution;
-  AArticle.PlaceExecution = ANet.PlaceExecution;
-  AArticle.DureeExecution = LireNonAligne<TypeDuree>(reinterpret_cast<const uint8_t*>(&ANet) +
-                                                     offsetof(TypeNetProgrammationPunitionVLMAvant11_0_0, DureeExecution));
-  AArticle.DateRealisation = ANet.DateRealisation;
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.DureeExecution = LireNonAligne<TypeDuree>(
+      reinterpret_cast<const uint8_t*>(&ANet) + offsetof(TypeNetProgrammationPunitionVLMAvant11_0_0, DureeExecution));
   AArticle.Etat = NetTableTrv_ProgrammationPunitionEtat(this, AErreur, ANet.Etat);
-  AArticle.Commentaire = ANet.Commentaire.EnChaine();
   NetTableTrv_ProgrammationPunitionTraduire(
       this,
       {ANet.IdentPunition, ANet.IdentLieuDossier,

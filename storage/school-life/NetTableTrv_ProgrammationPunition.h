@@ -16,6 +16,7 @@
 #include "foundation/ChaineCourte.h"
 #include "foundation/Duree.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_ProgrammationPunition.h"
@@ -23,109 +24,57 @@
 class TNetBase;
 
 // Current record, 60 bytes as stored (the text counts 4).
-struct TypeNetProgrammationPunition {
-  uint32_t Ident;
-  uint32_t IdentPunition;
-  TDateTime DateExecution;
-  uint32_t PlaceExecution;
-  TypeDuree DureeExecution;
-  uint32_t IdentLieuDossier;
-  uint32_t IdentPersonnelSurveillant;
-  uint32_t IdentProfesseurSurveillant;
-  TDateTime DateRealisation;
-  uint32_t Etat;
-  Chaine Commentaire;
-  uint32_t IdentReportPunition;
-};
-MK_TYPEINFO_RECORD(TypeNetProgrammationPunition, MK_CHAMP(TypeNetProgrammationPunition, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunition, IdentPunition, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunition, DateExecution, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProgrammationPunition, PlaceExecution, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunition, DureeExecution, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetProgrammationPunition, IdentLieuDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunition, IdentPersonnelSurveillant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunition, IdentProfesseurSurveillant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunition, DateRealisation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProgrammationPunition, Etat, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunition, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProgrammationPunition, IdentReportPunition, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetProgrammationPunition) == 60);
+#define MK_CHAMPS_TypeNetProgrammationPunition(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                     \
+  CHAMP(uint32_t, IdentPunition, &TypeInfo_Cardinal, Main)              \
+  CHAMP(TDateTime, DateExecution, &TypeInfo_TDateTime, Copie)           \
+  CHAMP(uint32_t, PlaceExecution, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(TypeDuree, DureeExecution, &TypeInfo_TypeDuree, Copie)          \
+  CHAMP(uint32_t, IdentLieuDossier, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentPersonnelSurveillant, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentProfesseurSurveillant, &TypeInfo_Cardinal, Main) \
+  CHAMP(TDateTime, DateRealisation, &TypeInfo_TDateTime, Copie)         \
+  CHAMP(uint32_t, Etat, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)                   \
+  CHAMP(uint32_t, IdentReportPunition, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetProgrammationPunition, 60);
 
 // Grades product from 11 to below 12, 64 bytes as stored: the supervisor is
 // an old agent, and the postponement a date.
-struct TypeNetProgrammationPunitionVLMAvant12_0_0 {
-  uint32_t Ident;
-  uint32_t IdentPunition;
-  TDateTime DateExecution;
-  uint32_t PlaceExecution;
-  TypeDuree DureeExecution;
-  uint32_t IdentLieuDossier;
-  uint32_t IdentAgentSurveillant;
-  uint32_t IdentProfesseurSurveillant;
-  TDateTime DateRealisation;
-  uint32_t Etat;
-  Chaine Commentaire;
-  TDateTime DateReport;
-};
-MK_TYPEINFO_RECORD(TypeNetProgrammationPunitionVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, IdentPunition, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, DateExecution, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, PlaceExecution, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, DureeExecution, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, IdentLieuDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, IdentAgentSurveillant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, IdentProfesseurSurveillant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, DateRealisation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, Etat, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant12_0_0, DateReport, &TypeInfo_TDateTime));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetProgrammationPunitionVLMAvant12_0_0) == 64);
+#define MK_CHAMPS_TypeNetProgrammationPunitionVLMAvant12_0_0(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                     \
+  CHAMP(uint32_t, IdentPunition, &TypeInfo_Cardinal, Main)              \
+  CHAMP(TDateTime, DateExecution, &TypeInfo_TDateTime, Copie)           \
+  CHAMP(uint32_t, PlaceExecution, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(TypeDuree, DureeExecution, &TypeInfo_TypeDuree, Copie)          \
+  CHAMP(uint32_t, IdentLieuDossier, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentAgentSurveillant, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, IdentProfesseurSurveillant, &TypeInfo_Cardinal, Main) \
+  CHAMP(TDateTime, DateRealisation, &TypeInfo_TDateTime, Copie)         \
+  CHAMP(uint32_t, Etat, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)                   \
+  CHAMP(TDateTime, DateReport, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetProgrammationPunitionVLMAvant12_0_0, 64);
 
-#pragma pack(push, 1)
 // Grades product below 11 (read raw), 328 bytes with the padding of its
 // aligned layout; the state is one byte.
-struct TypeNetProgrammationPunitionVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentPunition;
-  TDateTime DateExecution;
-  uint32_t PlaceExecution;
-  uint8_t Bourrage1[4];
-  TypeDuree DureeExecution;
-  uint32_t IdentLieuDossier;
-  uint32_t IdentAgentSurveillant;
-  uint32_t IdentProfesseurSurveillant;
-  uint8_t Bourrage2[4];
-  TDateTime DateRealisation;
-  uint8_t Etat;
-  TypeChaineCourte255Ansi Commentaire;
-  uint8_t Bourrage3[7];
-  TDateTime DateReport;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetProgrammationPunitionVLMAvant11_0_0) == 328 &&
-              offsetof(TypeNetProgrammationPunitionVLMAvant11_0_0, DureeExecution) == 24 &&
-              offsetof(TypeNetProgrammationPunitionVLMAvant11_0_0, IdentLieuDossier) == 32 &&
-              offsetof(TypeNetProgrammationPunitionVLMAvant11_0_0, DateRealisation) == 48 &&
-              offsetof(TypeNetProgrammationPunitionVLMAvant11_0_0, Etat) == 56 &&
-              offsetof(TypeNetProgrammationPunitionVLMAvant11_0_0, Commentaire) == 57 &&
-              offsetof(TypeNetProgrammationPunitionVLMAvant11_0_0, DateReport) == 320);
-MK_TYPEINFO_RECORD(TypeNetProgrammationPunitionVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, IdentPunition, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, DateExecution, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, PlaceExecution, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, DureeExecution, &TypeInfo_TypeDuree),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, IdentLieuDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, IdentAgentSurveillant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, IdentProfesseurSurveillant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, DateRealisation, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Etat, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets7),
-                   MK_CHAMP(TypeNetProgrammationPunitionVLMAvant11_0_0, DateReport, &TypeInfo_TDateTime));
+#define MK_CHAMPS_TypeNetProgrammationPunitionVLMAvant11_0_0(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                     \
+  CHAMP(uint32_t, IdentPunition, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(TDateTime, DateExecution, &TypeInfo_TDateTime, Copie)                           \
+  CHAMP(uint32_t, PlaceExecution, &TypeInfo_Cardinal, Copie)                            \
+  CHAMP(uint8_t[4], Bourrage1, &TypeInfo_Octets4, Aucune)                               \
+  CHAMP(TypeDuree, DureeExecution, &TypeInfo_TypeDuree, Main)                           \
+  CHAMP(uint32_t, IdentLieuDossier, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(uint32_t, IdentAgentSurveillant, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, IdentProfesseurSurveillant, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint8_t[4], Bourrage2, &TypeInfo_Octets4, Aucune)                               \
+  CHAMP(TDateTime, DateRealisation, &TypeInfo_TDateTime, Copie)                         \
+  CHAMP(uint8_t, Etat, &TypeInfo_Byte, Main)                                            \
+  CHAMP(TypeChaineCourte255Ansi, Commentaire, &TypeInfo_TypeChaineCourte255Ansi, Copie) \
+  CHAMP(uint8_t[7], Bourrage3, &TypeInfo_Octets7, Aucune)                               \
+  CHAMP(TDateTime, DateReport, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetProgrammationPunitionVLMAvant11_0_0, 328);
 
 // References: the punishment is required; the place, the supervisors and
 // the postponement may be 0. An unknown state is reported and read as

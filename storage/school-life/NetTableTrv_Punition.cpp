@@ -14,6 +14,10 @@
 #include "tables/school-life/TableTrv_ObjetDossier.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetPunition, TypePunition);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPunitionVLMAvant12_0_0, TypePunition);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPunitionVLMAvant11_0_0, TypePunition);
+
 MK_DEFINIR_CLASSE(TNetPunition, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPunitionVLMAvant12_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPunitionVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -85,8 +89,7 @@ void TNetPunition::ConvertirDepuisNet(const TypeNetPunition& ANet, TypePunition&
                                       uint8_t) {
   AErreur.reset();
   NetTableTrv_PunitionCopier(ANet, AArticle);
-  AArticle.Circonstance = ANet.Circonstance;
-  AArticle.CommentaireDemande = ANet.CommentaireDemande;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_PunitionTraduireIdents(this,
                                      {ANet.IdentEleve, ANet.IdentNaturePunition, ANet.IdentPersonnelDemandeur,
                                       ANet.IdentProfesseurDemandeur, ANet.IdentObjetDossier, ANet.IdentLettreType,
@@ -98,36 +101,27 @@ void TNetPunition::ConvertirVersNet(const TypePunition& AArticle, TypeNetPunitio
                                     uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
   ANet.IdentNaturePunition =
       NumeroVersIdent(base->XiNaturePunition(), AArticle.NumeroNaturePunition, true, 0, false, AErreur, GetXi());
-  ANet.DateDemande = AArticle.DateDemande;
   ANet.IdentPersonnelDemandeur =
       NumeroVersIdent(base->XiPersonnel(), AArticle.NumeroPersonnelDemandeur, false, 0, false, AErreur, GetXi());
   ANet.IdentProfesseurDemandeur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseurDemandeur, false, 0, false, AErreur, GetXi());
   ANet.IdentObjetDossier =
       NumeroVersIdent(base->XiObjetDossier(), AArticle.NumeroObjetDossier, false, 0, false, AErreur, GetXi());
-  ANet.Circonstance = AArticle.Circonstance;
-  ANet.CommentaireDemande = AArticle.CommentaireDemande;
   ANet.IdentLettreType =
       NumeroVersIdent(base->XiLettreType(), AArticle.NumeroLettreType, false, 0, false, AErreur, GetXi());
   ANet.IdentSMSType = NumeroVersIdent(base->XiSMSType(), AArticle.NumeroSMSType, false, 0, false, AErreur, GetXi());
-  ANet.LettreEnvoyee = AArticle.LettreEnvoyee;
-  ANet.SMSEnvoye = AArticle.SMSEnvoye;
-  ANet.PlaceExclusion = AArticle.PlaceExclusion;
   ANet.IdentMatiere = NumeroVersIdent(base->XiMatiere(), AArticle.NumeroMatiere, false, 0, false, AErreur, GetXi());
-  ANet.DureePunition = AArticle.DureePunition;
-  ANet.RetenueMultiple = AArticle.RetenueMultiple;
 }
 
 void TNetPunitionVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetPunitionVLMAvant12_0_0& ANet, TypePunition& AArticle,
                                                     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrv_PunitionCopier(ANet, AArticle);
-  AArticle.Circonstance = ANet.Circonstance;
-  AArticle.CommentaireDemande = ANet.CommentaireDemande;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_PunitionTraduireIdents(this, NetTableTrv_PunitionIdentsAnciens(this, ANet), AArticle, AErreur);
 }
 
@@ -135,8 +129,7 @@ void TNetPunitionVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetPunitionVLMAvan
                                                     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrv_PunitionCopier(ANet, AArticle);
-  AArticle.Circonstance = ANet.Circonstance.EnChaine();
-  AArticle.CommentaireDemande = ANet.CommentaireDemande.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_PunitionTraduireIdents(this, NetTableTrv_PunitionIdentsAnciens(this, ANet), AArticle, AErreur);
 }
 

@@ -7,6 +7,8 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/school-life/TableTrv_AbsenceRessource.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationAbsenceRessourceProf, TypeRelationAbsenceRessourceProf);
+
 MK_DEFINIR_CLASSE(TNetRelationAbsenceRessourceProf, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationAbsenceRessourceProfInterne {
@@ -28,7 +30,7 @@ void TNetRelationAbsenceRessourceProf::ConvertirDepuisNet(const TypeNetRelationA
                                                           IPtr<IResultat>& AErreur, uint8_t) {
   using namespace NetTableTrv_RelationAbsenceRessourceProfInterne;
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroAbsenceRessource =
       IdentVersNumero(Absences(this), ANet.IdentAbsenceRessource, true, 0, false, AErreur, GetXi());
   AArticle.NumeroProf = IdentVersNumero(Profs(this), ANet.IdentProf, true, 0, false, AErreur, GetXi());
@@ -39,7 +41,7 @@ void TNetRelationAbsenceRessourceProf::ConvertirVersNet(const TypeRelationAbsenc
                                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationAbsenceRessourceProfInterne;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentAbsenceRessource =
       NumeroVersIdent(Absences(this), AArticle.NumeroAbsenceRessource, true, 0, false, AErreur, GetXi());
   ANet.IdentProf = NumeroVersIdent(Profs(this), AArticle.NumeroProf, true, 0, false, AErreur, GetXi());

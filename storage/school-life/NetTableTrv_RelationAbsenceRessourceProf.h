@@ -7,24 +7,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/school-life/TableTrv_RelationAbsenceRessourceProf.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationAbsenceRessourceProf {
-  uint32_t Ident;
-  uint32_t IdentAbsenceRessource;
-  uint32_t IdentProf;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationAbsenceRessourceProf) == 12 &&
-              offsetof(TypeNetRelationAbsenceRessourceProf, IdentAbsenceRessource) == 4 &&
-              offsetof(TypeNetRelationAbsenceRessourceProf, IdentProf) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationAbsenceRessourceProf,
-                   MK_CHAMP(TypeNetRelationAbsenceRessourceProf, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAbsenceRessourceProf, IdentAbsenceRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAbsenceRessourceProf, IdentProf, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationAbsenceRessourceProf(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(uint32_t, IdentAbsenceRessource, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentProf, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationAbsenceRessourceProf, 12);
 
 class TNetRelationAbsenceRessourceProf
     : public TNetXiTrvType<TypeRelationAbsenceRessourceProf, TypeNetRelationAbsenceRessourceProf,

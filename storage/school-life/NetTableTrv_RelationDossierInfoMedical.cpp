@@ -6,6 +6,8 @@
 #include "tables/people/TableTrv_DossierMedical.h"
 #include "tables/school-life/TableTrv_InfoMedicale.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationDossierInfoMedical, TypeRelationDossierInfoMedical);
+
 MK_DEFINIR_CLASSE(TNetRelationDossierInfoMedical, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationDossierInfoMedicalVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -47,12 +49,11 @@ void TNetRelationDossierInfoMedical::ConvertirVersNet(const TypeRelationDossierI
                                                       uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationDossierInfoMedical;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDossierMedical = NumeroVersIdent(RelationDossierInfoMedicalTableDossierMedical(this),
                                              AArticle.NumeroDossierMedical, true, 0, false, AErreur, GetXi());
   ANet.IdentInfoMedicale = NumeroVersIdent(RelationDossierInfoMedicalTableInfoMedicale(this),
                                            AArticle.NumeroInfoMedicale, true, 0, false, AErreur, GetXi());
-  ANet.DateRappel = AArticle.DateRappel;
 }
 
 void TNetRelationDossierInfoMedicalVLMAvant11_0_0::ConvertirDepuisNet(

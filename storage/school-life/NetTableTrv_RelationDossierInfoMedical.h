@@ -7,47 +7,30 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_RelationDossierInfoMedical.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationDossierInfoMedical {
-  uint32_t Ident;
-  uint32_t IdentDossierMedical;
-  uint32_t IdentInfoMedicale;
-  TDateTime DateRappel;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationDossierInfoMedical) == 20 &&
-              offsetof(TypeNetRelationDossierInfoMedical, IdentDossierMedical) == 4 &&
-              offsetof(TypeNetRelationDossierInfoMedical, IdentInfoMedicale) == 8 &&
-              offsetof(TypeNetRelationDossierInfoMedical, DateRappel) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationDossierInfoMedical,
-                   MK_CHAMP(TypeNetRelationDossierInfoMedical, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDossierInfoMedical, IdentDossierMedical, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDossierInfoMedical, IdentInfoMedicale, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDossierInfoMedical, DateRappel, &TypeInfo_TDateTime));
+#define MK_CHAMPS_TypeNetRelationDossierInfoMedical(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(uint32_t, IdentDossierMedical, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentInfoMedicale, &TypeInfo_Cardinal, Main)   \
+  CHAMP(TDateTime, DateRappel, &TypeInfo_TDateTime, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationDossierInfoMedical, 20);
 
 // Grades product below 11: the same fields, aligned (4 bytes of padding).
-struct TypeNetRelationDossierInfoMedicalVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentDossierMedical;
-  uint32_t IdentInfoMedicale;
-  uint8_t Remplissage[4];
-  TDateTime DateRappel;
-};
+#define MK_CHAMPS_TypeNetRelationDossierInfoMedicalVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentDossierMedical, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentInfoMedicale, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint8_t[4], Remplissage, &TypeInfo_Octets4, Main)                \
+  CHAMP(TDateTime, DateRappel, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, 24);
 static_assert(sizeof(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0) == 24 &&
               offsetof(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, DateRappel) == 16);
 // The aligned record's gap before the date is stored too.
-MK_TYPEINFO_RECORD(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, IdentDossierMedical, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, IdentInfoMedicale, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, Remplissage,
-                            &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetRelationDossierInfoMedicalVLMAvant11_0_0, DateRappel, &TypeInfo_TDateTime));
 
 class TNetRelationDossierInfoMedical
     : public TNetXiTrvType<TypeRelationDossierInfoMedical, TypeNetRelationDossierInfoMedical,

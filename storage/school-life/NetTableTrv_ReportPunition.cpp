@@ -10,15 +10,15 @@
 #include "tables/people/TableTrv_Professeur.h"
 #include "tables/school-life/TableTrv_LieuDossier.h"
 
+MK_COPIES_STOCKEES(TypeNetReportPunition, TypeReportPunition);
+
 MK_DEFINIR_CLASSE(TNetReportPunition, TNetXiTrv, nullptr)
 
 void TNetReportPunition::ConvertirDepuisNet(const TypeNetReportPunition& ANet, TypeReportPunition& AArticle,
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.DateReport = ANet.DateReport;
-  AArticle.PlaceReport = ANet.PlaceReport;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroLieuDossier =
       IdentVersNumero(base->XiLieuDossier(), ANet.IdentLieuDossier, false, 0, false, AErreur, GetXi());
   AArticle.NumeroPersonnelSurveillant =
@@ -33,9 +33,7 @@ void TNetReportPunition::ConvertirVersNet(const TypeReportPunition& AArticle, Ty
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.DateReport = AArticle.DateReport;
-  ANet.PlaceReport = AArticle.PlaceReport;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentLieuDossier =
       NumeroVersIdent(base->XiLieuDossier(), AArticle.NumeroLieuDossier, false, 0, false, AErreur, GetXi());
   ANet.IdentPersonnelSurveillant =

@@ -11,34 +11,20 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/school-life/TableTrv_ReportPunition.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetReportPunition {
-  uint32_t Ident;
-  TDateTime DateReport;
-  uint32_t PlaceReport;
-  uint32_t IdentLieuDossier;
-  uint32_t IdentPersonnelSurveillant;
-  uint32_t IdentProfesseurSurveillant;
-  uint8_t Etat;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetReportPunition) == 29 && offsetof(TypeNetReportPunition, DateReport) == 4 &&
-              offsetof(TypeNetReportPunition, PlaceReport) == 12 &&
-              offsetof(TypeNetReportPunition, IdentLieuDossier) == 16 &&
-              offsetof(TypeNetReportPunition, IdentPersonnelSurveillant) == 20 &&
-              offsetof(TypeNetReportPunition, IdentProfesseurSurveillant) == 24 &&
-              offsetof(TypeNetReportPunition, Etat) == 28);
-MK_TYPEINFO_RECORD(TypeNetReportPunition, MK_CHAMP(TypeNetReportPunition, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetReportPunition, DateReport, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetReportPunition, PlaceReport, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetReportPunition, IdentLieuDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetReportPunition, IdentPersonnelSurveillant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetReportPunition, IdentProfesseurSurveillant, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetReportPunition, Etat, &TypeInfo_Byte));
+#define MK_CHAMPS_TypeNetReportPunition(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                     \
+  CHAMP(TDateTime, DateReport, &TypeInfo_TDateTime, Copie)              \
+  CHAMP(uint32_t, PlaceReport, &TypeInfo_Cardinal, Copie)               \
+  CHAMP(uint32_t, IdentLieuDossier, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentPersonnelSurveillant, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentProfesseurSurveillant, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint8_t, Etat, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetReportPunition, 29);
 
 // References: place and supervisors, none required. An unknown state is
 // reported and read as EP_NonDetermine.

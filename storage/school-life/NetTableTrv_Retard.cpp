@@ -9,6 +9,8 @@
 #include "tables/school-life/TableTrv_MotifRetard.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetRetard, TypeRetard);
+
 MK_DEFINIR_CLASSE(TNetRetard, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRetardVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRetardVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -120,14 +122,7 @@ void TNetRetard::ConvertirVersNet(const TypeRetard& AArticle, TypeNetRetard& ANe
   AErreur.reset();
   const TypeNetTableTrv_RetardTables tables = NetTableTrv_RetardTables(this);
   TXiClientServeur_* proprietaire = GetXi();
-  ANet.Ident = AArticle.Ident;
-  ANet.Place = AArticle.Place;
-  ANet.Regle = AArticle.Regle;
-  ANet.DateEcheance = AArticle.DateEcheance;
-  ANet.EnvoyerLettre = AArticle.EnvoyerLettre;
-  ANet.EnvoyerSMS = AArticle.EnvoyerSMS;
-  ANet.Duree = AArticle.Duree;
-  ANet.EnvoyerLettreEntreprise = AArticle.EnvoyerLettreEntreprise;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(tables.Eleves, AArticle.NumeroEleve, true, 0, false, AErreur, proprietaire);
   ANet.IdentMotif = NumeroVersIdent(tables.Motifs, AArticle.NumeroMotif, false, 0, false, AErreur, proprietaire);
   ANet.IdentLettreType =

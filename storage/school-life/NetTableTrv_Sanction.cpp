@@ -15,6 +15,9 @@
 #include "tables/school-life/TableTrv_ObjetDossier.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetSanction, TypeSanction);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSanctionVLMAvant11_0_0, TypeSanction);
+
 MK_DEFINIR_CLASSE(TNetSanction, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSanctionVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSanctionVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -90,7 +93,7 @@ void TNetSanction::ConvertirDepuisNet(const TypeNetSanction& ANet, TypeSanction&
                                       uint8_t) {
   AErreur.reset();
   NetTableTrv_SanctionCopier(this, ANet, AArticle, AErreur);
-  AArticle.Commentaire = ANet.Commentaire;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_SanctionTraduireIdents(this,
                                      {ANet.IdentObjetDossier, ANet.IdentNatureSanction, ANet.IdentEleve,
                                       ANet.IdentPersonnel, ANet.IdentLettreType, ANet.IdentSMSType},
@@ -101,8 +104,7 @@ void TNetSanction::ConvertirVersNet(const TypeSanction& AArticle, TypeNetSanctio
                                     uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.DateDemande = AArticle.DateDemande;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentObjetDossier =
       NumeroVersIdent(base->XiObjetDossier(), AArticle.NumeroObjetDossier, true, 0, false, AErreur, GetXi());
   ANet.IdentNatureSanction =
@@ -110,17 +112,11 @@ void TNetSanction::ConvertirVersNet(const TypeSanction& AArticle, TypeNetSanctio
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
   ANet.IdentPersonnel =
       NumeroVersIdent(base->XiPersonnel(), AArticle.NumeroPersonnel, false, 0, false, AErreur, GetXi());
-  ANet.DateDebut = AArticle.DateDebut;
-  ANet.DateFin = AArticle.DateFin;
-  ANet.Commentaire = AArticle.Commentaire;
-  ANet.Duree = AArticle.Duree;
   ANet.GenreDuree = static_cast<uint8_t>(AArticle.GenreDuree);
   ANet.DemiJourneeDebut = static_cast<uint8_t>(AArticle.DemiJourneeDebut);
   ANet.IdentLettreType =
       NumeroVersIdent(base->XiLettreType(), AArticle.NumeroLettreType, false, 0, false, AErreur, GetXi());
   ANet.IdentSMSType = NumeroVersIdent(base->XiSMSType(), AArticle.NumeroSMSType, false, 0, false, AErreur, GetXi());
-  ANet.LettreEnvoyee = AArticle.LettreEnvoyee;
-  ANet.SMSEnvoye = AArticle.SMSEnvoye;
 }
 
 void TNetSanctionVLMAvantTarvik::ConvertirDepuisNet(const TypeNetSanctionVLMAvantTarvik& ANet, TypeSanction& AArticle,
@@ -156,7 +152,7 @@ void TNetSanctionVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSanctionVLMAvan
                                                     IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrv_SanctionCopier(this, ANet, AArticle, AErreur);
-  AArticle.Commentaire = ANet.Commentaire.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_SanctionTraduireIdents(this,
                                      {ANet.IdentObjetDossier, ANet.IdentNatureSanction, ANet.IdentEleve,
                                       NetTableTrv_SanctionAgent(this, ANet.IdentAgent), ANet.IdentLettreType,

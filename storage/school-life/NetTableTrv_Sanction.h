@@ -16,6 +16,7 @@
 #include "foundation/ChaineCourte.h"
 #include "platform/Boolean.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_Sanction.h"
@@ -23,176 +24,88 @@
 class TNetBase;
 
 // Current record, 64 bytes as stored (the text counts 4).
-struct TypeNetSanction {
-  uint32_t Ident;
-  TDateTime DateDemande;
-  uint32_t IdentObjetDossier;
-  uint32_t IdentNatureSanction;
-  uint32_t IdentEleve;
-  uint32_t IdentPersonnel;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  Chaine Commentaire;
-  float Duree;
-  uint8_t GenreDuree;
-  uint8_t DemiJourneeDebut;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-  Boolean LettreEnvoyee;
-  Boolean SMSEnvoye;
-};
-MK_TYPEINFO_RECORD(TypeNetSanction, MK_CHAMP(TypeNetSanction, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanction, DateDemande, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSanction, IdentObjetDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanction, IdentNatureSanction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanction, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanction, IdentPersonnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanction, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSanction, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSanction, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSanction, Duree, &TypeInfo_Single),
-                   MK_CHAMP(TypeNetSanction, GenreDuree, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSanction, DemiJourneeDebut, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSanction, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanction, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanction, LettreEnvoyee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSanction, SMSEnvoye, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSanction) == 64);
+#define MK_CHAMPS_TypeNetSanction(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(TDateTime, DateDemande, &TypeInfo_TDateTime, Ecriture)   \
+  CHAMP(uint32_t, IdentObjetDossier, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentNatureSanction, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentPersonnel, &TypeInfo_Cardinal, Main)      \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Ecriture)     \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Ecriture)       \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)            \
+  CHAMP(float, Duree, &TypeInfo_Single, Ecriture)                \
+  CHAMP(uint8_t, GenreDuree, &TypeInfo_Byte, Main)               \
+  CHAMP(uint8_t, DemiJourneeDebut, &TypeInfo_Byte, Main)         \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)        \
+  CHAMP(Boolean, LettreEnvoyee, &TypeInfo_Boolean, Ecriture)     \
+  CHAMP(Boolean, SMSEnvoye, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetSanction, 64);
 
-#pragma pack(push, 1)
 // Grades product from 12 to below 20, 572 bytes.
-struct TypeNetSanctionVLMAvantTarvik {
-  uint32_t Ident;
-  TDateTime DateDemande;
-  uint32_t IdentObjetDossier;
-  uint32_t IdentNatureSanction;
-  uint32_t IdentEleve;
-  uint32_t IdentPersonnel;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  TypeChaineCourte255 Commentaire;
-  float Duree;
-  uint8_t GenreDuree;
-  uint8_t DemiJourneeDebut;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-  Boolean LettreEnvoyee;
-  Boolean SMSEnvoye;
-};
+#define MK_CHAMPS_TypeNetSanctionVLMAvantTarvik(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(TDateTime, DateDemande, &TypeInfo_TDateTime, Main)                     \
+  CHAMP(uint32_t, IdentObjetDossier, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentNatureSanction, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentPersonnel, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)                       \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)                         \
+  CHAMP(TypeChaineCourte255, Commentaire, &TypeInfo_TypeChaineCourte255, Main) \
+  CHAMP(float, Duree, &TypeInfo_Single, Main)                                  \
+  CHAMP(uint8_t, GenreDuree, &TypeInfo_Byte, Main)                             \
+  CHAMP(uint8_t, DemiJourneeDebut, &TypeInfo_Byte, Main)                       \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(Boolean, LettreEnvoyee, &TypeInfo_Boolean, Main)                       \
+  CHAMP(Boolean, SMSEnvoye, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSanctionVLMAvantTarvik, 572);
 // Grades product from 11 to below 12, 576 bytes: an unused leading word and
 // the old agent.
-struct TypeNetSanctionVLMAvant12_0_0 {
-  int32_t Bidon;
-  uint32_t Ident;
-  TDateTime DateDemande;
-  uint32_t IdentObjetDossier;
-  uint32_t IdentNatureSanction;
-  uint32_t IdentEleve;
-  uint32_t IdentAgent;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  TypeChaineCourte255 Commentaire;
-  float Duree;
-  uint8_t GenreDuree;
-  uint8_t DemiJourneeDebut;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-  Boolean LettreEnvoyee;
-  Boolean SMSEnvoye;
-};
+#define MK_CHAMPS_TypeNetSanctionVLMAvant12_0_0(CHAMP)                         \
+  CHAMP(int32_t, Bidon, &TypeInfo_Integer, Main)                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(TDateTime, DateDemande, &TypeInfo_TDateTime, Main)                     \
+  CHAMP(uint32_t, IdentObjetDossier, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentNatureSanction, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentAgent, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)                       \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)                         \
+  CHAMP(TypeChaineCourte255, Commentaire, &TypeInfo_TypeChaineCourte255, Main) \
+  CHAMP(float, Duree, &TypeInfo_Single, Main)                                  \
+  CHAMP(uint8_t, GenreDuree, &TypeInfo_Byte, Main)                             \
+  CHAMP(uint8_t, DemiJourneeDebut, &TypeInfo_Byte, Main)                       \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(Boolean, LettreEnvoyee, &TypeInfo_Boolean, Main)                       \
+  CHAMP(Boolean, SMSEnvoye, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSanctionVLMAvant12_0_0, 576);
 // Grades product below 11 (read raw), 328 bytes with the padding of its
 // aligned layout.
-struct TypeNetSanctionVLMAvant11_0_0 {
-  int32_t Bidon;
-  uint32_t Ident;
-  TDateTime DateDemande;
-  uint32_t IdentObjetDossier;
-  uint32_t IdentNatureSanction;
-  uint32_t IdentEleve;
-  uint32_t IdentAgent;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  TypeChaineCourte255Ansi Commentaire;
-  float Duree;
-  uint8_t GenreDuree;
-  uint8_t DemiJourneeDebut;
-  uint8_t Bourrage1[2];
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-  Boolean LettreEnvoyee;
-  Boolean SMSEnvoye;
-  uint8_t Bourrage2[6];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSanctionVLMAvantTarvik) == 572 &&
-              offsetof(TypeNetSanctionVLMAvantTarvik, Commentaire) == 44 &&
-              offsetof(TypeNetSanctionVLMAvantTarvik, Duree) == 556 &&
-              offsetof(TypeNetSanctionVLMAvantTarvik, IdentLettreType) == 562 &&
-              offsetof(TypeNetSanctionVLMAvantTarvik, LettreEnvoyee) == 570);
-static_assert(sizeof(TypeNetSanctionVLMAvant12_0_0) == 576 &&
-              offsetof(TypeNetSanctionVLMAvant12_0_0, IdentAgent) == 28 &&
-              offsetof(TypeNetSanctionVLMAvant12_0_0, Commentaire) == 48 &&
-              offsetof(TypeNetSanctionVLMAvant12_0_0, Duree) == 560 &&
-              offsetof(TypeNetSanctionVLMAvant12_0_0, IdentLettreType) == 566 &&
-              offsetof(TypeNetSanctionVLMAvant12_0_0, SMSEnvoye) == 575);
-static_assert(sizeof(TypeNetSanctionVLMAvant11_0_0) == 328 &&
-              offsetof(TypeNetSanctionVLMAvant11_0_0, Commentaire) == 48 &&
-              offsetof(TypeNetSanctionVLMAvant11_0_0, Duree) == 304 &&
-              offsetof(TypeNetSanctionVLMAvant11_0_0, DemiJourneeDebut) == 309 &&
-              offsetof(TypeNetSanctionVLMAvant11_0_0, IdentLettreType) == 312 &&
-              offsetof(TypeNetSanctionVLMAvant11_0_0, SMSEnvoye) == 321);
-MK_TYPEINFO_RECORD(TypeNetSanctionVLMAvantTarvik, MK_CHAMP(TypeNetSanctionVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, DateDemande, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, IdentObjetDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, IdentNatureSanction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, IdentPersonnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, Commentaire, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, Duree, &TypeInfo_Single),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, GenreDuree, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, DemiJourneeDebut, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, LettreEnvoyee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSanctionVLMAvantTarvik, SMSEnvoye, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetSanctionVLMAvant12_0_0, MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, Bidon, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, DateDemande, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, IdentObjetDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, IdentNatureSanction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, IdentAgent, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, Commentaire, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, Duree, &TypeInfo_Single),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, GenreDuree, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, DemiJourneeDebut, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, LettreEnvoyee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSanctionVLMAvant12_0_0, SMSEnvoye, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetSanctionVLMAvant11_0_0, MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Bidon, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, DateDemande, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, IdentObjetDossier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, IdentNatureSanction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, IdentAgent, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Duree, &TypeInfo_Single),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, GenreDuree, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, DemiJourneeDebut, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets2),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, LettreEnvoyee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, SMSEnvoye, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSanctionVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets6));
+#define MK_CHAMPS_TypeNetSanctionVLMAvant11_0_0(CHAMP)                                  \
+  CHAMP(int32_t, Bidon, &TypeInfo_Integer, Main)                                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                      \
+  CHAMP(TDateTime, DateDemande, &TypeInfo_TDateTime, Main)                              \
+  CHAMP(uint32_t, IdentObjetDossier, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, IdentNatureSanction, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(uint32_t, IdentAgent, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)                                \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)                                  \
+  CHAMP(TypeChaineCourte255Ansi, Commentaire, &TypeInfo_TypeChaineCourte255Ansi, Copie) \
+  CHAMP(float, Duree, &TypeInfo_Single, Main)                                           \
+  CHAMP(uint8_t, GenreDuree, &TypeInfo_Byte, Main)                                      \
+  CHAMP(uint8_t, DemiJourneeDebut, &TypeInfo_Byte, Main)                                \
+  CHAMP(uint8_t[2], Bourrage1, &TypeInfo_Octets2, Aucune)                               \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(Boolean, LettreEnvoyee, &TypeInfo_Boolean, Main)                                \
+  CHAMP(Boolean, SMSEnvoye, &TypeInfo_Boolean, Main)                                    \
+  CHAMP(uint8_t[6], Bourrage2, &TypeInfo_Octets6, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSanctionVLMAvant11_0_0, 328);
 
 // References: the pupil, the file object and the nature are required; the
 // staff member and the templates may be 0. An unknown duration kind or

@@ -10,6 +10,10 @@
 #include "storage/common/TypeNetCommande.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetSequenceAbsence, TypeSequenceAbsence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSequenceAbsenceVLMAvantTarvik, TypeSequenceAbsence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSequenceAbsenceVLMAvant11_0_0, TypeSequenceAbsence);
+
 MK_DEFINIR_CLASSE(TNetSequenceAbsence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSequenceAbsenceVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSequenceAbsenceVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -27,29 +31,11 @@ Chaine NetTableTrvSequenceAbsenceOctets(const uint8_t (&AOctets)[N]) {
 void TNetSequenceAbsence::ConvertirDepuisNet(const TypeNetSequenceAbsence& ANet, TypeSequenceAbsence& AArticle,
                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationSequenceAbsence>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCSA_Expl_S4 + 1, u"OrigineCreation"));
-  AArticle.CodeSequence = ANet.CodeSequence;
-  AArticle.HeureDebutSequence = ANet.HeureDebutSequence;
-  AArticle.HeureFinSequence = ANet.HeureFinSequence;
-  AArticle.ChaineHeureDebut = ANet.ChaineHeureDebut;
-  AArticle.ChaineHeureFin = ANet.ChaineHeureFin;
   AArticle.GenreSequence = static_cast<TypeGenreSequence>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.GenreSequence), SeqNuit + 1, u"GenreSequence"));
-}
-
-void TNetSequenceAbsence::ConvertirVersNet(const TypeSequenceAbsence& AArticle, TypeNetSequenceAbsence& ANet,
-                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.CodeSequence = AArticle.CodeSequence;
-  ANet.HeureDebutSequence = AArticle.HeureDebutSequence;
-  ANet.HeureFinSequence = AArticle.HeureFinSequence;
-  ANet.ChaineHeureDebut = AArticle.ChaineHeureDebut;
-  ANet.ChaineHeureFin = AArticle.ChaineHeureFin;
-  ANet.GenreSequence = AArticle.GenreSequence;
 }
 
 void TNetSequenceAbsenceVLMAvantTarvik::ConvertirDepuisNet(const TypeNetSequenceAbsenceVLMAvantTarvik& ANet,
@@ -57,13 +43,8 @@ void TNetSequenceAbsenceVLMAvantTarvik::ConvertirDepuisNet(const TypeNetSequence
                                                            uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.CodeSequence = ANet.CodeSequence.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = TXiSequenceAbsence::OrigineCreationDeCode(AArticle.CodeSequence);
-  AArticle.HeureDebutSequence = ANet.HeureDebutSequence;
-  AArticle.HeureFinSequence = ANet.HeureFinSequence;
-  AArticle.ChaineHeureDebut = ANet.ChaineHeureDebut.EnChaine();
-  AArticle.ChaineHeureFin = ANet.ChaineHeureFin.EnChaine();
   AArticle.GenreSequence = static_cast<TypeGenreSequence>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.GenreSequence), SeqNuit + 1, u"GenreSequence"));
 }
@@ -73,11 +54,9 @@ void TNetSequenceAbsenceVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSequence
                                                            uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.CodeSequence = NetTableTrvSequenceAbsenceOctets(ANet.CodeSequence);
   AArticle.OrigineCreation = TXiSequenceAbsence::OrigineCreationDeCode(AArticle.CodeSequence);
-  AArticle.HeureDebutSequence = ANet.HeureDebutSequence;
-  AArticle.HeureFinSequence = ANet.HeureFinSequence;
   AArticle.ChaineHeureDebut = NetTableTrvSequenceAbsenceOctets(ANet.ChaineHeureDebut);
   AArticle.ChaineHeureFin = NetTableTrvSequenceAbsenceOctets(ANet.ChaineHeureFin);
   AArticle.GenreSequence = static_cast<TypeGenreSequence>(

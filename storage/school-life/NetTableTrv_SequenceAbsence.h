@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -22,64 +23,41 @@
 class TNetBase;
 
 // Current record, 34 bytes as stored (each text counts 4).
-struct TypeNetSequenceAbsence {
-  uint32_t Ident;
-  TypeOrigineCreationSequenceAbsence OrigineCreation;
-  Chaine CodeSequence;
-  TDateTime HeureDebutSequence;
-  TDateTime HeureFinSequence;
-  Chaine ChaineHeureDebut;
-  Chaine ChaineHeureFin;
-  TypeGenreSequence GenreSequence;
-};
-MK_TYPEINFO_RECORD(TypeNetSequenceAbsence, MK_CHAMP(TypeNetSequenceAbsence, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSequenceAbsence, OrigineCreation, &TypeInfo_TypeOrigineCreationSequenceAbsence),
-                   MK_CHAMP(TypeNetSequenceAbsence, CodeSequence, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSequenceAbsence, HeureDebutSequence, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSequenceAbsence, HeureFinSequence, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSequenceAbsence, ChaineHeureDebut, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSequenceAbsence, ChaineHeureFin, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSequenceAbsence, GenreSequence, &TypeInfo_TypeGenreSequence));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSequenceAbsence) == 34);
+#define MK_CHAMPS_TypeNetSequenceAbsence(CHAMP)                                                                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                  \
+  CHAMP(TypeOrigineCreationSequenceAbsence, OrigineCreation, &TypeInfo_TypeOrigineCreationSequenceAbsence, Ecriture) \
+  CHAMP(Chaine, CodeSequence, &TypeInfo_String, Copie)                                                               \
+  CHAMP(TDateTime, HeureDebutSequence, &TypeInfo_TDateTime, Copie)                                                   \
+  CHAMP(TDateTime, HeureFinSequence, &TypeInfo_TDateTime, Copie)                                                     \
+  CHAMP(Chaine, ChaineHeureDebut, &TypeInfo_String, Copie)                                                           \
+  CHAMP(Chaine, ChaineHeureFin, &TypeInfo_String, Copie)                                                             \
+  CHAMP(TypeGenreSequence, GenreSequence, &TypeInfo_TypeGenreSequence, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetSequenceAbsence, 34);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 20, 51 bytes.
-struct TypeNetSequenceAbsenceVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte2 CodeSequence;
-  TDateTime HeureDebutSequence;
-  TDateTime HeureFinSequence;
-  TypeChaineCourte5 ChaineHeureDebut;
-  TypeChaineCourte5 ChaineHeureFin;
-  TypeGenreSequence GenreSequence;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSequenceAbsenceVLMAvantTarvik) == 51 &&
-              offsetof(TypeNetSequenceAbsenceVLMAvantTarvik, HeureDebutSequence) == 10 &&
-              offsetof(TypeNetSequenceAbsenceVLMAvantTarvik, ChaineHeureDebut) == 26 &&
-              offsetof(TypeNetSequenceAbsenceVLMAvantTarvik, GenreSequence) == 50);
-MK_TYPEINFO_RECORD(TypeNetSequenceAbsenceVLMAvantTarvik,
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvantTarvik, CodeSequence, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvantTarvik, HeureDebutSequence, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvantTarvik, HeureFinSequence, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvantTarvik, ChaineHeureDebut, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvantTarvik, ChaineHeureFin, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvantTarvik, GenreSequence, &TypeInfo_TypeGenreSequence));
+#define MK_CHAMPS_TypeNetSequenceAbsenceVLMAvantTarvik(CHAMP)                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                              \
+  CHAMP(TypeChaineCourte2, CodeSequence, &TypeInfo_TypeChaineCourte2, Copie)     \
+  CHAMP(TDateTime, HeureDebutSequence, &TypeInfo_TDateTime, Copie)               \
+  CHAMP(TDateTime, HeureFinSequence, &TypeInfo_TDateTime, Copie)                 \
+  CHAMP(TypeChaineCourte5, ChaineHeureDebut, &TypeInfo_TypeChaineCourte5, Copie) \
+  CHAMP(TypeChaineCourte5, ChaineHeureFin, &TypeInfo_TypeChaineCourte5, Copie)   \
+  CHAMP(TypeGenreSequence, GenreSequence, &TypeInfo_TypeGenreSequence, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSequenceAbsenceVLMAvantTarvik, 51);
 
 // Grades product below 11: an aligned record of 40 bytes, read raw. The
 // texts are byte strings (a length byte, then characters of code page
 // 1252): the code at most 2, the times at most 5. Bytes 7 and 37 to 39 only
 // align the fields.
-struct TypeNetSequenceAbsenceVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t CodeSequence[3];
-  TDateTime HeureDebutSequence;
-  TDateTime HeureFinSequence;
-  uint8_t ChaineHeureDebut[6];
-  uint8_t ChaineHeureFin[6];
-  TypeGenreSequence GenreSequence;
-};
+#define MK_CHAMPS_TypeNetSequenceAbsenceVLMAvant11_0_0(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(uint8_t[3], CodeSequence, &TypeInfo_Octets3, Main)         \
+  CHAMP(TDateTime, HeureDebutSequence, &TypeInfo_TDateTime, Copie) \
+  CHAMP(TDateTime, HeureFinSequence, &TypeInfo_TDateTime, Copie)   \
+  CHAMP(uint8_t[6], ChaineHeureDebut, &TypeInfo_Octets6, Main)     \
+  CHAMP(uint8_t[6], ChaineHeureFin, &TypeInfo_Octets6, Main)       \
+  CHAMP(TypeGenreSequence, GenreSequence, &TypeInfo_TypeGenreSequence, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetSequenceAbsenceVLMAvant11_0_0, 40);
 static_assert(sizeof(TypeNetSequenceAbsenceVLMAvant11_0_0) == 40 &&
               offsetof(TypeNetSequenceAbsenceVLMAvant11_0_0, CodeSequence) == 4 &&
               offsetof(TypeNetSequenceAbsenceVLMAvant11_0_0, HeureDebutSequence) == 8 &&
@@ -87,30 +65,17 @@ static_assert(sizeof(TypeNetSequenceAbsenceVLMAvant11_0_0) == 40 &&
               offsetof(TypeNetSequenceAbsenceVLMAvant11_0_0, ChaineHeureDebut) == 24 &&
               offsetof(TypeNetSequenceAbsenceVLMAvant11_0_0, ChaineHeureFin) == 30 &&
               offsetof(TypeNetSequenceAbsenceVLMAvant11_0_0, GenreSequence) == 36);
-MK_TYPEINFO_RECORD(TypeNetSequenceAbsenceVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, CodeSequence,
-                            &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, HeureDebutSequence, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, HeureFinSequence, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, ChaineHeureDebut,
-                            &TypeInfo_Octets6),
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, ChaineHeureFin,
-                            &TypeInfo_Octets6),
-                   MK_CHAMP(TypeNetSequenceAbsenceVLMAvant11_0_0, GenreSequence, &TypeInfo_TypeGenreSequence));
 
 class TNetSequenceAbsence
-    : public TNetXiTrvType<TypeSequenceAbsence, TypeNetSequenceAbsence, &TypeInfo_TypeNetSequenceAbsence> {
+    : public TNetXiTrvCopie<TypeSequenceAbsence, TypeNetSequenceAbsence, &TypeInfo_TypeNetSequenceAbsence> {
   MK_CLASSE(TNetSequenceAbsence);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   // An origin or a genre beyond its enumeration reads as the first value,
   // reported.
   void ConvertirDepuisNet(const TypeNetSequenceAbsence& ANet, TypeSequenceAbsence& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeSequenceAbsence& AArticle, TypeNetSequenceAbsence& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 // The origin from the code (TXiSequenceAbsence::OrigineCreationDeCode).

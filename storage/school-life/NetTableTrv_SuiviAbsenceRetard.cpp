@@ -13,6 +13,9 @@
 #include "tables/school-life/TableTrv_Retard.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetSuiviAbsenceRetard, TypeSuiviAbsenceRetard);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSuivisVLMAvant11_0_0, TypeSuiviAbsenceRetard);
+
 MK_DEFINIR_CLASSE(TNetSuiviAbsenceRetard, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSuivisVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSuivisVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -138,10 +141,7 @@ void NetTableTrv_SuiviAbsenceRetardEchangeAvant11(TNetXiTrv* ANetXi, const TypeN
 void TNetSuiviAbsenceRetard::ConvertirDepuisNet(const TypeNetSuiviAbsenceRetard& ANet, TypeSuiviAbsenceRetard& AArticle,
                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Commentaire = ANet.Commentaire;
-  AArticle.Deploye = ANet.Deploye;
-  AArticle.PublicationWeb = ANet.PublicationWeb;
+  CopierChampsDepuisNet(ANet, AArticle);
   // The genre is the low byte of the stored word, kept as it is.
   NetTableTrv_SuiviAbsenceRetardReferences(this, static_cast<TypeGenreAbsenceRetard>(ANet.GenreAbsenceRetard & 0xFF),
                                            ANet.IdentRessource, ANet.IdentLettreType, ANet.IdentSMSType, AArticle,
@@ -154,10 +154,7 @@ void TNetSuiviAbsenceRetard::ConvertirVersNet(const TypeSuiviAbsenceRetard& AArt
                                               IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TXiClientServeur_* proprietaire = GetXi();
-  ANet.Ident = AArticle.Ident;
-  ANet.Commentaire = AArticle.Commentaire;
-  ANet.Deploye = AArticle.Deploye;
-  ANet.PublicationWeb = AArticle.PublicationWeb;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreAbsenceRetard = static_cast<uint16_t>(AArticle.GenreAbsenceRetard);
   bool genreConnu = false;
   TXiClientServeur_* elements =
@@ -190,10 +187,7 @@ void TNetSuivisVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetSuivisVLMAvant12_
 void TNetSuivisVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSuivisVLMAvant11_0_0& ANet,
                                                   TypeSuiviAbsenceRetard& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Commentaire = ANet.Commentaire.EnChaine();
-  AArticle.Deploye = ANet.Deploye;
-  AArticle.PublicationWeb = ANet.PublicationWeb;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_SuiviAbsenceRetardReferences(this, NetTableTrv_SuiviAbsenceRetard::GenreDeGenreSuivi(ANet.GenreSuivi),
                                            ANet.IdentRessource, ANet.IdentLettreType, ANet.IdentSMSType, AArticle,
                                            AErreur);

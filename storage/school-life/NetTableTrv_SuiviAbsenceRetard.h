@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_SuiviAbsenceRetard.h"
@@ -20,135 +21,74 @@
 class TNetBase;
 
 // One exchange as stored, 20 bytes (the text counts 4).
-struct TypeNetEchange {
-  uint32_t IdentMedia;
-  uint32_t IdentPersonnel;
-  TDateTime Date;
-  Chaine Interlocuteur;
-};
-MK_TYPEINFO_RECORD(TypeNetEchange, MK_CHAMP(TypeNetEchange, IdentMedia, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEchange, IdentPersonnel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEchange, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetEchange, Interlocuteur, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEchange) == 20);
+#define MK_CHAMPS_TypeNetEchange(CHAMP)                     \
+  CHAMP(uint32_t, IdentMedia, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentPersonnel, &TypeInfo_Cardinal, Main) \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)         \
+  CHAMP(Chaine, Interlocuteur, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetEchange, 20);
 using TypeNetEchangeVLMAvant12 = TypeNetEchange;
 
 // Current record, 72 bytes as stored.
-struct TypeNetSuiviAbsenceRetard {
-  uint32_t Ident;
-  uint32_t IdentRessource;
-  Chaine NomModeleCourrier;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-  uint16_t GenreAbsenceRetard;  // the ordinal of TypeGenreAbsenceRetard in the low byte
-  Chaine Commentaire;
-  Boolean Deploye;
-  Boolean PublicationWeb;
-  TypeNetEchange Envoi;
-  TypeNetEchange Reponse;
-  Chaine NomFichier;
-};
-MK_TYPEINFO_RECORD(TypeNetSuiviAbsenceRetard, MK_CHAMP(TypeNetSuiviAbsenceRetard, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviAbsenceRetard, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviAbsenceRetard, NomModeleCourrier, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSuiviAbsenceRetard, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviAbsenceRetard, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuiviAbsenceRetard, GenreAbsenceRetard, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetSuiviAbsenceRetard, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSuiviAbsenceRetard, Deploye, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSuiviAbsenceRetard, PublicationWeb, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSuiviAbsenceRetard, Envoi, &TypeInfo_TypeNetEchange),
-                   MK_CHAMP(TypeNetSuiviAbsenceRetard, Reponse, &TypeInfo_TypeNetEchange),
-                   MK_CHAMP(TypeNetSuiviAbsenceRetard, NomFichier, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSuiviAbsenceRetard) == 72);
+#define MK_CHAMPS_TypeNetSuiviAbsenceRetard(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                       \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)               \
+  CHAMP(Chaine, NomModeleCourrier, &TypeInfo_String, Main)                \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint16_t, GenreAbsenceRetard, &TypeInfo_Word,                     \
+        Main) /* the ordinal of TypeGenreAbsenceRetard in the low byte */ \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Copie)                     \
+  CHAMP(Boolean, Deploye, &TypeInfo_Boolean, Copie)                       \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Copie)                \
+  CHAMP(TypeNetEchange, Envoi, &TypeInfo_TypeNetEchange, Main)            \
+  CHAMP(TypeNetEchange, Reponse, &TypeInfo_TypeNetEchange, Main)          \
+  CHAMP(Chaine, NomFichier, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetSuiviAbsenceRetard, 72);
 
 // Grades product from 11 to below 20: the current layout, the genre being
 // the product's own (GenreSuivi).
-struct TypeNetSuivisVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentRessource;
-  Chaine NomModeleCourrier;
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-  uint16_t GenreSuivi;
-  Chaine Commentaire;
-  Boolean Deploye;
-  Boolean PublicationWeb;
-  TypeNetEchangeVLMAvant12 Envoi;
-  TypeNetEchangeVLMAvant12 Reponse;
-  Chaine NomFichier;
-};
-MK_TYPEINFO_RECORD(TypeNetSuivisVLMAvantTarvik, MK_CHAMP(TypeNetSuivisVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuivisVLMAvantTarvik, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuivisVLMAvantTarvik, NomModeleCourrier, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSuivisVLMAvantTarvik, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuivisVLMAvantTarvik, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuivisVLMAvantTarvik, GenreSuivi, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetSuivisVLMAvantTarvik, Commentaire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSuivisVLMAvantTarvik, Deploye, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSuivisVLMAvantTarvik, PublicationWeb, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSuivisVLMAvantTarvik, Envoi, &TypeInfo_TypeNetEchange),
-                   MK_CHAMP(TypeNetSuivisVLMAvantTarvik, Reponse, &TypeInfo_TypeNetEchange),
-                   MK_CHAMP(TypeNetSuivisVLMAvantTarvik, NomFichier, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSuivisVLMAvantTarvik) == 72);
+#define MK_CHAMPS_TypeNetSuivisVLMAvantTarvik(CHAMP)                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)                \
+  CHAMP(Chaine, NomModeleCourrier, &TypeInfo_String, Main)                 \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint16_t, GenreSuivi, &TypeInfo_Word, Main)                        \
+  CHAMP(Chaine, Commentaire, &TypeInfo_String, Main)                       \
+  CHAMP(Boolean, Deploye, &TypeInfo_Boolean, Main)                         \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Main)                  \
+  CHAMP(TypeNetEchangeVLMAvant12, Envoi, &TypeInfo_TypeNetEchange, Main)   \
+  CHAMP(TypeNetEchangeVLMAvant12, Reponse, &TypeInfo_TypeNetEchange, Main) \
+  CHAMP(Chaine, NomFichier, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetSuivisVLMAvantTarvik, 72);
 using TypeNetSuivisVLMAvant12_0_0 = TypeNetSuivisVLMAvantTarvik;
 
-#pragma pack(push, 1)
 // An exchange of the grades product below 11, aligned, 104 bytes.
-struct TypeNetEchangeVLMAvant11 {
-  uint32_t IdentMedia;
-  uint32_t IdentAgent;
-  double Date;
-  TypeChaineCourte80Ansi Interlocuteur;
-  uint8_t Bourrage[7];
-};
+#define MK_CHAMPS_TypeNetEchangeVLMAvant11(CHAMP)                                      \
+  CHAMP(uint32_t, IdentMedia, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(uint32_t, IdentAgent, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(double, Date, &TypeInfo_TDateTime, Main)                                       \
+  CHAMP(TypeChaineCourte80Ansi, Interlocuteur, &TypeInfo_TypeChaineCourte80Ansi, Main) \
+  CHAMP(uint8_t[7], Bourrage, &TypeInfo_Octets7, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEchangeVLMAvant11, 104);
 // Grades product below 11 (read raw), an aligned record of 328 bytes. The
 // mail-template and file names (single-byte strings) are never read.
-struct TypeNetSuivisVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentRessource;
-  uint8_t NomModeleCourrier[28];
-  uint32_t IdentLettreType;
-  uint32_t IdentSMSType;
-  uint16_t GenreSuivi;
-  TypeChaineCourte50Ansi Commentaire;
-  Boolean Deploye;
-  Boolean PublicationWeb;
-  uint8_t Bourrage[5];
-  TypeNetEchangeVLMAvant11 Envoi;
-  TypeNetEchangeVLMAvant11 Reponse;
-  uint8_t NomFichier[16];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetEchangeVLMAvant11) == 104 && offsetof(TypeNetEchangeVLMAvant11, Date) == 8 &&
-              offsetof(TypeNetEchangeVLMAvant11, Interlocuteur) == 16);
-static_assert(sizeof(TypeNetSuivisVLMAvant11_0_0) == 328 &&
-              offsetof(TypeNetSuivisVLMAvant11_0_0, IdentLettreType) == 36 &&
-              offsetof(TypeNetSuivisVLMAvant11_0_0, GenreSuivi) == 44 &&
-              offsetof(TypeNetSuivisVLMAvant11_0_0, Commentaire) == 46 &&
-              offsetof(TypeNetSuivisVLMAvant11_0_0, Deploye) == 97 &&
-              offsetof(TypeNetSuivisVLMAvant11_0_0, PublicationWeb) == 98 &&
-              offsetof(TypeNetSuivisVLMAvant11_0_0, Envoi) == 104 &&
-              offsetof(TypeNetSuivisVLMAvant11_0_0, Reponse) == 208 &&
-              offsetof(TypeNetSuivisVLMAvant11_0_0, NomFichier) == 312);
-MK_TYPEINFO_RECORD(TypeNetEchangeVLMAvant11, MK_CHAMP(TypeNetEchangeVLMAvant11, IdentMedia, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEchangeVLMAvant11, IdentAgent, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEchangeVLMAvant11, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetEchangeVLMAvant11, Interlocuteur, &TypeInfo_TypeChaineCourte80Ansi),
-                   MK_CHAMP(TypeNetEchangeVLMAvant11, Bourrage, &TypeInfo_Octets7));
-MK_TYPEINFO_RECORD(TypeNetSuivisVLMAvant11_0_0, MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, NomModeleCourrier, &TypeInfo_Octets28),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, IdentLettreType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, GenreSuivi, &TypeInfo_Word),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Commentaire, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Deploye, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, PublicationWeb, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Bourrage, &TypeInfo_Octets5),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Envoi, &TypeInfo_TypeNetEchangeVLMAvant11),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, Reponse, &TypeInfo_TypeNetEchangeVLMAvant11),
-                   MK_CHAMP(TypeNetSuivisVLMAvant11_0_0, NomFichier, &TypeInfo_Octets16));
+#define MK_CHAMPS_TypeNetSuivisVLMAvant11_0_0(CHAMP)                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                   \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(uint8_t[28], NomModeleCourrier, &TypeInfo_Octets28, Main)                     \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint16_t, GenreSuivi, &TypeInfo_Word, Main)                                   \
+  CHAMP(TypeChaineCourte50Ansi, Commentaire, &TypeInfo_TypeChaineCourte50Ansi, Copie) \
+  CHAMP(Boolean, Deploye, &TypeInfo_Boolean, Copie)                                   \
+  CHAMP(Boolean, PublicationWeb, &TypeInfo_Boolean, Copie)                            \
+  CHAMP(uint8_t[5], Bourrage, &TypeInfo_Octets5, Aucune)                              \
+  CHAMP(TypeNetEchangeVLMAvant11, Envoi, &TypeInfo_TypeNetEchangeVLMAvant11, Main)    \
+  CHAMP(TypeNetEchangeVLMAvant11, Reponse, &TypeInfo_TypeNetEchangeVLMAvant11, Main)  \
+  CHAMP(uint8_t[16], NomFichier, &TypeInfo_Octets16, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSuivisVLMAvant11_0_0, 328);
 
 namespace NetTableTrv_SuiviAbsenceRetard {
 // The row's genre of a genre stored by the grades product below 20 (its

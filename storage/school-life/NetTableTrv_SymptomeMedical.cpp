@@ -8,6 +8,10 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetSymptomeMedical, TypeSymptomeMedical);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSymptomeMedicalVLMAvantTarvik, TypeSymptomeMedical);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSymptomeMedicalVLMAvant11_0_0, TypeSymptomeMedical);
+
 MK_DEFINIR_CLASSE(TNetSymptomeMedical, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSymptomeMedicalVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSymptomeMedicalVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -16,25 +20,16 @@ MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxSymptomeMedical, TGestionnaireArt
 void TNetSymptomeMedical::ConvertirDepuisNet(const TypeNetSymptomeMedical& ANet, TypeSymptomeMedical& AArticle,
                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.OrigineCreation = static_cast<TypeOrigineCreationSymptomeMedical>(ValeurEnumerationStockee(
-      this, AErreur, ANet.OrigineCreation, OCSM_Pre_MembreCasse + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetSymptomeMedical::ConvertirVersNet(const TypeSymptomeMedical& AArticle, TypeNetSymptomeMedical& ANet,
-                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.OrigineCreation = static_cast<TypeOrigineCreationSymptomeMedical>(
+      ValeurEnumerationStockee(this, AErreur, ANet.OrigineCreation, OCSM_Pre_MembreCasse + 1, u"OrigineCreation"));
 }
 
 void TNetSymptomeMedicalVLMAvantTarvik::ConvertirDepuisNet(const TypeNetSymptomeMedicalVLMAvantTarvik& ANet,
                                                            TypeSymptomeMedical& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte40>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetSymptomeMedicalVLMAvantTarvik, Libelle))
                          .EnChaine();
@@ -45,8 +40,7 @@ void TNetSymptomeMedicalVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSymptome
                                                            TypeSymptomeMedical& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = TXiSymptomeMedical::OrigineCreationDeLibelle(AArticle.Libelle);
 }
 

@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -18,15 +19,11 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetSymptomeMedical {
-  uint32_t Ident;
-  uint8_t OrigineCreation;  // TypeOrigineCreationSymptomeMedical
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetSymptomeMedical, MK_CHAMP(TypeNetSymptomeMedical, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSymptomeMedical, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSymptomeMedical, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSymptomeMedical) == 9);
+#define MK_CHAMPS_TypeNetSymptomeMedical(CHAMP)                                                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                  \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Ecriture) /* TypeOrigineCreationSymptomeMedical */ \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSymptomeMedical, 9);
 
 // The single-byte short string of capacity 43 of the grades product below
 // 11 (44 bytes), read as text only.
@@ -38,41 +35,26 @@ inline constexpr TTypeInfo TypeInfo_TypeNetSymptomeMedicalVLMAvant11_0_0_Libelle
     TypeInfoRecord<TypeChaineCourteNAnsi<43>>(u"TypeChaineCourte43Ansi",
                                               TypeNetSymptomeMedicalVLMAvant11_0_0_Libelle_ChampsTypeInfo);
 
-#pragma pack(push, 1)
 // Every product below 20 (the grades product from 11), 86 bytes.
-struct TypeNetSymptomeMedicalVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte40 Libelle;
-};
+#define MK_CHAMPS_TypeNetSymptomeMedicalVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(TypeChaineCourte40, Libelle, &TypeInfo_TypeChaineCourte40, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSymptomeMedicalVLMAvantTarvik, 86);
 // Grades product below 11 (read raw), 48 bytes.
-struct TypeNetSymptomeMedicalVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<43> Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSymptomeMedicalVLMAvantTarvik) == 86 &&
-              offsetof(TypeNetSymptomeMedicalVLMAvantTarvik, Libelle) == 4);
-static_assert(sizeof(TypeNetSymptomeMedicalVLMAvant11_0_0) == 48 &&
-              offsetof(TypeNetSymptomeMedicalVLMAvant11_0_0, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetSymptomeMedicalVLMAvantTarvik,
-                   MK_CHAMP(TypeNetSymptomeMedicalVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSymptomeMedicalVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte40));
-MK_TYPEINFO_RECORD(TypeNetSymptomeMedicalVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetSymptomeMedicalVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSymptomeMedicalVLMAvant11_0_0, Libelle,
-                            &TypeInfo_TypeNetSymptomeMedicalVLMAvant11_0_0_Libelle));
+#define MK_CHAMPS_TypeNetSymptomeMedicalVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(TypeChaineCourteNAnsi<43>, Libelle, &TypeInfo_TypeNetSymptomeMedicalVLMAvant11_0_0_Libelle, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSymptomeMedicalVLMAvant11_0_0, 48);
 
 class TNetSymptomeMedical
-    : public TNetXiTrvType<TypeSymptomeMedical, TypeNetSymptomeMedical, &TypeInfo_TypeNetSymptomeMedical> {
+    : public TNetXiTrvCopie<TypeSymptomeMedical, TypeNetSymptomeMedical, &TypeInfo_TypeNetSymptomeMedical> {
   MK_CLASSE(TNetSymptomeMedical);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   // An origin the enumeration lacks reads as a user's row and is reported.
-  void ConvertirDepuisNet(const TypeNetSymptomeMedical& ANet, TypeSymptomeMedical& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeSymptomeMedical& AArticle, TypeNetSymptomeMedical& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  void ConvertirDepuisNet(const TypeNetSymptomeMedical& ANet, TypeSymptomeMedical& AArticle, IPtr<IResultat>& AErreur,
+                          uint8_t AGenre) override;
 };
 
 class TNetSymptomeMedicalVLMAvantTarvik

@@ -6,34 +6,26 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_AnneePrecedente.h"
 
 class TNetBase;
 
 // Current record, 24 bytes as stored (the text counts 4).
-struct TypeNetAnneePrecedente {
-  uint32_t Ident;
-  Chaine Libelle;
-  TDateTime PremiereDate;
-  TDateTime DerniereDate;
-};
-MK_TYPEINFO_RECORD(TypeNetAnneePrecedente, MK_CHAMP(TypeNetAnneePrecedente, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnneePrecedente, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAnneePrecedente, PremiereDate, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetAnneePrecedente, DerniereDate, &TypeInfo_TDateTime));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAnneePrecedente) == 24);
+#define MK_CHAMPS_TypeNetAnneePrecedente(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)            \
+  CHAMP(TDateTime, PremiereDate, &TypeInfo_TDateTime, Copie) \
+  CHAMP(TDateTime, DerniereDate, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetAnneePrecedente, 24);
 
 class TNetAnneePrecedente
-    : public TNetXiTrvType<TypeAnneePrecedente, TypeNetAnneePrecedente, &TypeInfo_TypeNetAnneePrecedente> {
+    : public TNetXiTrvCopie<TypeAnneePrecedente, TypeNetAnneePrecedente, &TypeInfo_TypeNetAnneePrecedente> {
   MK_CLASSE(TNetAnneePrecedente);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetAnneePrecedente& ANet, TypeAnneePrecedente& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeAnneePrecedente& AArticle, TypeNetAnneePrecedente& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TInstanciateurAnneePrecedente {

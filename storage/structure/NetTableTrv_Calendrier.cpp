@@ -4,6 +4,9 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetCalendrier, TypeCalendrier);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCalendrierTrvAvant2000, TypeCalendrier);
+
 MK_DEFINIR_CLASSE(TNetCalendrier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCalendrierTrvAvant2000, TNetXiTrv, nullptr)
 
@@ -21,29 +24,17 @@ TypeModeleCalendrier NetTableTrvCalendrierModele(TNetXi* ANetXi, TypeModeleCalen
 void TNetCalendrier::ConvertirDepuisNet(const TypeNetCalendrier& ANet, TypeCalendrier& AArticle,
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.ModeleCalendrier = NetTableTrvCalendrierModele(this, ANet.ModeleCalendrier, AErreur);
-  AArticle.Rang = ANet.Rang;
-}
-
-void TNetCalendrier::ConvertirVersNet(const TypeCalendrier& AArticle, TypeNetCalendrier& ANet, IPtr<IResultat>& AErreur,
-                                      uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.ModeleCalendrier = AArticle.ModeleCalendrier;
-  ANet.Rang = AArticle.Rang;
 }
 
 void TNetCalendrierTrvAvant2000::ConvertirDepuisNet(const TypeNetCalendrierTrvAvant2000& ANet,
                                                     TypeCalendrier& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const TypeChaineCourte25 libelle = ANet.Libelle;
   AArticle.Libelle = libelle.EnChaine();
   AArticle.ModeleCalendrier = NetTableTrvCalendrierModele(this, ANet.ModeleCalendrier, AErreur);
-  AArticle.Rang = ANet.Rang;
 }
 
 TNetXi* TInstanciateurCalendrier::Instancier(TNetBase* ANetBase) {

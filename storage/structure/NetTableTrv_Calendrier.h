@@ -9,52 +9,37 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_Calendrier.h"
 
 class TNetBase;
 
 // Current record, 13 bytes as stored (the text counts 4).
-struct TypeNetCalendrier {
-  uint32_t Ident;
-  Chaine Libelle;
-  TypeModeleCalendrier ModeleCalendrier;
-  uint32_t Rang;
-};
-MK_TYPEINFO_RECORD(TypeNetCalendrier, MK_CHAMP(TypeNetCalendrier, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCalendrier, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetCalendrier, ModeleCalendrier, &TypeInfo_TypeModeleCalendrier),
-                   MK_CHAMP(TypeNetCalendrier, Rang, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetCalendrier) == 13);
+#define MK_CHAMPS_TypeNetCalendrier(CHAMP)                                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                       \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                         \
+  CHAMP(TypeModeleCalendrier, ModeleCalendrier, &TypeInfo_TypeModeleCalendrier, Ecriture) \
+  CHAMP(uint32_t, Rang, &TypeInfo_Cardinal, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetCalendrier, 13);
 
-#pragma pack(push, 1)
 // Every product below 20, 61 bytes.
-struct TypeNetCalendrierTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte25 Libelle;
-  TypeModeleCalendrier ModeleCalendrier;
-  uint32_t Rang;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetCalendrierTrvAvant2000) == 61 && offsetof(TypeNetCalendrierTrvAvant2000, Libelle) == 4 &&
-              offsetof(TypeNetCalendrierTrvAvant2000, ModeleCalendrier) == 56 &&
-              offsetof(TypeNetCalendrierTrvAvant2000, Rang) == 57);
-MK_TYPEINFO_RECORD(TypeNetCalendrierTrvAvant2000, MK_CHAMP(TypeNetCalendrierTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCalendrierTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte25),
-                   MK_CHAMP(TypeNetCalendrierTrvAvant2000, ModeleCalendrier, &TypeInfo_TypeModeleCalendrier),
-                   MK_CHAMP(TypeNetCalendrierTrvAvant2000, Rang, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetCalendrierTrvAvant2000(CHAMP)                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                   \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)              \
+  CHAMP(TypeModeleCalendrier, ModeleCalendrier, &TypeInfo_TypeModeleCalendrier, Main) \
+  CHAMP(uint32_t, Rang, &TypeInfo_Cardinal, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCalendrierTrvAvant2000, 61);
 
 // Every field copied; a model beyond the enumeration reads as Trimestriel,
 // reported.
-class TNetCalendrier : public TNetXiTrvType<TypeCalendrier, TypeNetCalendrier, &TypeInfo_TypeNetCalendrier> {
+class TNetCalendrier : public TNetXiTrvCopie<TypeCalendrier, TypeNetCalendrier, &TypeInfo_TypeNetCalendrier> {
   MK_CLASSE(TNetCalendrier);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetCalendrier& ANet, TypeCalendrier& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeCalendrier& AArticle, TypeNetCalendrier& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 // As the current format, the label from its short string.

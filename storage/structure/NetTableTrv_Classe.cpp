@@ -26,6 +26,9 @@
 #include "tables/marks/TableTrv_PeriodeNotation.h"
 #include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
 
+MK_COPIES_STOCKEES(TypeNetClasse, TypeClasse);
+MK_COPIES_STOCKEES_LECTURE(TypeNetClasseQELAvantTarvik, TypeClasse);
+
 MK_DEFINIR_CLASSE(TNetClasse, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetClasseVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetClasseVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -220,10 +223,9 @@ void TNetClasse::ConvertirDepuisNet(const TypeNetClasse& ANet, TypeClasse& AArti
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
   const bool requis = commande == TypeNetCommande::M;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationClasse>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCCL_Vide + 1, u"OrigineCreation"));
-  AArticle.Nom = ANet.Nom;
   AArticle.NumeroCalendrier =
       IdentVersNumero(base->XiCalendrier(), ANet.IdentCalendrier, false, 0, false, AErreur, proprietaire);
   AArticle.GenreNotation = NetTableTrv_ClasseGenreNotation(this, AErreur, static_cast<uint8_t>(ANet.GenreNotation));
@@ -234,31 +236,18 @@ void TNetClasse::ConvertirDepuisNet(const TypeNetClasse& ANet, TypeClasse& AArti
       IdentVersNumero(base->XiProfesseur(), ANet.IdentProfPrincipal, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroProfPrincipal2 =
       IdentVersNumero(base->XiProfesseur(), ANet.IdentProfPrincipal2, false, 0, false, AErreur, proprietaire);
-  AArticle.BulletinPersonnalise = ANet.BulletinPersonnalise;
-  AArticle.RelevePersonnalise = ANet.RelevePersonnalise;
   AArticle.NumeroExamenScolaire =
       IdentVersNumero(base->XiExamenScolaire(), ANet.IdentExamenScolaire, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroFiliere =
       IdentVersNumero(base->XiFiliere(), ANet.IdentFiliere, false, 0, false, AErreur, proprietaire);
-  AArticle.Infos = ANet.Infos;
-  AArticle.Effectif = ANet.Effectif;
   AArticle.NumeroDivisionGEP =
       IdentVersNumero(base->XiDivisionGEP(), ANet.IdentDivisionGEP, false, 0, false, AErreur, proprietaire);
-  AArticle.NomDivisionGEP = ANet.NomDivisionGEP;
   AArticle.NumeroEtablissementBase =
       IdentVersNumero(base->XiEtablissementBase(), ANet.IdentEtablissementBase, true, 0, false, AErreur, proprietaire);
-  AArticle.Couleur = ANet.Couleur;
   AArticle.NumeroContraintes =
       IdentVersNumero(base->XiContraintesClasse(), ANet.IdentContraintes, true, 0, false, AErreur, proprietaire);
-  AArticle.DatesSaisieOrientations = ANet.DatesSaisieOrientations;
-  AArticle.PublierSaisieOrientations = ANet.PublierSaisieOrientations;
-  AArticle.PublierBrevet = ANet.PublierBrevet;
-  AArticle.DatePublierBrevet = ANet.DatePublierBrevet;
-  AArticle.PublierCompetence = ANet.PublierCompetence;
-  AArticle.DatePublierCompetence = ANet.DatePublierCompetence;
   AArticle.NumeroMaquetteReleve =
       IdentVersNumero(base->XiMaquetteReleve(), ANet.IdentMaquetteReleve, requis, 0, false, AErreur, proprietaire);
-  AArticle.SuffixePourGroupe = ANet.SuffixePourGroupe;
   AArticle.Visible = true;
   if (commande == TypeNetCommande::C) AArticle.EstExtraitPostBac = false;
 }
@@ -272,42 +261,26 @@ void TNetClasse::ConvertirVersNet(const TypeClasse& AArticle, TypeNetClasse& ANe
   TXiClientServeur_* proprietaire = GetXi();
   // The built-in empty class has no report template.
   const bool requis = commande != TypeNetCommande::C && ANumero != base->XiClasse()->GetNumeroClasseVide();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Nom = AArticle.Nom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCalendrier =
       NumeroVersIdent(base->XiCalendrier(), AArticle.NumeroCalendrier, false, 0, false, AErreur, proprietaire);
-  ANet.GenreNotation = AArticle.GenreNotation;
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, false, 0, false, AErreur, proprietaire);
   ANet.IdentProfPrincipal =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfPrincipal, false, 0, false, AErreur, proprietaire);
   ANet.IdentProfPrincipal2 =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfPrincipal2, false, 0, false, AErreur, proprietaire);
-  ANet.BulletinPersonnalise = AArticle.BulletinPersonnalise;
-  ANet.RelevePersonnalise = AArticle.RelevePersonnalise;
   ANet.IdentExamenScolaire =
       NumeroVersIdent(base->XiExamenScolaire(), AArticle.NumeroExamenScolaire, false, 0, false, AErreur, proprietaire);
   ANet.IdentFiliere =
       NumeroVersIdent(base->XiFiliere(), AArticle.NumeroFiliere, false, 0, false, AErreur, proprietaire);
-  ANet.Infos = AArticle.Infos;
-  ANet.Effectif = AArticle.Effectif;
   ANet.IdentDivisionGEP =
       NumeroVersIdent(base->XiDivisionGEP(), AArticle.NumeroDivisionGEP, false, 0, false, AErreur, proprietaire);
-  ANet.NomDivisionGEP = AArticle.NomDivisionGEP;
   ANet.IdentEtablissementBase = NumeroVersIdent(base->XiEtablissementBase(), AArticle.NumeroEtablissementBase, true, 0,
                                                 false, AErreur, proprietaire);
-  ANet.Couleur = AArticle.Couleur;
   ANet.IdentContraintes =
       NumeroVersIdent(base->XiContraintesClasse(), AArticle.NumeroContraintes, true, 0, false, AErreur, proprietaire);
-  ANet.DatesSaisieOrientations = AArticle.DatesSaisieOrientations;
-  ANet.PublierSaisieOrientations = AArticle.PublierSaisieOrientations;
-  ANet.PublierBrevet = AArticle.PublierBrevet;
-  ANet.DatePublierBrevet = AArticle.DatePublierBrevet;
-  ANet.PublierCompetence = AArticle.PublierCompetence;
-  ANet.DatePublierCompetence = AArticle.DatePublierCompetence;
   ANet.IdentMaquetteReleve =
       NumeroVersIdent(base->XiMaquetteReleve(), AArticle.NumeroMaquetteReleve, requis, 0, false, AErreur, proprietaire);
-  ANet.SuffixePourGroupe = AArticle.SuffixePourGroupe;
 }
 
 // ---------------------------------------------------------- old grades forms
@@ -390,7 +363,7 @@ void TNetClasseQELAvantTarvik::ConvertirDepuisNet(const TypeNetClasseQELAvantTar
                                                   IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrv_ClasseDepuisQEL(this, ANet, ANet.IdentEtablissement, AArticle, AErreur);
-  AArticle.Couleur = ANet.Couleur;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroContraintes = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiContraintesClasse(),
                                                ANet.IdentContraintes, true, 0, false, AErreur, GetXi());
 }

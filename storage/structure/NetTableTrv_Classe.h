@@ -18,6 +18,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "foundation/DictionnaireConvertisseurs.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -44,373 +45,172 @@ using TypePublierBulletins = std::array<Boolean, 3>;
 MK_TYPEINFO_TABLEAU_STATIQUE(TypePublierBulletins, &TypeInfo_Boolean, nullptr);
 
 // Current record, 141 bytes as stored (each text counts 4).
-struct TypeNetClasse {
-  uint32_t Ident;
-  TypeOrigineCreationClasse OrigineCreation;
-  Chaine Nom;
-  uint32_t IdentCalendrier;
-  TypeGenreNotation GenreNotation;
-  uint32_t IdentNiveau;
-  uint32_t IdentProfPrincipal;
-  uint32_t IdentProfPrincipal2;
-  Boolean BulletinPersonnalise;
-  Boolean RelevePersonnalise;
-  uint32_t IdentExamenScolaire;
-  uint32_t IdentFiliere;
-  Chaine Infos;
-  uint32_t Effectif;
-  uint32_t IdentDivisionGEP;
-  Chaine NomDivisionGEP;
-  uint32_t IdentEtablissementBase;
-  int32_t Couleur;
-  uint32_t IdentContraintes;
-  TypeDatesSaisieOrientations DatesSaisieOrientations;
-  TypePublierSaisieOrientations PublierSaisieOrientations;
-  Boolean PublierBrevet;
-  TDateTime DatePublierBrevet;
-  Boolean PublierCompetence;
-  TDateTime DatePublierCompetence;
-  uint32_t IdentMaquetteReleve;
-  Chaine SuffixePourGroupe;
-};
-MK_TYPEINFO_RECORD(TypeNetClasse, MK_CHAMP(TypeNetClasse, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasse, OrigineCreation, &TypeInfo_TypeOrigineCreationClasse),
-                   MK_CHAMP(TypeNetClasse, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetClasse, IdentCalendrier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasse, GenreNotation, &TypeInfo_TypeGenreNotation),
-                   MK_CHAMP(TypeNetClasse, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasse, IdentProfPrincipal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasse, IdentProfPrincipal2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasse, BulletinPersonnalise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasse, RelevePersonnalise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasse, IdentExamenScolaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasse, IdentFiliere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasse, Infos, &TypeInfo_String),
-                   MK_CHAMP(TypeNetClasse, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasse, IdentDivisionGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasse, NomDivisionGEP, &TypeInfo_String),
-                   MK_CHAMP(TypeNetClasse, IdentEtablissementBase, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasse, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetClasse, IdentContraintes, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasse, DatesSaisieOrientations, &TypeInfo_TypeDatesSaisieOrientations),
-                   MK_CHAMP(TypeNetClasse, PublierSaisieOrientations, &TypeInfo_TypePublierSaisieOrientations),
-                   MK_CHAMP(TypeNetClasse, PublierBrevet, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasse, DatePublierBrevet, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetClasse, PublierCompetence, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasse, DatePublierCompetence, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetClasse, IdentMaquetteReleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasse, SuffixePourGroupe, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetClasse) == 141);
+#define MK_CHAMPS_TypeNetClasse(CHAMP)                                                                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                               \
+  CHAMP(TypeOrigineCreationClasse, OrigineCreation, &TypeInfo_TypeOrigineCreationClasse, Ecriture)                \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                                                                     \
+  CHAMP(uint32_t, IdentCalendrier, &TypeInfo_Cardinal, Main)                                                      \
+  CHAMP(TypeGenreNotation, GenreNotation, &TypeInfo_TypeGenreNotation, Ecriture)                                  \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                                                          \
+  CHAMP(uint32_t, IdentProfPrincipal, &TypeInfo_Cardinal, Main)                                                   \
+  CHAMP(uint32_t, IdentProfPrincipal2, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(Boolean, BulletinPersonnalise, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(Boolean, RelevePersonnalise, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(uint32_t, IdentExamenScolaire, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(uint32_t, IdentFiliere, &TypeInfo_Cardinal, Main)                                                         \
+  CHAMP(Chaine, Infos, &TypeInfo_String, Copie)                                                                   \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Copie)                                                            \
+  CHAMP(uint32_t, IdentDivisionGEP, &TypeInfo_Cardinal, Main)                                                     \
+  CHAMP(Chaine, NomDivisionGEP, &TypeInfo_String, Copie)                                                          \
+  CHAMP(uint32_t, IdentEtablissementBase, &TypeInfo_Cardinal, Main)                                               \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)                                                               \
+  CHAMP(uint32_t, IdentContraintes, &TypeInfo_Cardinal, Main)                                                     \
+  CHAMP(TypeDatesSaisieOrientations, DatesSaisieOrientations, &TypeInfo_TypeDatesSaisieOrientations, Copie)       \
+  CHAMP(TypePublierSaisieOrientations, PublierSaisieOrientations, &TypeInfo_TypePublierSaisieOrientations, Copie) \
+  CHAMP(Boolean, PublierBrevet, &TypeInfo_Boolean, Copie)                                                         \
+  CHAMP(TDateTime, DatePublierBrevet, &TypeInfo_TDateTime, Copie)                                                 \
+  CHAMP(Boolean, PublierCompetence, &TypeInfo_Boolean, Copie)                                                     \
+  CHAMP(TDateTime, DatePublierCompetence, &TypeInfo_TDateTime, Copie)                                             \
+  CHAMP(uint32_t, IdentMaquetteReleve, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(Chaine, SuffixePourGroupe, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetClasse, 141);
 
-#pragma pack(push, 1)
 // Grades product below 11, aligned records of 184 bytes read raw; the
 // grade-book bases' form adds the extraction flags.
-struct TypeNetClasseVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte30Ansi Nom;
-  uint8_t GenreNotation;
-  uint32_t IdentNiveau;
-  uint32_t IdentProfPrincipal;
-  uint32_t IdentProfPrincipal2;
-  Boolean BulletinPersonnalise;
-  Boolean RelevePersonnalise;
-  uint8_t Bourrage1[6];
-  TypeDatesConseil DatesConseil;
-  Boolean Historique;
-  uint8_t Bourrage2[3];
-  uint32_t IdentExamenScolaire;
-  uint32_t IdentFiliere;
-  uint8_t Bourrage3[4];
-  TypeDatesSaisieOrientations DatesSaisieOrientations;
-  TypePublierSaisieOrientations PublierSaisieOrientations;
-  uint8_t Bourrage4[5];
-  TypeDatesBulletins DatesBulletins;
-  TypePublierBulletins PublierBulletins;
-  uint8_t Bourrage5[1];
-  uint32_t IdentMaquetteReleve;
-};
-struct TypeNetClasseTessarinVLMAvant11_0_0 {
-  uint32_t Ident;
-  Boolean EstExtrait;
-  Boolean Visible;
-  TypeChaineCourte30Ansi Nom;
-  uint8_t GenreNotation;
-  uint8_t Bourrage1[2];
-  uint32_t IdentNiveau;
-  uint32_t IdentProfPrincipal;
-  uint32_t IdentProfPrincipal2;
-  Boolean BulletinPersonnalise;
-  Boolean RelevePersonnalise;
-  uint8_t Bourrage2[2];
-  TypeDatesConseil DatesConseil;
-  Boolean Historique;
-  uint8_t Bourrage3[3];
-  uint32_t IdentExamenScolaire;
-  uint32_t IdentFiliere;
-  uint8_t Bourrage4[4];
-  TypeDatesSaisieOrientations DatesSaisieOrientations;
-  TypePublierSaisieOrientations PublierSaisieOrientations;
-  uint8_t Bourrage5[5];
-  TypeDatesBulletins DatesBulletins;
-  TypePublierBulletins PublierBulletins;
-  uint8_t Bourrage6[1];
-  uint32_t IdentMaquetteReleve;
-};
+#define MK_CHAMPS_TypeNetClasseVLMAvant11_0_0(CHAMP)                                                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                               \
+  CHAMP(TypeChaineCourte30Ansi, Nom, &TypeInfo_TypeChaineCourte30Ansi, Main)                                     \
+  CHAMP(uint8_t, GenreNotation, &TypeInfo_Byte, Main)                                                            \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                                                         \
+  CHAMP(uint32_t, IdentProfPrincipal, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(uint32_t, IdentProfPrincipal2, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(Boolean, BulletinPersonnalise, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(Boolean, RelevePersonnalise, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(uint8_t[6], Bourrage1, &TypeInfo_Octets6, Aucune)                                                        \
+  CHAMP(TypeDatesConseil, DatesConseil, &TypeInfo_TypeDatesConseil, Main)                                        \
+  CHAMP(Boolean, Historique, &TypeInfo_Boolean, Main)                                                            \
+  CHAMP(uint8_t[3], Bourrage2, &TypeInfo_Octets3, Aucune)                                                        \
+  CHAMP(uint32_t, IdentExamenScolaire, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(uint32_t, IdentFiliere, &TypeInfo_Cardinal, Main)                                                        \
+  CHAMP(uint8_t[4], Bourrage3, &TypeInfo_Octets4, Aucune)                                                        \
+  CHAMP(TypeDatesSaisieOrientations, DatesSaisieOrientations, &TypeInfo_TypeDatesSaisieOrientations, Main)       \
+  CHAMP(TypePublierSaisieOrientations, PublierSaisieOrientations, &TypeInfo_TypePublierSaisieOrientations, Main) \
+  CHAMP(uint8_t[5], Bourrage4, &TypeInfo_Octets5, Aucune)                                                        \
+  CHAMP(TypeDatesBulletins, DatesBulletins, &TypeInfo_TypeDatesBulletins, Main)                                  \
+  CHAMP(TypePublierBulletins, PublierBulletins, &TypeInfo_TypePublierBulletins, Main)                            \
+  CHAMP(uint8_t[1], Bourrage5, &TypeInfo_Octets1, Aucune)                                                        \
+  CHAMP(uint32_t, IdentMaquetteReleve, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetClasseVLMAvant11_0_0, 184);
+#define MK_CHAMPS_TypeNetClasseTessarinVLMAvant11_0_0(CHAMP)                                                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                               \
+  CHAMP(Boolean, EstExtrait, &TypeInfo_Boolean, Main)                                                            \
+  CHAMP(Boolean, Visible, &TypeInfo_Boolean, Main)                                                               \
+  CHAMP(TypeChaineCourte30Ansi, Nom, &TypeInfo_TypeChaineCourte30Ansi, Main)                                     \
+  CHAMP(uint8_t, GenreNotation, &TypeInfo_Byte, Main)                                                            \
+  CHAMP(uint8_t[2], Bourrage1, &TypeInfo_Octets2, Aucune)                                                        \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                                                         \
+  CHAMP(uint32_t, IdentProfPrincipal, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(uint32_t, IdentProfPrincipal2, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(Boolean, BulletinPersonnalise, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(Boolean, RelevePersonnalise, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(uint8_t[2], Bourrage2, &TypeInfo_Octets2, Aucune)                                                        \
+  CHAMP(TypeDatesConseil, DatesConseil, &TypeInfo_TypeDatesConseil, Main)                                        \
+  CHAMP(Boolean, Historique, &TypeInfo_Boolean, Main)                                                            \
+  CHAMP(uint8_t[3], Bourrage3, &TypeInfo_Octets3, Aucune)                                                        \
+  CHAMP(uint32_t, IdentExamenScolaire, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(uint32_t, IdentFiliere, &TypeInfo_Cardinal, Main)                                                        \
+  CHAMP(uint8_t[4], Bourrage4, &TypeInfo_Octets4, Aucune)                                                        \
+  CHAMP(TypeDatesSaisieOrientations, DatesSaisieOrientations, &TypeInfo_TypeDatesSaisieOrientations, Main)       \
+  CHAMP(TypePublierSaisieOrientations, PublierSaisieOrientations, &TypeInfo_TypePublierSaisieOrientations, Main) \
+  CHAMP(uint8_t[5], Bourrage5, &TypeInfo_Octets5, Aucune)                                                        \
+  CHAMP(TypeDatesBulletins, DatesBulletins, &TypeInfo_TypeDatesBulletins, Main)                                  \
+  CHAMP(TypePublierBulletins, PublierBulletins, &TypeInfo_TypePublierBulletins, Main)                            \
+  CHAMP(uint8_t[1], Bourrage6, &TypeInfo_Octets1, Aucune)                                                        \
+  CHAMP(uint32_t, IdentMaquetteReleve, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetClasseTessarinVLMAvant11_0_0, 184);
 // Grades product 11, 196 bytes.
-struct TypeNetClasseVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte30 Nom;
-  uint8_t GenreNotation;
-  uint32_t IdentNiveau;
-  uint32_t IdentProfPrincipal;
-  uint32_t IdentProfPrincipal2;
-  Boolean BulletinPersonnalise;
-  Boolean RelevePersonnalise;
-  TypeDatesConseil DatesConseil;
-  Boolean Historique;
-  uint32_t IdentExamenScolaire;
-  uint32_t IdentFiliere;
-  TypeDatesSaisieOrientations DatesSaisieOrientations;
-  TypePublierSaisieOrientations PublierSaisieOrientations;
-  TypeDatesBulletins DatesBulletins;
-  TypePublierBulletins PublierBulletins;
-  uint32_t IdentMaquetteReleve;
-};
+#define MK_CHAMPS_TypeNetClasseVLMAvant12_0_0(CHAMP)                                                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                               \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main)                                             \
+  CHAMP(uint8_t, GenreNotation, &TypeInfo_Byte, Main)                                                            \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                                                         \
+  CHAMP(uint32_t, IdentProfPrincipal, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(uint32_t, IdentProfPrincipal2, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(Boolean, BulletinPersonnalise, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(Boolean, RelevePersonnalise, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(TypeDatesConseil, DatesConseil, &TypeInfo_TypeDatesConseil, Main)                                        \
+  CHAMP(Boolean, Historique, &TypeInfo_Boolean, Main)                                                            \
+  CHAMP(uint32_t, IdentExamenScolaire, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(uint32_t, IdentFiliere, &TypeInfo_Cardinal, Main)                                                        \
+  CHAMP(TypeDatesSaisieOrientations, DatesSaisieOrientations, &TypeInfo_TypeDatesSaisieOrientations, Main)       \
+  CHAMP(TypePublierSaisieOrientations, PublierSaisieOrientations, &TypeInfo_TypePublierSaisieOrientations, Main) \
+  CHAMP(TypeDatesBulletins, DatesBulletins, &TypeInfo_TypeDatesBulletins, Main)                                  \
+  CHAMP(TypePublierBulletins, PublierBulletins, &TypeInfo_TypePublierBulletins, Main)                            \
+  CHAMP(uint32_t, IdentMaquetteReleve, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetClasseVLMAvant12_0_0, 196);
 // Grades product 12 to 19, 186 bytes.
-struct TypeNetClasseVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte30 Nom;
-  uint8_t GenreNotation;
-  uint32_t IdentNiveau;
-  uint32_t IdentProfPrincipal;
-  uint32_t IdentProfPrincipal2;
-  Boolean BulletinPersonnalise;
-  Boolean RelevePersonnalise;
-  TypeDatesConseil DatesConseil;
-  uint32_t IdentExamenScolaire;
-  uint32_t IdentFiliere;
-  TypeDatesSaisieOrientations DatesSaisieOrientations;
-  TypePublierSaisieOrientations PublierSaisieOrientations;
-  Boolean PublierBrevet;
-  TDateTime DatePublierBrevet;
-  Boolean PublierCompetence;
-  TDateTime DatePublierCompetence;
-  uint32_t IdentMaquetteReleve;
-};
+#define MK_CHAMPS_TypeNetClasseVLMAvantTarvik(CHAMP)                                                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                               \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main)                                             \
+  CHAMP(uint8_t, GenreNotation, &TypeInfo_Byte, Main)                                                            \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                                                         \
+  CHAMP(uint32_t, IdentProfPrincipal, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(uint32_t, IdentProfPrincipal2, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(Boolean, BulletinPersonnalise, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(Boolean, RelevePersonnalise, &TypeInfo_Boolean, Main)                                                    \
+  CHAMP(TypeDatesConseil, DatesConseil, &TypeInfo_TypeDatesConseil, Main)                                        \
+  CHAMP(uint32_t, IdentExamenScolaire, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(uint32_t, IdentFiliere, &TypeInfo_Cardinal, Main)                                                        \
+  CHAMP(TypeDatesSaisieOrientations, DatesSaisieOrientations, &TypeInfo_TypeDatesSaisieOrientations, Main)       \
+  CHAMP(TypePublierSaisieOrientations, PublierSaisieOrientations, &TypeInfo_TypePublierSaisieOrientations, Main) \
+  CHAMP(Boolean, PublierBrevet, &TypeInfo_Boolean, Main)                                                         \
+  CHAMP(TDateTime, DatePublierBrevet, &TypeInfo_TDateTime, Main)                                                 \
+  CHAMP(Boolean, PublierCompetence, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(TDateTime, DatePublierCompetence, &TypeInfo_TDateTime, Main)                                             \
+  CHAMP(uint32_t, IdentMaquetteReleve, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetClasseVLMAvantTarvik, 186);
 // Timetable product 16 to 19, 191 bytes.
-struct TypeNetClasseQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte16 Nom;
-  TypeChaineCourte40 Infos;
-  uint32_t Effectif;
-  uint32_t IdentCalendrier;
-  uint32_t IdentNiveau;
-  uint32_t IdentProfPrincipal;
-  uint32_t IdentProfPrincipal2;
-  uint32_t IdentDivisionGEP;
-  TypeChaineCourte16 NomDivisionGEP;
-  uint32_t IdentEtablissement;
-  TypeJoursSemaine JoursConcernesDemiPension;
-  int32_t Couleur;
-  uint32_t IdentContraintes;
-};
+#define MK_CHAMPS_TypeNetClasseQELAvantTarvik(CHAMP)                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main)                   \
+  CHAMP(TypeChaineCourte40, Infos, &TypeInfo_TypeChaineCourte40, Main)                 \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Main)                                  \
+  CHAMP(uint32_t, IdentCalendrier, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                               \
+  CHAMP(uint32_t, IdentProfPrincipal, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentProfPrincipal2, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentDivisionGEP, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(TypeChaineCourte16, NomDivisionGEP, &TypeInfo_TypeChaineCourte16, Main)        \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(TypeJoursSemaine, JoursConcernesDemiPension, &TypeInfo_TypeJoursSemaine, Main) \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)                                    \
+  CHAMP(uint32_t, IdentContraintes, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetClasseQELAvantTarvik, 191);
 // Timetable product below 16, 220 bytes, the constraints inline.
-struct TypeNetClasseQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte16 Nom;
-  TypeChaineCourte40 Infos;
-  uint32_t Effectif;
-  Boolean TravailEnDemiJournee;
-  uint32_t MaxHeuresParJour;
-  uint32_t MaxHeuresMatin;
-  uint32_t MaxHeuresApresMidi;
-  uint32_t MaxMatinsTravailles;
-  uint32_t MaxApresMidisTravailles;
-  uint32_t IdentCalendrier;
-  uint32_t IdentNiveau;
-  uint32_t IdentProfPrincipal;
-  uint32_t IdentProfPrincipal2;
-  uint32_t IdentDivisionGEP;
-  TypeChaineCourte16 NomDivisionGEP;
-  uint32_t IdentEtablissement;
-  uint32_t JoursEcourtesAuPlusTotGarantis;
-  uint32_t NombreHeuresEcourteesAuPlusTot;
-  uint32_t JoursEcourtesAuPlusTardGarantis;
-  uint32_t NombreHeuresEcourteesAuPlusTard;
-  TypeJoursSemaine JoursConcernesDemiPension;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetClasseVLMAvant11_0_0) == 184 && offsetof(TypeNetClasseVLMAvant11_0_0, GenreNotation) == 35 &&
-              offsetof(TypeNetClasseVLMAvant11_0_0, DatesConseil) == 56 &&
-              offsetof(TypeNetClasseVLMAvant11_0_0, Historique) == 80 &&
-              offsetof(TypeNetClasseVLMAvant11_0_0, IdentExamenScolaire) == 84 &&
-              offsetof(TypeNetClasseVLMAvant11_0_0, DatesSaisieOrientations) == 96 &&
-              offsetof(TypeNetClasseVLMAvant11_0_0, PublierSaisieOrientations) == 144 &&
-              offsetof(TypeNetClasseVLMAvant11_0_0, DatesBulletins) == 152 &&
-              offsetof(TypeNetClasseVLMAvant11_0_0, PublierBulletins) == 176 &&
-              offsetof(TypeNetClasseVLMAvant11_0_0, IdentMaquetteReleve) == 180);
-static_assert(sizeof(TypeNetClasseTessarinVLMAvant11_0_0) == 184 &&
-              offsetof(TypeNetClasseTessarinVLMAvant11_0_0, Nom) == 6 &&
-              offsetof(TypeNetClasseTessarinVLMAvant11_0_0, GenreNotation) == 37 &&
-              offsetof(TypeNetClasseTessarinVLMAvant11_0_0, IdentNiveau) == 40 &&
-              offsetof(TypeNetClasseTessarinVLMAvant11_0_0, BulletinPersonnalise) == 52 &&
-              offsetof(TypeNetClasseTessarinVLMAvant11_0_0, DatesConseil) == 56 &&
-              offsetof(TypeNetClasseTessarinVLMAvant11_0_0, Historique) == 80 &&
-              offsetof(TypeNetClasseTessarinVLMAvant11_0_0, DatesSaisieOrientations) == 96 &&
-              offsetof(TypeNetClasseTessarinVLMAvant11_0_0, DatesBulletins) == 152 &&
-              offsetof(TypeNetClasseTessarinVLMAvant11_0_0, IdentMaquetteReleve) == 180);
-static_assert(sizeof(TypeNetClasseVLMAvant12_0_0) == 196 && offsetof(TypeNetClasseVLMAvant12_0_0, GenreNotation) == 66 &&
-              offsetof(TypeNetClasseVLMAvant12_0_0, DatesConseil) == 81 &&
-              offsetof(TypeNetClasseVLMAvant12_0_0, Historique) == 105 &&
-              offsetof(TypeNetClasseVLMAvant12_0_0, DatesSaisieOrientations) == 114 &&
-              offsetof(TypeNetClasseVLMAvant12_0_0, DatesBulletins) == 165 &&
-              offsetof(TypeNetClasseVLMAvant12_0_0, IdentMaquetteReleve) == 192);
-static_assert(sizeof(TypeNetClasseVLMAvantTarvik) == 186 && offsetof(TypeNetClasseVLMAvantTarvik, DatesConseil) == 81 &&
-              offsetof(TypeNetClasseVLMAvantTarvik, IdentExamenScolaire) == 105 &&
-              offsetof(TypeNetClasseVLMAvantTarvik, PublierSaisieOrientations) == 161 &&
-              offsetof(TypeNetClasseVLMAvantTarvik, PublierBrevet) == 164 &&
-              offsetof(TypeNetClasseVLMAvantTarvik, DatePublierCompetence) == 174 &&
-              offsetof(TypeNetClasseVLMAvantTarvik, IdentMaquetteReleve) == 182);
-static_assert(sizeof(TypeNetClasseQELAvantTarvik) == 191 && offsetof(TypeNetClasseQELAvantTarvik, Infos) == 38 &&
-              offsetof(TypeNetClasseQELAvantTarvik, Effectif) == 120 &&
-              offsetof(TypeNetClasseQELAvantTarvik, NomDivisionGEP) == 144 &&
-              offsetof(TypeNetClasseQELAvantTarvik, IdentEtablissement) == 178 &&
-              offsetof(TypeNetClasseQELAvantTarvik, JoursConcernesDemiPension) == 182 &&
-              offsetof(TypeNetClasseQELAvantTarvik, IdentContraintes) == 187);
-static_assert(sizeof(TypeNetClasseQELAvant1600) == 220 && offsetof(TypeNetClasseQELAvant1600, TravailEnDemiJournee) == 124 &&
-              offsetof(TypeNetClasseQELAvant1600, IdentCalendrier) == 145 &&
-              offsetof(TypeNetClasseQELAvant1600, NomDivisionGEP) == 165 &&
-              offsetof(TypeNetClasseQELAvant1600, IdentEtablissement) == 199 &&
-              offsetof(TypeNetClasseQELAvant1600, NombreHeuresEcourteesAuPlusTard) == 215 &&
-              offsetof(TypeNetClasseQELAvant1600, JoursConcernesDemiPension) == 219);
-
-MK_TYPEINFO_RECORD(TypeNetClasseVLMAvant11_0_0, MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, GenreNotation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, IdentProfPrincipal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, IdentProfPrincipal2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, BulletinPersonnalise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, RelevePersonnalise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets6),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, DatesConseil, &TypeInfo_TypeDatesConseil),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Historique, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, IdentExamenScolaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, IdentFiliere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, DatesSaisieOrientations,
-                            &TypeInfo_TypeDatesSaisieOrientations),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, PublierSaisieOrientations,
-                            &TypeInfo_TypePublierSaisieOrientations),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage4, &TypeInfo_Octets5),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, DatesBulletins, &TypeInfo_TypeDatesBulletins),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, PublierBulletins, &TypeInfo_TypePublierBulletins),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, Bourrage5, &TypeInfo_Octets1),
-                   MK_CHAMP(TypeNetClasseVLMAvant11_0_0, IdentMaquetteReleve, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetClasseTessarinVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, EstExtrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Visible, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, GenreNotation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage1, &TypeInfo_Octets2),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, IdentProfPrincipal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, IdentProfPrincipal2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, BulletinPersonnalise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, RelevePersonnalise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage2, &TypeInfo_Octets2),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, DatesConseil, &TypeInfo_TypeDatesConseil),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Historique, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage3, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, IdentExamenScolaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, IdentFiliere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage4, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, DatesSaisieOrientations,
-                            &TypeInfo_TypeDatesSaisieOrientations),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, PublierSaisieOrientations,
-                            &TypeInfo_TypePublierSaisieOrientations),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage5, &TypeInfo_Octets5),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, DatesBulletins, &TypeInfo_TypeDatesBulletins),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, PublierBulletins, &TypeInfo_TypePublierBulletins),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, Bourrage6, &TypeInfo_Octets1),
-                   MK_CHAMP(TypeNetClasseTessarinVLMAvant11_0_0, IdentMaquetteReleve, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetClasseVLMAvant12_0_0, MK_CHAMP(TypeNetClasseVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, GenreNotation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, IdentProfPrincipal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, IdentProfPrincipal2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, BulletinPersonnalise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, RelevePersonnalise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, DatesConseil, &TypeInfo_TypeDatesConseil),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, Historique, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, IdentExamenScolaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, IdentFiliere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, DatesSaisieOrientations,
-                            &TypeInfo_TypeDatesSaisieOrientations),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, PublierSaisieOrientations,
-                            &TypeInfo_TypePublierSaisieOrientations),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, DatesBulletins, &TypeInfo_TypeDatesBulletins),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, PublierBulletins, &TypeInfo_TypePublierBulletins),
-                   MK_CHAMP(TypeNetClasseVLMAvant12_0_0, IdentMaquetteReleve, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetClasseVLMAvantTarvik, MK_CHAMP(TypeNetClasseVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, GenreNotation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, IdentProfPrincipal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, IdentProfPrincipal2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, BulletinPersonnalise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, RelevePersonnalise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, DatesConseil, &TypeInfo_TypeDatesConseil),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, IdentExamenScolaire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, IdentFiliere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, DatesSaisieOrientations,
-                            &TypeInfo_TypeDatesSaisieOrientations),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, PublierSaisieOrientations,
-                            &TypeInfo_TypePublierSaisieOrientations),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, PublierBrevet, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, DatePublierBrevet, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, PublierCompetence, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, DatePublierCompetence, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetClasseVLMAvantTarvik, IdentMaquetteReleve, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetClasseQELAvantTarvik, MK_CHAMP(TypeNetClasseQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, Infos, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, IdentCalendrier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, IdentProfPrincipal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, IdentProfPrincipal2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, IdentDivisionGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, NomDivisionGEP, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, JoursConcernesDemiPension, &TypeInfo_TypeJoursSemaine),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetClasseQELAvantTarvik, IdentContraintes, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetClasseQELAvant1600, MK_CHAMP(TypeNetClasseQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, Infos, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, TravailEnDemiJournee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, MaxHeuresParJour, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, MaxHeuresMatin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, MaxHeuresApresMidi, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, MaxMatinsTravailles, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, MaxApresMidisTravailles, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, IdentCalendrier, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, IdentProfPrincipal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, IdentProfPrincipal2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, IdentDivisionGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, NomDivisionGEP, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, JoursEcourtesAuPlusTotGarantis, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, NombreHeuresEcourteesAuPlusTot, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, JoursEcourtesAuPlusTardGarantis, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, NombreHeuresEcourteesAuPlusTard, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseQELAvant1600, JoursConcernesDemiPension, &TypeInfo_TypeJoursSemaine));
+#define MK_CHAMPS_TypeNetClasseQELAvant1600(CHAMP)                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main)            \
+  CHAMP(TypeChaineCourte40, Infos, &TypeInfo_TypeChaineCourte40, Main)          \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(Boolean, TravailEnDemiJournee, &TypeInfo_Boolean, Main)                 \
+  CHAMP(uint32_t, MaxHeuresParJour, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, MaxHeuresMatin, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, MaxHeuresApresMidi, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, MaxMatinsTravailles, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, MaxApresMidisTravailles, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentCalendrier, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                        \
+  CHAMP(uint32_t, IdentProfPrincipal, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentProfPrincipal2, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentDivisionGEP, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeChaineCourte16, NomDivisionGEP, &TypeInfo_TypeChaineCourte16, Main) \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, JoursEcourtesAuPlusTotGarantis, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, NombreHeuresEcourteesAuPlusTot, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, JoursEcourtesAuPlusTardGarantis, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, NombreHeuresEcourteesAuPlusTard, &TypeInfo_Cardinal, Main)    \
+  CHAMP(TypeJoursSemaine, JoursConcernesDemiPension, &TypeInfo_TypeJoursSemaine, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetClasseQELAvant1600, 220);
 
 // The current mapping. A deletion command converts nothing, either way.
 // Reading: the level and the report template are required on a

@@ -8,6 +8,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/structure/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES(TypeNetClasseHistorique, TypeClasseHistorique);
+
 MK_DEFINIR_CLASSE(TNetClasseHistorique, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetClasseHistoriqueQELAvant20_0_0, TNetXiTrv, nullptr)
 
@@ -22,8 +24,7 @@ TXiNiveau* NetTableTrv_ClasseHistoriqueNiveaux(TNetXiTrv* ANetXi) {
 void TNetClasseHistorique::ConvertirDepuisNet(const TypeNetClasseHistorique& ANet, TypeClasseHistorique& AArticle,
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroNiveau =
       IdentVersNumero(NetTableTrv_ClasseHistoriqueNiveaux(this), ANet.IdentNiveau, true, 0, false, AErreur, GetXi());
 }
@@ -31,8 +32,7 @@ void TNetClasseHistorique::ConvertirDepuisNet(const TypeNetClasseHistorique& ANe
 void TNetClasseHistorique::ConvertirVersNet(const TypeClasseHistorique& AArticle, TypeNetClasseHistorique& ANet,
                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentNiveau =
       NumeroVersIdent(NetTableTrv_ClasseHistoriqueNiveaux(this), AArticle.NumeroNiveau, true, 0, false, AErreur,
                       GetXi());

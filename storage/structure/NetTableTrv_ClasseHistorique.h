@@ -7,31 +7,24 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_ClasseHistorique.h"
 
 class TNetBase;
 
 // Current record, 12 bytes as stored (the text counts 4).
-struct TypeNetClasseHistorique {
-  uint32_t Ident;
-  Chaine Nom;
-  uint32_t IdentNiveau;
-};
-MK_TYPEINFO_RECORD(TypeNetClasseHistorique, MK_CHAMP(TypeNetClasseHistorique, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseHistorique, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetClasseHistorique, IdentNiveau, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetClasseHistorique) == 12);
+#define MK_CHAMPS_TypeNetClasseHistorique(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)       \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetClasseHistorique, 12);
 
 // Timetable product 16 to 19, 8 bytes as stored.
-struct TypeNetClasseHistoriqueQELAvant20_0_0 {
-  uint32_t Ident;
-  Chaine Nom;
-};
-MK_TYPEINFO_RECORD(TypeNetClasseHistoriqueQELAvant20_0_0,
-                   MK_CHAMP(TypeNetClasseHistoriqueQELAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetClasseHistoriqueQELAvant20_0_0, Nom, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetClasseHistoriqueQELAvant20_0_0) == 8);
+#define MK_CHAMPS_TypeNetClasseHistoriqueQELAvant20_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)             \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetClasseHistoriqueQELAvant20_0_0, 8);
 
 // The level is required both ways.
 class TNetClasseHistorique

@@ -3,41 +3,9 @@
 #include "datacore/NetBaseMonoFichier.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetContraintesClasse, TypeContraintesClasse);
+
 MK_DEFINIR_CLASSE(TNetContraintesClasse, TNetXiTrv, nullptr)
-
-void TNetContraintesClasse::ConvertirDepuisNet(const TypeNetContraintesClasse& ANet, TypeContraintesClasse& AArticle,
-                                               IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.TravailEnDemiJournee = ANet.TravailEnDemiJournee;
-  AArticle.MaxHeuresParJour = ANet.MaxHeuresParJour;
-  AArticle.MaxHeuresMatin = ANet.MaxHeuresMatin;
-  AArticle.MaxHeuresApresMidi = ANet.MaxHeuresApresMidi;
-  AArticle.MaxMatinsTravailles = ANet.MaxMatinsTravailles;
-  AArticle.MaxApresMidisTravailles = ANet.MaxApresMidisTravailles;
-  AArticle.JoursEcourtesAuPlusTotGarantis = ANet.JoursEcourtesAuPlusTotGarantis;
-  AArticle.NombreHeuresEcourteesAuPlusTot = ANet.NombreHeuresEcourteesAuPlusTot;
-  AArticle.JoursEcourtesAuPlusTardGarantis = ANet.JoursEcourtesAuPlusTardGarantis;
-  AArticle.NombreHeuresEcourteesAuPlusTard = ANet.NombreHeuresEcourteesAuPlusTard;
-  AArticle.JoursConcernesDemiPension = ANet.JoursConcernesDemiPension;
-}
-
-void TNetContraintesClasse::ConvertirVersNet(const TypeContraintesClasse& AArticle, TypeNetContraintesClasse& ANet,
-                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.TravailEnDemiJournee = AArticle.TravailEnDemiJournee;
-  ANet.MaxHeuresParJour = AArticle.MaxHeuresParJour;
-  ANet.MaxHeuresMatin = AArticle.MaxHeuresMatin;
-  ANet.MaxHeuresApresMidi = AArticle.MaxHeuresApresMidi;
-  ANet.MaxMatinsTravailles = AArticle.MaxMatinsTravailles;
-  ANet.MaxApresMidisTravailles = AArticle.MaxApresMidisTravailles;
-  ANet.JoursEcourtesAuPlusTotGarantis = AArticle.JoursEcourtesAuPlusTotGarantis;
-  ANet.NombreHeuresEcourteesAuPlusTot = AArticle.NombreHeuresEcourteesAuPlusTot;
-  ANet.JoursEcourtesAuPlusTardGarantis = AArticle.JoursEcourtesAuPlusTardGarantis;
-  ANet.NombreHeuresEcourteesAuPlusTard = AArticle.NombreHeuresEcourteesAuPlusTard;
-  ANet.JoursConcernesDemiPension = AArticle.JoursConcernesDemiPension;
-}
 
 TNetXi* TInstanciateurContraintesClasse::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;

@@ -7,53 +7,33 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/structure/TableTrv_ContraintesClasse.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 42 bytes.
-struct TypeNetContraintesClasse {
-  uint32_t Ident;
-  Boolean TravailEnDemiJournee;
-  uint32_t MaxHeuresParJour;
-  uint32_t MaxHeuresMatin;
-  uint32_t MaxHeuresApresMidi;
-  uint32_t MaxMatinsTravailles;
-  uint32_t MaxApresMidisTravailles;
-  uint32_t JoursEcourtesAuPlusTotGarantis;
-  uint32_t NombreHeuresEcourteesAuPlusTot;
-  uint32_t JoursEcourtesAuPlusTardGarantis;
-  uint32_t NombreHeuresEcourteesAuPlusTard;
-  TypeJoursSemaine JoursConcernesDemiPension;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetContraintesClasse) == 42 && offsetof(TypeNetContraintesClasse, MaxHeuresParJour) == 5 &&
-              offsetof(TypeNetContraintesClasse, NombreHeuresEcourteesAuPlusTard) == 37 &&
-              offsetof(TypeNetContraintesClasse, JoursConcernesDemiPension) == 41);
-MK_TYPEINFO_RECORD(TypeNetContraintesClasse, MK_CHAMP(TypeNetContraintesClasse, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesClasse, TravailEnDemiJournee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetContraintesClasse, MaxHeuresParJour, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesClasse, MaxHeuresMatin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesClasse, MaxHeuresApresMidi, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesClasse, MaxMatinsTravailles, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesClasse, MaxApresMidisTravailles, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesClasse, JoursEcourtesAuPlusTotGarantis, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesClasse, NombreHeuresEcourteesAuPlusTot, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesClasse, JoursEcourtesAuPlusTardGarantis, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesClasse, NombreHeuresEcourteesAuPlusTard, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContraintesClasse, JoursConcernesDemiPension, &TypeInfo_TypeJoursSemaine));
+#define MK_CHAMPS_TypeNetContraintesClasse(CHAMP)                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(Boolean, TravailEnDemiJournee, &TypeInfo_Boolean, Copie)              \
+  CHAMP(uint32_t, MaxHeuresParJour, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(uint32_t, MaxHeuresMatin, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(uint32_t, MaxHeuresApresMidi, &TypeInfo_Cardinal, Copie)              \
+  CHAMP(uint32_t, MaxMatinsTravailles, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, MaxApresMidisTravailles, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint32_t, JoursEcourtesAuPlusTotGarantis, &TypeInfo_Cardinal, Copie)  \
+  CHAMP(uint32_t, NombreHeuresEcourteesAuPlusTot, &TypeInfo_Cardinal, Copie)  \
+  CHAMP(uint32_t, JoursEcourtesAuPlusTardGarantis, &TypeInfo_Cardinal, Copie) \
+  CHAMP(uint32_t, NombreHeuresEcourteesAuPlusTard, &TypeInfo_Cardinal, Copie) \
+  CHAMP(TypeJoursSemaine, JoursConcernesDemiPension, &TypeInfo_TypeJoursSemaine, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetContraintesClasse, 42);
 
-class TNetContraintesClasse : public TNetXiTrvType<TypeContraintesClasse, TypeNetContraintesClasse,
-                                                   &TypeInfo_TypeNetContraintesClasse> {
+class TNetContraintesClasse
+    : public TNetXiTrvCopie<TypeContraintesClasse, TypeNetContraintesClasse, &TypeInfo_TypeNetContraintesClasse> {
   MK_CLASSE(TNetContraintesClasse);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetContraintesClasse& ANet, TypeContraintesClasse& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeContraintesClasse& AArticle, TypeNetContraintesClasse& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TInstanciateurContraintesClasse {

@@ -5,29 +5,12 @@
 #include "services/interfaces/ServiceTrv_Contrat.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetContrat, TypeContrat);
+MK_COPIES_STOCKEES_LECTURE(TypeNetContratTrvAvant2000, TypeContrat);
+
 MK_DEFINIR_CLASSE(TNetContrat, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetContratTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxContrat, TGestionnaireArticlesInitiauxTarvik, nullptr)
-
-void TNetContrat::ConvertirDepuisNet(const TypeNetContrat& ANet, TypeContrat& AArticle, IPtr<IResultat>& AErreur,
-                                     uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code;
-  AArticle.CodeGestion = ANet.CodeGestion;
-  AArticle.LabelCourt = ANet.LabelCourt;
-  AArticle.LabelLong = ANet.LabelLong;
-}
-
-void TNetContrat::ConvertirVersNet(const TypeContrat& AArticle, TypeNetContrat& ANet, IPtr<IResultat>& AErreur,
-                                   uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Code = AArticle.Code;
-  ANet.CodeGestion = AArticle.CodeGestion;
-  ANet.LabelCourt = AArticle.LabelCourt;
-  ANet.LabelLong = AArticle.LabelLong;
-}
 
 void TNetContratTrvAvant2000::ConvertirDepuisNet(const TypeNetContratTrvAvant2000& ANet, TypeContrat& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t) {
@@ -36,7 +19,7 @@ void TNetContratTrvAvant2000::ConvertirDepuisNet(const TypeNetContratTrvAvant200
   const TypeChaineCourte2 codeGestion = ANet.CodeGestion;
   const TypeChaineCourte10 labelCourt = ANet.LabelCourt;
   const TypeChaineCourte40 labelLong = ANet.LabelLong;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = code.EnChaine();
   AArticle.CodeGestion = codeGestion.EnChaine();
   AArticle.LabelCourt = labelCourt.EnChaine();

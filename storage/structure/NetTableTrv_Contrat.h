@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_Contrat.h"
@@ -16,48 +17,28 @@
 class TNetBase;
 
 // Current record, 20 bytes as stored (each text counts 4).
-struct TypeNetContrat {
-  uint32_t Ident;
-  Chaine Code;
-  Chaine CodeGestion;
-  Chaine LabelCourt;
-  Chaine LabelLong;
-};
-MK_TYPEINFO_RECORD(TypeNetContrat, MK_CHAMP(TypeNetContrat, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContrat, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetContrat, CodeGestion, &TypeInfo_String),
-                   MK_CHAMP(TypeNetContrat, LabelCourt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetContrat, LabelLong, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetContrat) == 20);
+#define MK_CHAMPS_TypeNetContrat(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)   \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)        \
+  CHAMP(Chaine, CodeGestion, &TypeInfo_String, Copie) \
+  CHAMP(Chaine, LabelCourt, &TypeInfo_String, Copie)  \
+  CHAMP(Chaine, LabelLong, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetContrat, 20);
 
-#pragma pack(push, 1)
 // Every product below 20, 118 bytes.
-struct TypeNetContratTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte1 Code;
-  TypeChaineCourte2 CodeGestion;
-  TypeChaineCourte10 LabelCourt;
-  TypeChaineCourte40 LabelLong;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetContratTrvAvant2000) == 118 && offsetof(TypeNetContratTrvAvant2000, CodeGestion) == 8 &&
-              offsetof(TypeNetContratTrvAvant2000, LabelCourt) == 14 &&
-              offsetof(TypeNetContratTrvAvant2000, LabelLong) == 36);
-MK_TYPEINFO_RECORD(TypeNetContratTrvAvant2000, MK_CHAMP(TypeNetContratTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContratTrvAvant2000, Code, &TypeInfo_TypeChaineCourte1),
-                   MK_CHAMP(TypeNetContratTrvAvant2000, CodeGestion, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetContratTrvAvant2000, LabelCourt, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetContratTrvAvant2000, LabelLong, &TypeInfo_TypeChaineCourte40));
+#define MK_CHAMPS_TypeNetContratTrvAvant2000(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(TypeChaineCourte1, Code, &TypeInfo_TypeChaineCourte1, Main)         \
+  CHAMP(TypeChaineCourte2, CodeGestion, &TypeInfo_TypeChaineCourte2, Main)  \
+  CHAMP(TypeChaineCourte10, LabelCourt, &TypeInfo_TypeChaineCourte10, Main) \
+  CHAMP(TypeChaineCourte40, LabelLong, &TypeInfo_TypeChaineCourte40, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetContratTrvAvant2000, 118);
 
-class TNetContrat : public TNetXiTrvType<TypeContrat, TypeNetContrat, &TypeInfo_TypeNetContrat> {
+class TNetContrat : public TNetXiTrvCopie<TypeContrat, TypeNetContrat, &TypeInfo_TypeNetContrat> {
   MK_CLASSE(TNetContrat);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetContrat& ANet, TypeContrat& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeContrat& AArticle, TypeNetContrat& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                        uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetContratTrvAvant2000

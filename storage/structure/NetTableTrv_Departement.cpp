@@ -3,6 +3,11 @@
 #include "foundation/LectureNonAlignee.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetDepartement, TypeDepartement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDepartementTrvAvant2000, TypeDepartement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDepartementVLMAvantTarvik, TypeDepartement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDepartementVLMAvant11_0_0, TypeDepartement);
+
 MK_DEFINIR_CLASSE(TNetDepartement, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDepartementTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDepartementVLMAvantTarvik, TNetXiTrv, nullptr)
@@ -17,27 +22,11 @@ Chaine Texte(const TStocke& ANet, size_t AOffset) {
 
 }  // namespace NetTableTrv_Departement
 
-void TNetDepartement::ConvertirDepuisNet(const TypeNetDepartement& ANet, TypeDepartement& AArticle,
-                                         IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetDepartement::ConvertirVersNet(const TypeDepartement& AArticle, TypeNetDepartement& ANet,
-                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Code = AArticle.Code;
-  ANet.Libelle = AArticle.Libelle;
-}
-
 void TNetDepartementTrvAvant2000::ConvertirDepuisNet(const TypeNetDepartementTrvAvant2000& ANet,
                                                      TypeDepartement& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   using NetTableTrv_Departement::Texte;
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = Texte<TypeChaineCourte3>(ANet, offsetof(TypeNetDepartementTrvAvant2000, Code));
   AArticle.Libelle = Texte<TypeChaineCourte30>(ANet, offsetof(TypeNetDepartementTrvAvant2000, Libelle));
 }
@@ -46,7 +35,7 @@ void TNetDepartementVLMAvantTarvik::ConvertirDepuisNet(const TypeNetDepartementV
                                                        TypeDepartement& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   using NetTableTrv_Departement::Texte;
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code =
       TXiDepartement::FormaterCode(Texte<TypeChaineCourte2>(ANet, offsetof(TypeNetDepartementVLMAvantTarvik, Numero)));
   AArticle.Libelle = Texte<TypeChaineCourte30>(ANet, offsetof(TypeNetDepartementVLMAvantTarvik, Libelle));
@@ -55,9 +44,8 @@ void TNetDepartementVLMAvantTarvik::ConvertirDepuisNet(const TypeNetDepartementV
 void TNetDepartementVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetDepartementVLMAvant11_0_0& ANet,
                                                        TypeDepartement& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = TXiDepartement::FormaterCode(ANet.Numero.EnChaine());
-  AArticle.Libelle = ANet.Libelle.EnChaine();
 }
 
 TNetXi* TInstanciateurDepartement::Instancier(TNetBase* ANetBase) {

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte2.h"
 #include "tables/structure/TableTrv_Departement.h"
@@ -18,65 +19,36 @@
 class TNetBase;
 
 // Current record, 12 bytes as stored (each text counts 4).
-struct TypeNetDepartement {
-  uint32_t Ident;
-  Chaine Code;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetDepartement, MK_CHAMP(TypeNetDepartement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDepartement, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetDepartement, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDepartement) == 12);
+#define MK_CHAMPS_TypeNetDepartement(CHAMP)         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)      \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetDepartement, 12);
 
-#pragma pack(push, 1)
 // Every product below 20, 74 bytes.
-struct TypeNetDepartementTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte3 Code;
-  TypeChaineCourte30 Libelle;
-};
+#define MK_CHAMPS_TypeNetDepartementTrvAvant2000(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                 \
+  CHAMP(TypeChaineCourte3, Code, &TypeInfo_TypeChaineCourte3, Main) \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDepartementTrvAvant2000, 74);
 // Grades product from 11 to below 12, 72 bytes.
-struct TypeNetDepartementVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte2 Numero;
-  TypeChaineCourte30 Libelle;
-};
+#define MK_CHAMPS_TypeNetDepartementVLMAvantTarvik(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                   \
+  CHAMP(TypeChaineCourte2, Numero, &TypeInfo_TypeChaineCourte2, Main) \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDepartementVLMAvantTarvik, 72);
 // Grades product below 11, 40 bytes.
-struct TypeNetDepartementVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte2Ansi Numero;
-  TypeChaineCourte32Ansi Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDepartementTrvAvant2000) == 74 && offsetof(TypeNetDepartementTrvAvant2000, Code) == 4 &&
-              offsetof(TypeNetDepartementTrvAvant2000, Libelle) == 12);
-static_assert(sizeof(TypeNetDepartementVLMAvantTarvik) == 72 &&
-              offsetof(TypeNetDepartementVLMAvantTarvik, Numero) == 4 &&
-              offsetof(TypeNetDepartementVLMAvantTarvik, Libelle) == 10);
-static_assert(sizeof(TypeNetDepartementVLMAvant11_0_0) == 40 &&
-              offsetof(TypeNetDepartementVLMAvant11_0_0, Numero) == 4 &&
-              offsetof(TypeNetDepartementVLMAvant11_0_0, Libelle) == 7);
-MK_TYPEINFO_RECORD(TypeNetDepartementTrvAvant2000, MK_CHAMP(TypeNetDepartementTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDepartementTrvAvant2000, Code, &TypeInfo_TypeChaineCourte3),
-                   MK_CHAMP(TypeNetDepartementTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte30));
-MK_TYPEINFO_RECORD(TypeNetDepartementVLMAvantTarvik,
-                   MK_CHAMP(TypeNetDepartementVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDepartementVLMAvantTarvik, Numero, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetDepartementVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte30));
-MK_TYPEINFO_RECORD(TypeNetDepartementVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetDepartementVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDepartementVLMAvant11_0_0, Numero, &TypeInfo_TypeChaineCourte2Ansi),
-                   MK_CHAMP(TypeNetDepartementVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte32Ansi));
+#define MK_CHAMPS_TypeNetDepartementVLMAvant11_0_0(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(TypeChaineCourte2Ansi, Numero, &TypeInfo_TypeChaineCourte2Ansi, Main) \
+  CHAMP(TypeChaineCourte32Ansi, Libelle, &TypeInfo_TypeChaineCourte32Ansi, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDepartementVLMAvant11_0_0, 40);
 
-class TNetDepartement : public TNetXiTrvType<TypeDepartement, TypeNetDepartement, &TypeInfo_TypeNetDepartement> {
+class TNetDepartement : public TNetXiTrvCopie<TypeDepartement, TypeNetDepartement, &TypeInfo_TypeNetDepartement> {
   MK_CLASSE(TNetDepartement);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetDepartement& ANet, TypeDepartement& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeDepartement& AArticle, TypeNetDepartement& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 // The stored code is kept as it is.

@@ -6,6 +6,11 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/administrative-import/TableTrv_DisciplineGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetDiscipline, TypeDiscipline);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDisciplineTrvAvant2000, TypeDiscipline);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDisciplineVLMAvant12_0_0, TypeDiscipline);
+MK_COPIES_STOCKEES_LECTURE(TypeNetDisciplineVLMAvant11_0_0, TypeDiscipline);
+
 MK_DEFINIR_CLASSE(TNetDiscipline, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDisciplineTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetDisciplineVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -28,28 +33,24 @@ TXiClientServeur_* DisciplinesGEP(TNetXiTrv* ANetXi) {
 void TNetDiscipline::ConvertirDepuisNet(const TypeNetDiscipline& ANet, TypeDiscipline& AArticle,
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroDisciplineGEP = IdentVersNumero(NetTableTrv_Discipline::DisciplinesGEP(this), ANet.IdentDisciplineGEP,
                                                  false, 0, false, AErreur, GetXi());
-  AArticle.Libelle = ANet.Libelle;
 }
 
 void TNetDiscipline::ConvertirVersNet(const TypeDiscipline& AArticle, TypeNetDiscipline& ANet, IPtr<IResultat>& AErreur,
                                       uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDisciplineGEP = NumeroVersIdent(NetTableTrv_Discipline::DisciplinesGEP(this), AArticle.NumeroDisciplineGEP,
                                             false, 0, false, AErreur, GetXi());
-  ANet.Libelle = AArticle.Libelle;
 }
 
 void TNetDisciplineTrvAvant2000::ConvertirDepuisNet(const TypeNetDisciplineTrvAvant2000& ANet, TypeDiscipline& AArticle,
                                                     IPtr<IResultat>& AErreur, uint8_t) {
   using namespace NetTableTrv_Discipline;
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = Texte<TypeChaineCourte8>(ANet, offsetof(TypeNetDisciplineTrvAvant2000, Nom));
   AArticle.NumeroDisciplineGEP =
       IdentVersNumero(DisciplinesGEP(this), ANet.IdentDisciplineGEP, false, 0, false, AErreur, GetXi());
@@ -60,7 +61,7 @@ void TNetDisciplineVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetDisciplineVLM
                                                       TypeDiscipline& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   using NetTableTrv_Discipline::Texte;
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = Texte<TypeChaineCourte8>(ANet, offsetof(TypeNetDisciplineVLMAvant12_0_0, Code));
   AArticle.Libelle = Texte<TypeChaineCourte15>(ANet, offsetof(TypeNetDisciplineVLMAvant12_0_0, Libelle));
 }
@@ -68,9 +69,8 @@ void TNetDisciplineVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetDisciplineVLM
 void TNetDisciplineVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetDisciplineVLMAvant11_0_0& ANet,
                                                       TypeDiscipline& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = ANet.Code.EnChaine();
-  AArticle.Libelle = ANet.Libelle.EnChaine();
 }
 
 TNetXi* TInstanciateurDiscipline::Instancier(TNetBase* ANetBase) {

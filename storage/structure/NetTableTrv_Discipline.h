@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "storage/common/Type_ChaineCourte8.h"
@@ -19,59 +20,32 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (each text counts 4).
-struct TypeNetDiscipline {
-  uint32_t Ident;
-  Chaine Nom;
-  uint32_t IdentDisciplineGEP;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetDiscipline, MK_CHAMP(TypeNetDiscipline, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDiscipline, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetDiscipline, IdentDisciplineGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDiscipline, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDiscipline) == 16);
+#define MK_CHAMPS_TypeNetDiscipline(CHAMP)                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                   \
+  CHAMP(uint32_t, IdentDisciplineGEP, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetDiscipline, 16);
 
-#pragma pack(push, 1)
 // Every product below 20, 58 bytes.
-struct TypeNetDisciplineTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte8 Nom;
-  uint32_t IdentDisciplineGEP;
-  TypeChaineCourte15 Libelle;
-};
+#define MK_CHAMPS_TypeNetDisciplineTrvAvant2000(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                \
+  CHAMP(TypeChaineCourte8, Nom, &TypeInfo_TypeChaineCourte8, Main) \
+  CHAMP(uint32_t, IdentDisciplineGEP, &TypeInfo_Cardinal, Main)    \
+  CHAMP(TypeChaineCourte15, Libelle, &TypeInfo_TypeChaineCourte15, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDisciplineTrvAvant2000, 58);
 // Grades product from 11 to below 12, 54 bytes.
-struct TypeNetDisciplineVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte8 Code;
-  TypeChaineCourte15 Libelle;
-};
+#define MK_CHAMPS_TypeNetDisciplineVLMAvant12_0_0(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                 \
+  CHAMP(TypeChaineCourte8, Code, &TypeInfo_TypeChaineCourte8, Main) \
+  CHAMP(TypeChaineCourte15, Libelle, &TypeInfo_TypeChaineCourte15, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDisciplineVLMAvant12_0_0, 54);
 // Grades product below 11, 32 bytes.
-struct TypeNetDisciplineVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte8Ansi Code;
-  TypeChaineCourteNAnsi<18> Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDisciplineTrvAvant2000) == 58 && offsetof(TypeNetDisciplineTrvAvant2000, Nom) == 4 &&
-              offsetof(TypeNetDisciplineTrvAvant2000, IdentDisciplineGEP) == 22 &&
-              offsetof(TypeNetDisciplineTrvAvant2000, Libelle) == 26);
-static_assert(sizeof(TypeNetDisciplineVLMAvant12_0_0) == 54 && offsetof(TypeNetDisciplineVLMAvant12_0_0, Code) == 4 &&
-              offsetof(TypeNetDisciplineVLMAvant12_0_0, Libelle) == 22);
-static_assert(sizeof(TypeNetDisciplineVLMAvant11_0_0) == 32 && offsetof(TypeNetDisciplineVLMAvant11_0_0, Code) == 4 &&
-              offsetof(TypeNetDisciplineVLMAvant11_0_0, Libelle) == 13);
-MK_TYPEINFO_RECORD(TypeNetDisciplineTrvAvant2000, MK_CHAMP(TypeNetDisciplineTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisciplineTrvAvant2000, Nom, &TypeInfo_TypeChaineCourte8),
-                   MK_CHAMP(TypeNetDisciplineTrvAvant2000, IdentDisciplineGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisciplineTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte15));
-MK_TYPEINFO_RECORD(TypeNetDisciplineVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetDisciplineVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisciplineVLMAvant12_0_0, Code, &TypeInfo_TypeChaineCourte8),
-                   MK_CHAMP(TypeNetDisciplineVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte15));
-MK_TYPEINFO_RECORD(TypeNetDisciplineVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetDisciplineVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisciplineVLMAvant11_0_0, Code, &TypeInfo_TypeChaineCourte8Ansi),
-                   MK_CHAMP(TypeNetDisciplineVLMAvant11_0_0, Libelle,
-                            &TypeInfo_ChaineCourteAnsiStockee18));
+#define MK_CHAMPS_TypeNetDisciplineVLMAvant11_0_0(CHAMP)                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(TypeChaineCourte8Ansi, Code, &TypeInfo_TypeChaineCourte8Ansi, Main) \
+  CHAMP(TypeChaineCourteNAnsi<18>, Libelle, &TypeInfo_ChaineCourteAnsiStockee18, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDisciplineVLMAvant11_0_0, 32);
 
 // The discipline of the import is an optional reference, both ways.
 class TNetDiscipline : public TNetXiTrvType<TypeDiscipline, TypeNetDiscipline, &TypeInfo_TypeNetDiscipline> {

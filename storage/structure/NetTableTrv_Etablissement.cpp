@@ -10,23 +10,19 @@
 #include "tables/structure/TableTrv_GenreEtablissement.h"
 #include "tables/structure/TableTrv_Zone.h"
 
+MK_COPIES_STOCKEES(TypeNetEtablissement, TypeEtablissement);
+
 MK_DEFINIR_CLASSE(TNetEtablissement, TNetXiTrv, nullptr)
 
 void TNetEtablissement::ConvertirDepuisNet(const TypeNetEtablissement& ANet, TypeEtablissement& AArticle,
                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.Abreviation = ANet.Abreviation;
-  AArticle.Sigle = ANet.Sigle;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCoordonnees =
       IdentVersNumero(base->XiCoordonnees(), ANet.IdentCoordonnees, false, 0, false, AErreur, GetXi());
   AArticle.NumeroGenreEtablissement =
       IdentVersNumero(base->XiGenreEtablissement(), ANet.IdentGenreEtablissement, false, 0, false, AErreur, GetXi());
-  AArticle.Utilisation = ANet.Utilisation;
-  AArticle.NumeroRNE = ANet.NumeroRNE;
-  AArticle.Academie = ANet.Academie;
   AArticle.NumeroZone = IdentVersNumero(base->XiZone(), ANet.IdentZone, false, 0, false, AErreur, GetXi());
   AArticle.Statut = static_cast<TypeStatutEtablissement>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.Statut & 0xFF), 2, u"Statut"));
@@ -36,17 +32,11 @@ void TNetEtablissement::ConvertirVersNet(const TypeEtablissement& AArticle, Type
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Abreviation = AArticle.Abreviation;
-  ANet.Sigle = AArticle.Sigle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCoordonnees =
       NumeroVersIdent(base->XiCoordonnees(), AArticle.NumeroCoordonnees, false, 0, false, AErreur, GetXi());
-  ANet.IdentGenreEtablissement = NumeroVersIdent(base->XiGenreEtablissement(), AArticle.NumeroGenreEtablissement,
-                                                 false, 0, false, AErreur, GetXi());
-  ANet.Utilisation = AArticle.Utilisation;
-  ANet.NumeroRNE = AArticle.NumeroRNE;
-  ANet.Academie = AArticle.Academie;
+  ANet.IdentGenreEtablissement = NumeroVersIdent(base->XiGenreEtablissement(), AArticle.NumeroGenreEtablissement, false,
+                                                 0, false, AErreur, GetXi());
   ANet.IdentZone = NumeroVersIdent(base->XiZone(), AArticle.NumeroZone, false, 0, false, AErreur, GetXi());
   ANet.Statut = static_cast<uint32_t>(AArticle.Statut);
 }

@@ -7,37 +7,26 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_Etablissement.h"
 
 class TNetBase;
 
 // 41 bytes as stored (each text counts 4).
-struct TypeNetEtablissement {
-  uint32_t Ident;
-  Chaine Nom;
-  Chaine Abreviation;
-  Chaine Sigle;
-  uint32_t IdentCoordonnees;
-  uint32_t IdentGenreEtablissement;
-  TypeUtilisationsEtablissement Utilisation;
-  Chaine NumeroRNE;
-  Chaine Academie;
-  uint32_t IdentZone;
-  uint32_t Statut;
-};
-MK_TYPEINFO_RECORD(TypeNetEtablissement, MK_CHAMP(TypeNetEtablissement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissement, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissement, Abreviation, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissement, Sigle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissement, IdentCoordonnees, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissement, IdentGenreEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissement, Utilisation, &TypeInfo_TypeUtilisationsEtablissement),
-                   MK_CHAMP(TypeNetEtablissement, NumeroRNE, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissement, Academie, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissement, IdentZone, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissement, Statut, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEtablissement) == 41);
+#define MK_CHAMPS_TypeNetEtablissement(CHAMP)                                                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                 \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                                                       \
+  CHAMP(Chaine, Abreviation, &TypeInfo_String, Copie)                                               \
+  CHAMP(Chaine, Sigle, &TypeInfo_String, Copie)                                                     \
+  CHAMP(uint32_t, IdentCoordonnees, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint32_t, IdentGenreEtablissement, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(TypeUtilisationsEtablissement, Utilisation, &TypeInfo_TypeUtilisationsEtablissement, Copie) \
+  CHAMP(Chaine, NumeroRNE, &TypeInfo_String, Copie)                                                 \
+  CHAMP(Chaine, Academie, &TypeInfo_String, Copie)                                                  \
+  CHAMP(uint32_t, IdentZone, &TypeInfo_Cardinal, Main)                                              \
+  CHAMP(uint32_t, Statut, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetEtablissement, 41);
 
 // The status is the low byte of the stored value (an unknown one is read
 // as public and reported); it is written zero-extended.

@@ -16,6 +16,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/structure/TableTrv_Etablissement.h"
 
@@ -48,53 +49,25 @@ void FusionnerEtablissement(TNetXi* ANetXi, const TypeEtablissementAncien& AAnci
 
 }  // namespace NetTableTrv_EtablissementAccueil
 
-#pragma pack(push, 1)
 // Any product below 11, an aligned record of 72 bytes read raw; its texts
 // are single-byte short strings.
-struct TypeNetEtablissementAccueilVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Code[9];         // up to 8
-  uint8_t Nom[31];         // up to 30
-  uint8_t Departement[3];  // up to 2
-  uint8_t Ville[21];       // up to 20
-  uint32_t IdentZone;
-};
+#define MK_CHAMPS_TypeNetEtablissementAccueilVLMAvant11_0_0(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint8_t[9], Code, &TypeInfo_Octets9, Main)        /* up to 8 */  \
+  CHAMP(uint8_t[31], Nom, &TypeInfo_Octets31, Main)       /* up to 30 */ \
+  CHAMP(uint8_t[3], Departement, &TypeInfo_Octets3, Main) /* up to 2 */  \
+  CHAMP(uint8_t[21], Ville, &TypeInfo_Octets21, Main)     /* up to 20 */ \
+  CHAMP(uint32_t, IdentZone, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEtablissementAccueilVLMAvant11_0_0, 72);
 // Any product from 11 to below 12, 136 bytes.
-struct TypeNetEtablissementAccueilAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte8 Code;
-  TypeChaineCourte30 Nom;
-  TypeChaineCourte2 Departement;
-  TypeChaineCourte20 Ville;
-  uint32_t IdentZone;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetEtablissementAccueilVLMAvant11_0_0) == 72 &&
-              offsetof(TypeNetEtablissementAccueilVLMAvant11_0_0, Code) == 4 &&
-              offsetof(TypeNetEtablissementAccueilVLMAvant11_0_0, Nom) == 13 &&
-              offsetof(TypeNetEtablissementAccueilVLMAvant11_0_0, Departement) == 44 &&
-              offsetof(TypeNetEtablissementAccueilVLMAvant11_0_0, Ville) == 47 &&
-              offsetof(TypeNetEtablissementAccueilVLMAvant11_0_0, IdentZone) == 68);
-static_assert(sizeof(TypeNetEtablissementAccueilAvant12_0_0) == 136 &&
-              offsetof(TypeNetEtablissementAccueilAvant12_0_0, Code) == 4 &&
-              offsetof(TypeNetEtablissementAccueilAvant12_0_0, Nom) == 22 &&
-              offsetof(TypeNetEtablissementAccueilAvant12_0_0, Departement) == 84 &&
-              offsetof(TypeNetEtablissementAccueilAvant12_0_0, Ville) == 90 &&
-              offsetof(TypeNetEtablissementAccueilAvant12_0_0, IdentZone) == 132);
-MK_TYPEINFO_RECORD(TypeNetEtablissementAccueilVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Code, &TypeInfo_Octets9),
-                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Nom, &TypeInfo_Octets31),
-                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Departement, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, Ville, &TypeInfo_Octets21),
-                   MK_CHAMP(TypeNetEtablissementAccueilVLMAvant11_0_0, IdentZone, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetEtablissementAccueilAvant12_0_0,
-                   MK_CHAMP(TypeNetEtablissementAccueilAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementAccueilAvant12_0_0, Code, &TypeInfo_TypeChaineCourte8),
-                   MK_CHAMP(TypeNetEtablissementAccueilAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetEtablissementAccueilAvant12_0_0, Departement, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetEtablissementAccueilAvant12_0_0, Ville, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetEtablissementAccueilAvant12_0_0, IdentZone, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetEtablissementAccueilAvant12_0_0(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(TypeChaineCourte8, Code, &TypeInfo_TypeChaineCourte8, Main)        \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main)       \
+  CHAMP(TypeChaineCourte2, Departement, &TypeInfo_TypeChaineCourte2, Main) \
+  CHAMP(TypeChaineCourte20, Ville, &TypeInfo_TypeChaineCourte20, Main)     \
+  CHAMP(uint32_t, IdentZone, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEtablissementAccueilAvant12_0_0, 136);
 
 // Both formats: the zone (optional) is translated, then the row is merged
 // with the host use. The scratch row is never inserted: the table has no

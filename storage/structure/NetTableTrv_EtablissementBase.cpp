@@ -11,6 +11,9 @@
 #include "tables/communication/TableTrv_Entete.h"
 #include "tables/structure/TableTrv_Etablissement.h"
 
+MK_COPIES_STOCKEES(TypeNetEtablissementBase, TypeEtablissementBase);
+MK_COPIES_STOCKEES_LECTURE(TypeNetEtablissementBaseAvantQEL2000, TypeEtablissementBase);
+
 MK_DEFINIR_CLASSE(TNetEtablissementBase, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEtablissementBaseAvantQEL2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetEtablissementBaseAvantQEL1602VLM2000, TNetXiTrv, nullptr)
@@ -50,7 +53,7 @@ void TNetEtablissementBase::ConvertirDepuisNet(const TypeNetEtablissementBase& A
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrvEtablissementBaseCommun(this, ANet, AArticle, AErreur);
-  AArticle.CheminExportationSocleEnt = ANet.CheminExportationSocleEnt;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEnteteParDefaut =
       IdentVersNumero(TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv())->XiEntete(), ANet.IdentEnteteParDefaut, true, 0,
                       false, AErreur, GetXi());
@@ -60,18 +63,11 @@ void TNetEtablissementBase::ConvertirVersNet(const TypeEtablissementBase& AArtic
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.Rang = static_cast<uint32_t>(AArticle.Rang);
-  ANet.Sensible = AArticle.Sensible;
-  ANet.DateFichiersSconet = AArticle.DateFichiersSconet;
-  ANet.NumeroRNESconet = AArticle.NumeroRNESconet;
-  ANet.AnneeScolaireSconet = AArticle.AnneeScolaireSconet;
   ANet.OrigineConstruction = static_cast<uint32_t>(AArticle.OrigineConstruction);
-  ANet.CheminExportationViramel = AArticle.CheminExportationViramel;
-  ANet.NumeroHebergement = AArticle.NumeroHebergement;
   ANet.IdentEtablissement =
       NumeroVersIdent(base->XiEtablissement(), AArticle.NumeroEtablissement, true, 0, false, AErreur, GetXi());
-  ANet.CheminExportationSocleEnt = AArticle.CheminExportationSocleEnt;
   ANet.IdentEnteteParDefaut =
       NumeroVersIdent(base->XiEntete(), AArticle.NumeroEnteteParDefaut, true, 0, false, AErreur, GetXi());
 }
@@ -81,7 +77,7 @@ void TNetEtablissementBaseAvantQEL2000::ConvertirDepuisNet(const TypeNetEtabliss
                                                            uint8_t) {
   AErreur.reset();
   NetTableTrvEtablissementBaseCommun(this, ANet, AArticle, AErreur);
-  AArticle.CheminExportationSocleEnt = ANet.CheminExportationSocleEnt;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEnteteParDefaut = NetTableTrvEtablissementBaseEntetePrincipal(this);
 }
 

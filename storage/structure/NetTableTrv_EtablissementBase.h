@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_EtablissementBase.h"
@@ -17,88 +18,50 @@
 class TNetBase;
 
 // Current record, 49 bytes as stored (each text counts 4).
-struct TypeNetEtablissementBase {
-  uint32_t Ident;
-  uint32_t Rang;
-  Boolean Sensible;
-  TDateTime DateFichiersSconet;
-  Chaine NumeroRNESconet;
-  int32_t AnneeScolaireSconet;
-  uint32_t OrigineConstruction;
-  Chaine CheminExportationViramel;
-  Chaine NumeroHebergement;
-  uint32_t IdentEtablissement;
-  Chaine CheminExportationSocleEnt;
-  uint32_t IdentEnteteParDefaut;
-};
-MK_TYPEINFO_RECORD(TypeNetEtablissementBase, MK_CHAMP(TypeNetEtablissementBase, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementBase, Rang, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementBase, Sensible, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEtablissementBase, DateFichiersSconet, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetEtablissementBase, NumeroRNESconet, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissementBase, AnneeScolaireSconet, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetEtablissementBase, OrigineConstruction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementBase, CheminExportationViramel, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissementBase, NumeroHebergement, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissementBase, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementBase, CheminExportationSocleEnt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissementBase, IdentEnteteParDefaut, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEtablissementBase) == 49);
+#define MK_CHAMPS_TypeNetEtablissementBase(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                \
+  CHAMP(uint32_t, Rang, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(Boolean, Sensible, &TypeInfo_Boolean, Ecriture)               \
+  CHAMP(TDateTime, DateFichiersSconet, &TypeInfo_TDateTime, Ecriture) \
+  CHAMP(Chaine, NumeroRNESconet, &TypeInfo_String, Ecriture)          \
+  CHAMP(int32_t, AnneeScolaireSconet, &TypeInfo_Integer, Ecriture)    \
+  CHAMP(uint32_t, OrigineConstruction, &TypeInfo_Cardinal, Main)      \
+  CHAMP(Chaine, CheminExportationViramel, &TypeInfo_String, Ecriture) \
+  CHAMP(Chaine, NumeroHebergement, &TypeInfo_String, Ecriture)        \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)       \
+  CHAMP(Chaine, CheminExportationSocleEnt, &TypeInfo_String, Copie)   \
+  CHAMP(uint32_t, IdentEnteteParDefaut, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetEtablissementBase, 49);
 
 // Timetable product from 16.0.2 to below 20, 45 bytes: no default header.
-struct TypeNetEtablissementBaseAvantQEL2000 {
-  uint32_t Ident;
-  uint32_t Rang;
-  Boolean Sensible;
-  TDateTime DateFichiersSconet;
-  Chaine NumeroRNESconet;
-  int32_t AnneeScolaireSconet;
-  uint32_t OrigineConstruction;
-  Chaine CheminExportationViramel;
-  Chaine NumeroHebergement;
-  uint32_t IdentEtablissement;
-  Chaine CheminExportationSocleEnt;
-};
-MK_TYPEINFO_RECORD(TypeNetEtablissementBaseAvantQEL2000,
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL2000, Rang, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL2000, Sensible, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL2000, DateFichiersSconet, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL2000, NumeroRNESconet, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL2000, AnneeScolaireSconet, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL2000, OrigineConstruction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL2000, CheminExportationViramel, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL2000, NumeroHebergement, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL2000, IdentEtablissement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL2000, CheminExportationSocleEnt, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEtablissementBaseAvantQEL2000) == 45);
+#define MK_CHAMPS_TypeNetEtablissementBaseAvantQEL2000(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, Rang, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(Boolean, Sensible, &TypeInfo_Boolean, Main)               \
+  CHAMP(TDateTime, DateFichiersSconet, &TypeInfo_TDateTime, Main) \
+  CHAMP(Chaine, NumeroRNESconet, &TypeInfo_String, Main)          \
+  CHAMP(int32_t, AnneeScolaireSconet, &TypeInfo_Integer, Main)    \
+  CHAMP(uint32_t, OrigineConstruction, &TypeInfo_Cardinal, Main)  \
+  CHAMP(Chaine, CheminExportationViramel, &TypeInfo_String, Main) \
+  CHAMP(Chaine, NumeroHebergement, &TypeInfo_String, Main)        \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)   \
+  CHAMP(Chaine, CheminExportationSocleEnt, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetEtablissementBaseAvantQEL2000, 45);
 
 // Timetable product below 16.0.2 and grades product below 20, 41 bytes:
 // neither the competence export folder nor the default header.
-struct TypeNetEtablissementBaseAvantQEL1602VLM2000 {
-  uint32_t Ident;
-  uint32_t Rang;
-  Boolean Sensible;
-  TDateTime DateFichiersSconet;
-  Chaine NumeroRNESconet;
-  int32_t AnneeScolaireSconet;
-  uint32_t OrigineConstruction;
-  Chaine CheminExportationViramel;
-  Chaine NumeroHebergement;
-  uint32_t IdentEtablissement;
-};
-MK_TYPEINFO_RECORD(TypeNetEtablissementBaseAvantQEL1602VLM2000,
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL1602VLM2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL1602VLM2000, Rang, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL1602VLM2000, Sensible, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL1602VLM2000, DateFichiersSconet, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL1602VLM2000, NumeroRNESconet, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL1602VLM2000, AnneeScolaireSconet, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL1602VLM2000, OrigineConstruction, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL1602VLM2000, CheminExportationViramel, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL1602VLM2000, NumeroHebergement, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtablissementBaseAvantQEL1602VLM2000, IdentEtablissement, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEtablissementBaseAvantQEL1602VLM2000) == 41);
+#define MK_CHAMPS_TypeNetEtablissementBaseAvantQEL1602VLM2000(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, Rang, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(Boolean, Sensible, &TypeInfo_Boolean, Main)                  \
+  CHAMP(TDateTime, DateFichiersSconet, &TypeInfo_TDateTime, Main)    \
+  CHAMP(Chaine, NumeroRNESconet, &TypeInfo_String, Main)             \
+  CHAMP(int32_t, AnneeScolaireSconet, &TypeInfo_Integer, Main)       \
+  CHAMP(uint32_t, OrigineConstruction, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Chaine, CheminExportationViramel, &TypeInfo_String, Main)    \
+  CHAMP(Chaine, NumeroHebergement, &TypeInfo_String, Main)           \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetEtablissementBaseAvantQEL1602VLM2000, 41);
 
 // Rang and OrigineConstruction are the low bytes of their stored values
 // (an unknown one is read as the first value and reported), written

@@ -16,6 +16,8 @@
 #include "tables/structure/TableTrv_EtablissementBase.h"
 #include "tables/structure/TableTrv_GenreEtablissement.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetEtablissementQELAvantTarvik, TypeEtablissementQELLu);
+
 MK_DEFINIR_CLASSE(TConvertisseurEtablissementQELAvantTarvik, TTranslateurCardinal, nullptr)
 MK_DEFINIR_CLASSE(TNetEtablissementQELAvantTarvik, TNetXiTrv, nullptr)
 
@@ -64,7 +66,7 @@ void TNetEtablissementQELAvantTarvik::ConvertirDepuisNet(const TypeNetEtablissem
                                                          uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const uint32_t genre =
       IdentVersNumero(base->XiGenreEtablissement(), ANet.IdentGenreEtablissement, false, 0, false, AErreur, GetXi());
   IPtr<IServiceEtablissement> service = NetTableTrvEtablissementQELService(base);

@@ -17,6 +17,7 @@
 #include "foundation/ChaineCourte.h"
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 
 class TBaseXiTrv;
 class TNetBase;
@@ -27,72 +28,29 @@ struct TypeEtablissementQELLu {
   uint32_t Ident;
 };
 
-#pragma pack(push, 1)
 // Timetable product below 16, 1943 bytes.
-struct TypeNetEtablissementQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte255 Nom;
-  uint32_t RangEtablissement;
-  TypeChaineCourte255 Adresse;
-  uint32_t IdentGenreEtablissement;
-  TypeChaineCourte8 NumeroRNE;
-  TypeChaineCourte5 CP;
-  TypeChaineCourte30 Ville;
-  TypeChaineCourte30 Academie;
-  TypeChaineCourte40 Departement;
-  TypeChaineCourte20 TelSecretariat;
-  TypeChaineCourte20 TelScolarite;
-  TypeChaineCourte20 Fax;
-  TDateTime DateFichiersGEP;
-  TypeChaineCourte8 NumeroRNESTS;
-  int32_t AnneeScolaireSTS;
-  uint8_t Statut;               // TypeStatutEtablissement
-  Boolean Sensible;
-  uint8_t OrigineConstruction;  // TypeOrigineConstruction
-  TypeChaineCourte255 CheminExportationViraMel;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetEtablissementQELAvantTarvik) == 1943 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, Nom) == 4 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, RangEtablissement) == 516 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, Adresse) == 520 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, IdentGenreEtablissement) == 1032 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, NumeroRNE) == 1036 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, CP) == 1054 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, Ville) == 1066 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, Academie) == 1128 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, Departement) == 1190 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, TelSecretariat) == 1272 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, TelScolarite) == 1314 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, Fax) == 1356 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, DateFichiersGEP) == 1398 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, NumeroRNESTS) == 1406 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, AnneeScolaireSTS) == 1424 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, Statut) == 1428 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, Sensible) == 1429 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, OrigineConstruction) == 1430 &&
-              offsetof(TypeNetEtablissementQELAvantTarvik, CheminExportationViraMel) == 1431);
-MK_TYPEINFO_RECORD(
-    TypeNetEtablissementQELAvantTarvik, MK_CHAMP(TypeNetEtablissementQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, Nom, &TypeInfo_TypeChaineCourte255),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, RangEtablissement, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, Adresse, &TypeInfo_TypeChaineCourte255),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, IdentGenreEtablissement, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, NumeroRNE, &TypeInfo_TypeChaineCourte8),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, CP, &TypeInfo_TypeChaineCourte5),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, Ville, &TypeInfo_TypeChaineCourte30),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, Academie, &TypeInfo_TypeChaineCourte30),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, Departement, &TypeInfo_TypeChaineCourte40),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, TelSecretariat, &TypeInfo_TypeChaineCourte20),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, TelScolarite, &TypeInfo_TypeChaineCourte20),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, Fax, &TypeInfo_TypeChaineCourte20),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, DateFichiersGEP, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, NumeroRNESTS, &TypeInfo_TypeChaineCourte8),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, AnneeScolaireSTS, &TypeInfo_Integer),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, Statut, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, Sensible, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, OrigineConstruction, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetEtablissementQELAvantTarvik, CheminExportationViraMel, &TypeInfo_TypeChaineCourte255));
+#define MK_CHAMPS_TypeNetEtablissementQELAvantTarvik(CHAMP)                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                       \
+  CHAMP(TypeChaineCourte255, Nom, &TypeInfo_TypeChaineCourte255, Main)                    \
+  CHAMP(uint32_t, RangEtablissement, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(TypeChaineCourte255, Adresse, &TypeInfo_TypeChaineCourte255, Main)                \
+  CHAMP(uint32_t, IdentGenreEtablissement, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(TypeChaineCourte8, NumeroRNE, &TypeInfo_TypeChaineCourte8, Main)                  \
+  CHAMP(TypeChaineCourte5, CP, &TypeInfo_TypeChaineCourte5, Main)                         \
+  CHAMP(TypeChaineCourte30, Ville, &TypeInfo_TypeChaineCourte30, Main)                    \
+  CHAMP(TypeChaineCourte30, Academie, &TypeInfo_TypeChaineCourte30, Main)                 \
+  CHAMP(TypeChaineCourte40, Departement, &TypeInfo_TypeChaineCourte40, Main)              \
+  CHAMP(TypeChaineCourte20, TelSecretariat, &TypeInfo_TypeChaineCourte20, Main)           \
+  CHAMP(TypeChaineCourte20, TelScolarite, &TypeInfo_TypeChaineCourte20, Main)             \
+  CHAMP(TypeChaineCourte20, Fax, &TypeInfo_TypeChaineCourte20, Main)                      \
+  CHAMP(TDateTime, DateFichiersGEP, &TypeInfo_TDateTime, Main)                            \
+  CHAMP(TypeChaineCourte8, NumeroRNESTS, &TypeInfo_TypeChaineCourte8, Main)               \
+  CHAMP(int32_t, AnneeScolaireSTS, &TypeInfo_Integer, Main)                               \
+  CHAMP(uint8_t, Statut, &TypeInfo_Byte, Main) /* TypeStatutEtablissement */              \
+  CHAMP(Boolean, Sensible, &TypeInfo_Boolean, Main)                                       \
+  CHAMP(uint8_t, OrigineConstruction, &TypeInfo_Byte, Main) /* TypeOrigineConstruction */ \
+  CHAMP(TypeChaineCourte255, CheminExportationViraMel, &TypeInfo_TypeChaineCourte255, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEtablissementQELAvantTarvik, 1943);
 
 // Old establishment ident -> ident of the base-establishment row created
 // for it. Once the whole base is read it finds or creates the town of each

@@ -8,6 +8,8 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "tables/structure/TableTrv_Etablissement.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetEtablissementVSQELAvant1600, TypeEtablissementQELLu);
+
 MK_DEFINIR_CLASSE(TNetEtablissementVSQELAvant1600, TNetXiTrv, nullptr)
 
 namespace {
@@ -18,7 +20,7 @@ void TNetEtablissementVSQELAvant1600::ConvertirDepuisNet(const TypeNetEtablissem
                                                          TypeEtablissementQELLu& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   try {
     auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
     IPtr<IServiceEtablissement> service;

@@ -10,20 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "storage/common/ChampsStockes.h"
 #include "storage/structure/NetTableTrv_EtablissementQELAvantTarvik.h"
 
-#pragma pack(push, 1)
 // Timetable product below 16, 206 bytes.
-struct TypeNetEtablissementVSQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte100 Nom;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetEtablissementVSQELAvant1600) == 206 &&
-              offsetof(TypeNetEtablissementVSQELAvant1600, Nom) == 4);
-MK_TYPEINFO_RECORD(TypeNetEtablissementVSQELAvant1600,
-                   MK_CHAMP(TypeNetEtablissementVSQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementVSQELAvant1600, Nom, &TypeInfo_TypeChaineCourte100));
+#define MK_CHAMPS_TypeNetEtablissementVSQELAvant1600(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(TypeChaineCourte100, Nom, &TypeInfo_TypeChaineCourte100, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEtablissementVSQELAvant1600, 206);
 
 // Below 16: the establishment created through IServiceEtablissement with
 // the use UE_VSprof alone; every error is swallowed (no translation then).

@@ -12,55 +12,30 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/structure/TableTrv_Etablissement.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Any product below 11, an aligned record of 84 bytes read raw; its texts
 // are single-byte short strings.
-struct TypeNetEtablissementVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Code[9];   // up to 8
-  uint8_t Sigle[7];  // up to 6
-  uint8_t Nom[31];   // up to 30
-  uint8_t Lieu[31];  // up to 30
-  uint8_t Bourrage[2];
-};
+#define MK_CHAMPS_TypeNetEtablissementVLMAvant11_0_0(CHAMP)         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint8_t[9], Code, &TypeInfo_Octets9, Main)   /* up to 8 */  \
+  CHAMP(uint8_t[7], Sigle, &TypeInfo_Octets7, Main)  /* up to 6 */  \
+  CHAMP(uint8_t[31], Nom, &TypeInfo_Octets31, Main)  /* up to 30 */ \
+  CHAMP(uint8_t[31], Lieu, &TypeInfo_Octets31, Main) /* up to 30 */ \
+  CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEtablissementVLMAvant11_0_0, 84);
 // Any product from 11 to below 12, 160 bytes.
-struct TypeNetEtablissementVlmAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte8 Code;
-  TypeChaineCourte6 Sigle;
-  TypeChaineCourte30 Nom;
-  TypeChaineCourte30 Lieu;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetEtablissementVLMAvant11_0_0) == 84 &&
-              offsetof(TypeNetEtablissementVLMAvant11_0_0, Code) == 4 &&
-              offsetof(TypeNetEtablissementVLMAvant11_0_0, Sigle) == 13 &&
-              offsetof(TypeNetEtablissementVLMAvant11_0_0, Nom) == 20 &&
-              offsetof(TypeNetEtablissementVLMAvant11_0_0, Lieu) == 51 &&
-              offsetof(TypeNetEtablissementVLMAvant11_0_0, Bourrage) == 82);
-static_assert(sizeof(TypeNetEtablissementVlmAvantTarvik) == 160 &&
-              offsetof(TypeNetEtablissementVlmAvantTarvik, Code) == 4 &&
-              offsetof(TypeNetEtablissementVlmAvantTarvik, Sigle) == 22 &&
-              offsetof(TypeNetEtablissementVlmAvantTarvik, Nom) == 36 &&
-              offsetof(TypeNetEtablissementVlmAvantTarvik, Lieu) == 98);
-MK_TYPEINFO_RECORD(TypeNetEtablissementVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Code, &TypeInfo_Octets9),
-                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Sigle, &TypeInfo_Octets7),
-                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Nom, &TypeInfo_Octets31),
-                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Lieu, &TypeInfo_Octets31),
-                   MK_CHAMP(TypeNetEtablissementVLMAvant11_0_0, Bourrage, &TypeInfo_Octets2));
-MK_TYPEINFO_RECORD(TypeNetEtablissementVlmAvantTarvik,
-                   MK_CHAMP(TypeNetEtablissementVlmAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtablissementVlmAvantTarvik, Code, &TypeInfo_TypeChaineCourte8),
-                   MK_CHAMP(TypeNetEtablissementVlmAvantTarvik, Sigle, &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetEtablissementVlmAvantTarvik, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetEtablissementVlmAvantTarvik, Lieu, &TypeInfo_TypeChaineCourte30));
+#define MK_CHAMPS_TypeNetEtablissementVlmAvantTarvik(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeChaineCourte8, Code, &TypeInfo_TypeChaineCourte8, Main)  \
+  CHAMP(TypeChaineCourte6, Sigle, &TypeInfo_TypeChaineCourte6, Main) \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main) \
+  CHAMP(TypeChaineCourte30, Lieu, &TypeInfo_TypeChaineCourte30, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEtablissementVlmAvantTarvik, 160);
 
 // Both formats: the row is merged with the pupils' use, the place as the
 // town label, without department. The scratch row is never inserted. A text

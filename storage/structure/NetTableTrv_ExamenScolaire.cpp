@@ -9,6 +9,11 @@
 #include "tables/common/CleIndex.h"
 #include "tables/marks/UtilitaireTrv_DefinitionBrevet.h"
 
+MK_COPIES_STOCKEES(TypeNetExamenScolaire, TypeExamenScolaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetExamenScolaireTRVAvant20_0_0, TypeExamenScolaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetExamenScolaireVLMAvant12_0_0, TypeExamenScolaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetExamenScolaireVLMAvant11_0_0, TypeExamenScolaire);
+
 MK_DEFINIR_CLASSE(TNetExamenScolaire, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetExamenScolaireTRVAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetExamenScolaireVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -56,25 +61,10 @@ Chaine NetTableTrv_ExamenScolaireTexte(const void* ANet, size_t AOffset) {
 void TNetExamenScolaire::ConvertirDepuisNet(const TypeNetExamenScolaire& ANet, TypeExamenScolaire& AArticle,
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationExamenScolaire>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation),
                                OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS + 1, u"OrigineCreation"));
-  AArticle.Abreviation = ANet.Abreviation;
-  AArticle.LibelleCourt = ANet.LibelleCourt;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.LibelleOption = ANet.LibelleOption;
-}
-
-void TNetExamenScolaire::ConvertirVersNet(const TypeExamenScolaire& AArticle, TypeNetExamenScolaire& ANet,
-                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Abreviation = AArticle.Abreviation;
-  ANet.LibelleCourt = AArticle.LibelleCourt;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.LibelleOption = AArticle.LibelleOption;
 }
 
 void TNetExamenScolaireTRVAvant20_0_0::ConvertirDepuisNet(const TypeNetExamenScolaireTRVAvant20_0_0& ANet,
@@ -82,7 +72,7 @@ void TNetExamenScolaireTRVAvant20_0_0::ConvertirDepuisNet(const TypeNetExamenSco
                                                           uint8_t) {
   AErreur.reset();
   using T = TypeNetExamenScolaireTRVAvant20_0_0;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationExamenScolaire>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation),
                                OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS + 1, u"OrigineCreation"));
@@ -97,7 +87,7 @@ void TNetExamenScolaireVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetExamenSco
                                                           uint8_t) {
   AErreur.reset();
   using T = TypeNetExamenScolaireVLMAvant12_0_0;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Abreviation = NetTableTrv_ExamenScolaireTexte<TypeChaineCourte20>(&ANet, offsetof(T, Abreviation));
   AArticle.LibelleCourt = NetTableTrv_ExamenScolaireTexte<TypeChaineCourte50>(&ANet, offsetof(T, LibelleCourt));
   AArticle.LibelleLong = NetTableTrv_ExamenScolaireTexte<TypeChaineCourte80>(&ANet, offsetof(T, LibelleLong));
@@ -109,11 +99,7 @@ void TNetExamenScolaireVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetExamenSco
                                                           TypeExamenScolaire& AArticle, IPtr<IResultat>& AErreur,
                                                           uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Abreviation = ANet.Abreviation.EnChaine();
-  AArticle.LibelleCourt = ANet.LibelleCourt.EnChaine();
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-  AArticle.LibelleOption = ANet.LibelleOption.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_ExamenScolaire::OrigineDeLibelles(AArticle.Abreviation, AArticle.LibelleLong);
 }
 

@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_ExamenScolaire.h"
@@ -19,82 +20,40 @@
 class TNetBase;
 
 // Current record, 21 bytes as stored (each text counts 4).
-struct TypeNetExamenScolaire {
-  uint32_t Ident;
-  TypeOrigineCreationExamenScolaire OrigineCreation;
-  Chaine Abreviation;
-  Chaine LibelleCourt;
-  Chaine LibelleLong;
-  Chaine LibelleOption;
-};
-MK_TYPEINFO_RECORD(TypeNetExamenScolaire, MK_CHAMP(TypeNetExamenScolaire, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetExamenScolaire, OrigineCreation, &TypeInfo_TypeOrigineCreationExamenScolaire),
-                   MK_CHAMP(TypeNetExamenScolaire, Abreviation, &TypeInfo_String),
-                   MK_CHAMP(TypeNetExamenScolaire, LibelleCourt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetExamenScolaire, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetExamenScolaire, LibelleOption, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetExamenScolaire) == 21);
+#define MK_CHAMPS_TypeNetExamenScolaire(CHAMP)                                                                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                \
+  CHAMP(TypeOrigineCreationExamenScolaire, OrigineCreation, &TypeInfo_TypeOrigineCreationExamenScolaire, Ecriture) \
+  CHAMP(Chaine, Abreviation, &TypeInfo_String, Copie)                                                              \
+  CHAMP(Chaine, LibelleCourt, &TypeInfo_String, Copie)                                                             \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie)                                                              \
+  CHAMP(Chaine, LibelleOption, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetExamenScolaire, 21);
 
-#pragma pack(push, 1)
 // Every product below 20 (but the grades forms below), 413 bytes.
-struct TypeNetExamenScolaireTRVAvant20_0_0 {
-  uint32_t Ident;
-  TypeOrigineCreationExamenScolaire OrigineCreation;
-  TypeChaineCourte20 Abreviation;
-  TypeChaineCourte50 LibelleCourt;
-  TypeChaineCourte80 LibelleLong;
-  TypeChaineCourte50 LibelleOption;
-};
+#define MK_CHAMPS_TypeNetExamenScolaireTRVAvant20_0_0(CHAMP)                                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                            \
+  CHAMP(TypeOrigineCreationExamenScolaire, OrigineCreation, &TypeInfo_TypeOrigineCreationExamenScolaire, Main) \
+  CHAMP(TypeChaineCourte20, Abreviation, &TypeInfo_TypeChaineCourte20, Main)                                   \
+  CHAMP(TypeChaineCourte50, LibelleCourt, &TypeInfo_TypeChaineCourte50, Main)                                  \
+  CHAMP(TypeChaineCourte80, LibelleLong, &TypeInfo_TypeChaineCourte80, Main)                                   \
+  CHAMP(TypeChaineCourte50, LibelleOption, &TypeInfo_TypeChaineCourte50, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetExamenScolaireTRVAvant20_0_0, 413);
 // The grades product 11, 412 bytes.
-struct TypeNetExamenScolaireVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte20 Abreviation;
-  TypeChaineCourte50 LibelleCourt;
-  TypeChaineCourte80 LibelleLong;
-  TypeChaineCourte50 LibelleOption;
-};
+#define MK_CHAMPS_TypeNetExamenScolaireVLMAvant12_0_0(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(TypeChaineCourte20, Abreviation, &TypeInfo_TypeChaineCourte20, Main)  \
+  CHAMP(TypeChaineCourte50, LibelleCourt, &TypeInfo_TypeChaineCourte50, Main) \
+  CHAMP(TypeChaineCourte80, LibelleLong, &TypeInfo_TypeChaineCourte80, Main)  \
+  CHAMP(TypeChaineCourte50, LibelleOption, &TypeInfo_TypeChaineCourte50, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetExamenScolaireVLMAvant12_0_0, 412);
 // The grades product below 11, 208 bytes read raw (single-byte strings).
-struct TypeNetExamenScolaireVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte20Ansi Abreviation;
-  TypeChaineCourte50Ansi LibelleCourt;
-  TypeChaineCourte80Ansi LibelleLong;
-  TypeChaineCourte50Ansi LibelleOption;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetExamenScolaireTRVAvant20_0_0) == 413 &&
-              offsetof(TypeNetExamenScolaireTRVAvant20_0_0, Abreviation) == 5 &&
-              offsetof(TypeNetExamenScolaireTRVAvant20_0_0, LibelleCourt) == 47 &&
-              offsetof(TypeNetExamenScolaireTRVAvant20_0_0, LibelleLong) == 149 &&
-              offsetof(TypeNetExamenScolaireTRVAvant20_0_0, LibelleOption) == 311);
-static_assert(sizeof(TypeNetExamenScolaireVLMAvant12_0_0) == 412 &&
-              offsetof(TypeNetExamenScolaireVLMAvant12_0_0, LibelleCourt) == 46 &&
-              offsetof(TypeNetExamenScolaireVLMAvant12_0_0, LibelleLong) == 148 &&
-              offsetof(TypeNetExamenScolaireVLMAvant12_0_0, LibelleOption) == 310);
-static_assert(sizeof(TypeNetExamenScolaireVLMAvant11_0_0) == 208 &&
-              offsetof(TypeNetExamenScolaireVLMAvant11_0_0, LibelleCourt) == 25 &&
-              offsetof(TypeNetExamenScolaireVLMAvant11_0_0, LibelleLong) == 76 &&
-              offsetof(TypeNetExamenScolaireVLMAvant11_0_0, LibelleOption) == 157);
-MK_TYPEINFO_RECORD(TypeNetExamenScolaireTRVAvant20_0_0,
-                   MK_CHAMP(TypeNetExamenScolaireTRVAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetExamenScolaireTRVAvant20_0_0, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationExamenScolaire),
-                   MK_CHAMP(TypeNetExamenScolaireTRVAvant20_0_0, Abreviation, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetExamenScolaireTRVAvant20_0_0, LibelleCourt, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetExamenScolaireTRVAvant20_0_0, LibelleLong, &TypeInfo_TypeChaineCourte80),
-                   MK_CHAMP(TypeNetExamenScolaireTRVAvant20_0_0, LibelleOption, &TypeInfo_TypeChaineCourte50));
-MK_TYPEINFO_RECORD(TypeNetExamenScolaireVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetExamenScolaireVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetExamenScolaireVLMAvant12_0_0, Abreviation, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetExamenScolaireVLMAvant12_0_0, LibelleCourt, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetExamenScolaireVLMAvant12_0_0, LibelleLong, &TypeInfo_TypeChaineCourte80),
-                   MK_CHAMP(TypeNetExamenScolaireVLMAvant12_0_0, LibelleOption, &TypeInfo_TypeChaineCourte50));
-MK_TYPEINFO_RECORD(TypeNetExamenScolaireVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetExamenScolaireVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetExamenScolaireVLMAvant11_0_0, Abreviation, &TypeInfo_TypeChaineCourte20Ansi),
-                   MK_CHAMP(TypeNetExamenScolaireVLMAvant11_0_0, LibelleCourt, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetExamenScolaireVLMAvant11_0_0, LibelleLong, &TypeInfo_TypeChaineCourte80Ansi),
-                   MK_CHAMP(TypeNetExamenScolaireVLMAvant11_0_0, LibelleOption, &TypeInfo_TypeChaineCourte50Ansi));
+#define MK_CHAMPS_TypeNetExamenScolaireVLMAvant11_0_0(CHAMP)                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                    \
+  CHAMP(TypeChaineCourte20Ansi, Abreviation, &TypeInfo_TypeChaineCourte20Ansi, Copie)  \
+  CHAMP(TypeChaineCourte50Ansi, LibelleCourt, &TypeInfo_TypeChaineCourte50Ansi, Copie) \
+  CHAMP(TypeChaineCourte80Ansi, LibelleLong, &TypeInfo_TypeChaineCourte80Ansi, Copie)  \
+  CHAMP(TypeChaineCourte50Ansi, LibelleOption, &TypeInfo_TypeChaineCourte50Ansi, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetExamenScolaireVLMAvant11_0_0, 208);
 
 namespace NetTableTrv_ExamenScolaire {
 // The fixed texts of a built-in series (origin 1 to 20); the option label is
@@ -117,15 +76,13 @@ TypeOrigineCreationExamenScolaire OrigineDeLibelles(const Chaine& AAbreviation, 
 // Every field, one to one; an origin beyond the enumeration is reported and
 // read as OCES_Utilisateur.
 class TNetExamenScolaire
-    : public TNetXiTrvType<TypeExamenScolaire, TypeNetExamenScolaire, &TypeInfo_TypeNetExamenScolaire> {
+    : public TNetXiTrvCopie<TypeExamenScolaire, TypeNetExamenScolaire, &TypeInfo_TypeNetExamenScolaire> {
   MK_CLASSE(TNetExamenScolaire);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetExamenScolaire& ANet, TypeExamenScolaire& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeExamenScolaire& AArticle, TypeNetExamenScolaire& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 // Read only. A short-string length beyond its capacity refuses the record.

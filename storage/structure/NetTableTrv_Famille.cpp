@@ -6,6 +6,8 @@
 #include "platform/Format.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetFamille, TypeFamille);
+
 namespace NetTableTrv_Famille {
 
 Chaine NomUnique(TXiFamille* AFamilles, const Chaine& ANom) {
@@ -64,22 +66,6 @@ MK_DEFINIR_CLASSE(TNetFamille, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFamilleQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFamilleVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFamilleVLMAvant11_0_0, TNetXiTrv, nullptr)
-
-void TNetFamille::ConvertirDepuisNet(const TypeNetFamille& ANet, TypeFamille& AArticle, IPtr<IResultat>& AErreur,
-                                     uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.GenresFamille = ANet.GenresFamille;
-}
-
-void TNetFamille::ConvertirVersNet(const TypeFamille& AArticle, TypeNetFamille& ANet, IPtr<IResultat>& AErreur,
-                                   uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.GenresFamille = AArticle.GenresFamille;
-}
 
 void TNetFamilleQELAvantTarvik::ConvertirDepuisNet(const TypeNetFamilleQELAvantTarvik& ANet, TypeFamille& AArticle,
                                                    IPtr<IResultat>& AErreur, uint8_t) {

@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/structure/TableTrv_Famille.h"
@@ -47,55 +48,32 @@ inline constexpr TTypeInfo TypeInfo_TypeNetFamilleChaineCourte16Ansi = TypeInfoR
     u"TypeChaineCourte16Ansi", TypeNetFamilleChaineCourte16Ansi_ChampsTypeInfo);
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetFamille {
-  uint32_t Ident;
-  Chaine Nom;
-  TypeGenresFamille GenresFamille;
-};
-MK_TYPEINFO_RECORD(TypeNetFamille, MK_CHAMP(TypeNetFamille, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFamille, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetFamille, GenresFamille, &TypeInfo_TypeGenresFamille));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetFamille) == 9);
+#define MK_CHAMPS_TypeNetFamille(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)       \
+  CHAMP(TypeGenresFamille, GenresFamille, &TypeInfo_TypeGenresFamille, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetFamille, 9);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 67 bytes.
-struct TypeNetFamilleQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte30 Nom;
-  uint8_t GenreFamille;  // TypeGenreFamilleQELAvantTarvik
-};
+#define MK_CHAMPS_TypeNetFamilleQELAvantTarvik(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main) \
+  CHAMP(uint8_t, GenreFamille, &TypeInfo_Byte, Main) /* TypeGenreFamilleQELAvantTarvik */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFamilleQELAvantTarvik, 67);
 // Grades product below 20 (from 11), 40 bytes: 1 byte of padding at the end.
-struct TypeNetFamilleVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte16 Nom;
-  uint8_t GenreFamille;  // TypeGenreFamilleVLMAvantTarvik
-  uint8_t Bourrage;
-};
+#define MK_CHAMPS_TypeNetFamilleVLMAvantTarvik(CHAMP)                                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                        \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main)                      \
+  CHAMP(uint8_t, GenreFamille, &TypeInfo_Byte, Main) /* TypeGenreFamilleVLMAvantTarvik */ \
+  CHAMP(uint8_t, Bourrage, &TypeInfo_Byte, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFamilleVLMAvantTarvik, 40);
 // Grades product below 11 (read raw), 24 bytes: 2 bytes of padding at the end.
-struct TypeNetFamilleVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeNetFamilleChaineCourte16Ansi Nom;
-  uint8_t GenreFamille;  // TypeGenreFamilleVLMAvantTarvik
-  uint8_t Bourrage[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetFamilleQELAvantTarvik) == 67 && offsetof(TypeNetFamilleQELAvantTarvik, Nom) == 4 &&
-              offsetof(TypeNetFamilleQELAvantTarvik, GenreFamille) == 66);
-static_assert(sizeof(TypeNetFamilleVLMAvantTarvik) == 40 && offsetof(TypeNetFamilleVLMAvantTarvik, Nom) == 4 &&
-              offsetof(TypeNetFamilleVLMAvantTarvik, GenreFamille) == 38);
-static_assert(sizeof(TypeNetFamilleVLMAvant11_0_0) == 24 && offsetof(TypeNetFamilleVLMAvant11_0_0, Nom) == 4 &&
-              offsetof(TypeNetFamilleVLMAvant11_0_0, GenreFamille) == 21);
-MK_TYPEINFO_RECORD(TypeNetFamilleQELAvantTarvik, MK_CHAMP(TypeNetFamilleQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFamilleQELAvantTarvik, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetFamilleQELAvantTarvik, GenreFamille, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetFamilleVLMAvantTarvik, MK_CHAMP(TypeNetFamilleVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFamilleVLMAvantTarvik, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetFamilleVLMAvantTarvik, GenreFamille, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetFamilleVLMAvantTarvik, Bourrage, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetFamilleVLMAvant11_0_0, MK_CHAMP(TypeNetFamilleVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFamilleVLMAvant11_0_0, Nom, &TypeInfo_TypeNetFamilleChaineCourte16Ansi),
-                   MK_CHAMP(TypeNetFamilleVLMAvant11_0_0, GenreFamille, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetFamilleVLMAvant11_0_0, Bourrage, &TypeInfo_Octets2));
+#define MK_CHAMPS_TypeNetFamilleVLMAvant11_0_0(CHAMP)                                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                               \
+  CHAMP(TypeNetFamilleChaineCourte16Ansi, Nom, &TypeInfo_TypeNetFamilleChaineCourte16Ansi, Main) \
+  CHAMP(uint8_t, GenreFamille, &TypeInfo_Byte, Main) /* TypeGenreFamilleVLMAvantTarvik */        \
+  CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFamilleVLMAvant11_0_0, 24);
 
 namespace NetTableTrv_Famille {
 // ANom, or, when a live family of the table already has it (case ignored),
@@ -106,15 +84,11 @@ TypeGenreFamille GenreDeQEL(uint8_t AGenre);
 TypeGenreFamille GenreDeVLM(uint8_t AGenre);
 }  // namespace NetTableTrv_Famille
 
-class TNetFamille : public TNetXiTrvType<TypeFamille, TypeNetFamille, &TypeInfo_TypeNetFamille> {
+class TNetFamille : public TNetXiTrvCopie<TypeFamille, TypeNetFamille, &TypeInfo_TypeNetFamille> {
   MK_CLASSE(TNetFamille);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetFamille& ANet, TypeFamille& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeFamille& AArticle, TypeNetFamille& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                        uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetFamilleQELAvantTarvik

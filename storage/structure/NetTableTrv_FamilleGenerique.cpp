@@ -9,6 +9,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetFamilleGenerique, TypeFamilleGenerique);
+
 namespace {
 
 constexpr uint8_t NetTableTrvFamilleGeneriqueNbGenres = static_cast<uint8_t>(TypeGenreFamilleGenerique::FG_Annuelle) + 1;
@@ -49,9 +51,8 @@ void TNetFamilleGenerique::ConvertirVersNet(const TypeFamilleGenerique& AArticle
   AErreur.reset();
   if (NetTableTrvFamilleGeneriqueSuppression(AGenre)) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.Genre = static_cast<uint8_t>(AArticle.Genre);
-  ANet.Libelle = AArticle.Libelle;
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, false, 0, false, AErreur, GetXi());
 }

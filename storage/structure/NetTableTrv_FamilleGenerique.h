@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/structure/TableTrv_FamilleGenerique.h"
@@ -29,54 +30,28 @@ inline constexpr TTypeInfo TypeInfo_TypeNetFamilleGeneriqueChaineCourte53Ansi =
         u"TypeChaineCourte53Ansi", TypeNetFamilleGeneriqueChaineCourte53Ansi_ChampsTypeInfo);
 
 // Current record, 13 bytes as stored (the text counts 4).
-struct TypeNetFamilleGenerique {
-  uint32_t Ident;
-  uint8_t Genre;  // TypeGenreFamilleGenerique
-  Chaine Libelle;
-  uint32_t IdentProfesseur;
-};
-MK_TYPEINFO_RECORD(TypeNetFamilleGenerique, MK_CHAMP(TypeNetFamilleGenerique, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFamilleGenerique, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetFamilleGenerique, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetFamilleGenerique, IdentProfesseur, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetFamilleGenerique) == 13);
+#define MK_CHAMPS_TypeNetFamilleGenerique(CHAMP)                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                        \
+  CHAMP(uint8_t, Genre, &TypeInfo_Byte, Main) /* TypeGenreFamilleGenerique */ \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Ecriture)                          \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetFamilleGenerique, 13);
 
-#pragma pack(push, 1)
 // Grades product below 20 (from 11), 111 bytes.
-struct TypeNetFamilleGeneriqueVLMAvantTarvik {
-  uint32_t Ident;
-  uint8_t Genre;  // TypeGenreFamilleGenerique
-  TypeChaineCourte50 Libelle;
-  uint32_t IdentProfesseur;
-};
+#define MK_CHAMPS_TypeNetFamilleGeneriqueVLMAvantTarvik(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint8_t, Genre, &TypeInfo_Byte, Main) /* TypeGenreFamilleGenerique */ \
+  CHAMP(TypeChaineCourte50, Libelle, &TypeInfo_TypeChaineCourte50, Main)      \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFamilleGeneriqueVLMAvantTarvik, 111);
 // Grades product below 11 (read raw), 64 bytes, aligned.
-struct TypeNetFamilleGeneriqueVLMAvant11_0_0 {
-  uint32_t Ident;
-  Boolean SuppressionClient;
-  uint8_t Genre;  // TypeGenreFamilleGenerique
-  TypeNetFamilleGeneriqueChaineCourte53Ansi Libelle;
-  uint32_t IdentProfesseur;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetFamilleGeneriqueVLMAvantTarvik) == 111 &&
-              offsetof(TypeNetFamilleGeneriqueVLMAvantTarvik, Libelle) == 5 &&
-              offsetof(TypeNetFamilleGeneriqueVLMAvantTarvik, IdentProfesseur) == 107);
-static_assert(sizeof(TypeNetFamilleGeneriqueVLMAvant11_0_0) == 64 &&
-              offsetof(TypeNetFamilleGeneriqueVLMAvant11_0_0, Genre) == 5 &&
-              offsetof(TypeNetFamilleGeneriqueVLMAvant11_0_0, Libelle) == 6 &&
-              offsetof(TypeNetFamilleGeneriqueVLMAvant11_0_0, IdentProfesseur) == 60);
-MK_TYPEINFO_RECORD(TypeNetFamilleGeneriqueVLMAvantTarvik,
-                   MK_CHAMP(TypeNetFamilleGeneriqueVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFamilleGeneriqueVLMAvantTarvik, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetFamilleGeneriqueVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetFamilleGeneriqueVLMAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetFamilleGeneriqueVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetFamilleGeneriqueVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFamilleGeneriqueVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetFamilleGeneriqueVLMAvant11_0_0, Genre, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetFamilleGeneriqueVLMAvant11_0_0, Libelle,
-                            &TypeInfo_TypeNetFamilleGeneriqueChaineCourte53Ansi),
-                   MK_CHAMP(TypeNetFamilleGeneriqueVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetFamilleGeneriqueVLMAvant11_0_0(CHAMP)                                                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                     \
+  CHAMP(Boolean, SuppressionClient, &TypeInfo_Boolean, Main)                                                           \
+  CHAMP(uint8_t, Genre, &TypeInfo_Byte, Main) /* TypeGenreFamilleGenerique */                                          \
+  CHAMP(TypeNetFamilleGeneriqueChaineCourte53Ansi, Libelle, &TypeInfo_TypeNetFamilleGeneriqueChaineCourte53Ansi, Main) \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFamilleGeneriqueVLMAvant11_0_0, 64);
 
 // References: the teacher optional. An unknown stored kind is read as the
 // first kind and reported.

@@ -11,6 +11,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetFiliere, TypeFiliere);
+
 MK_DEFINIR_CLASSE(TNetFiliere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFiliereVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetFiliereVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -100,25 +102,11 @@ Chaine LibelleFilierePredefinie(TypeOrigineCreationFiliere AOrigine) {
 void TNetFiliere::ConvertirDepuisNet(const TypeNetFiliere& ANet, TypeFiliere& AArticle, IPtr<IResultat>& AErreur,
                                      uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationFiliere>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCF_Pre_Pro_AutresPro + 1, u"OrigineCreation"));
   AArticle.Genre = static_cast<TypeGenreFiliere>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.Genre), 3, u"Genre"));
-  AArticle.LibelleCourt = ANet.LibelleCourt;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.Visible = ANet.Visible;
-}
-
-void TNetFiliere::ConvertirVersNet(const TypeFiliere& AArticle, TypeNetFiliere& ANet, IPtr<IResultat>& AErreur,
-                                   uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Genre = AArticle.Genre;
-  ANet.LibelleCourt = AArticle.LibelleCourt;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.Visible = AArticle.Visible;
 }
 
 void TNetFiliereVLMAvantTarvik::ConvertirDepuisNet(const TypeNetFiliereVLMAvantTarvik& ANet, TypeFiliere& AArticle,

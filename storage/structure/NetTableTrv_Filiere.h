@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_Filiere.h"
@@ -18,69 +19,41 @@
 class TNetBase;
 
 // Current record, 15 bytes as stored (each text counts 4).
-struct TypeNetFiliere {
-  uint32_t Ident;
-  TypeOrigineCreationFiliere OrigineCreation;
-  TypeGenreFiliere Genre;
-  Chaine LibelleCourt;
-  Chaine LibelleLong;
-  Boolean Visible;
-};
-MK_TYPEINFO_RECORD(TypeNetFiliere, MK_CHAMP(TypeNetFiliere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFiliere, OrigineCreation, &TypeInfo_TypeOrigineCreationFiliere),
-                   MK_CHAMP(TypeNetFiliere, Genre, &TypeInfo_TypeGenreFiliere),
-                   MK_CHAMP(TypeNetFiliere, LibelleCourt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetFiliere, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetFiliere, Visible, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetFiliere) == 15);
+#define MK_CHAMPS_TypeNetFiliere(CHAMP)                                                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                  \
+  CHAMP(TypeOrigineCreationFiliere, OrigineCreation, &TypeInfo_TypeOrigineCreationFiliere, Ecriture) \
+  CHAMP(TypeGenreFiliere, Genre, &TypeInfo_TypeGenreFiliere, Ecriture)                               \
+  CHAMP(Chaine, LibelleCourt, &TypeInfo_String, Copie)                                               \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie)                                                \
+  CHAMP(Boolean, Visible, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetFiliere, 15);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 20, 330 bytes.
-struct TypeNetFiliereVLMAvantTarvik {
-  uint32_t Ident;
-  TypeGenreFiliere Genre;
-  TypeChaineCourte80 LibelleCourt;
-  TypeChaineCourte80 LibelleLong;
-  Boolean Visible;
-};
+#define MK_CHAMPS_TypeNetFiliereVLMAvantTarvik(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(TypeGenreFiliere, Genre, &TypeInfo_TypeGenreFiliere, Main)            \
+  CHAMP(TypeChaineCourte80, LibelleCourt, &TypeInfo_TypeChaineCourte80, Main) \
+  CHAMP(TypeChaineCourte80, LibelleLong, &TypeInfo_TypeChaineCourte80, Main)  \
+  CHAMP(Boolean, Visible, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFiliereVLMAvantTarvik, 330);
 // Grades product below 11, 168 bytes read raw.
-struct TypeNetFiliereVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeGenreFiliere Genre;
-  TypeChaineCourte80Ansi LibelleCourt;
-  TypeChaineCourte80Ansi LibelleLong;
-  Boolean Visible;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetFiliereVLMAvantTarvik) == 330 &&
-              offsetof(TypeNetFiliereVLMAvantTarvik, LibelleCourt) == 5 &&
-              offsetof(TypeNetFiliereVLMAvantTarvik, LibelleLong) == 167 &&
-              offsetof(TypeNetFiliereVLMAvantTarvik, Visible) == 329);
-static_assert(sizeof(TypeNetFiliereVLMAvant11_0_0) == 168 &&
-              offsetof(TypeNetFiliereVLMAvant11_0_0, LibelleLong) == 86 &&
-              offsetof(TypeNetFiliereVLMAvant11_0_0, Visible) == 167);
-MK_TYPEINFO_RECORD(TypeNetFiliereVLMAvantTarvik, MK_CHAMP(TypeNetFiliereVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFiliereVLMAvantTarvik, Genre, &TypeInfo_TypeGenreFiliere),
-                   MK_CHAMP(TypeNetFiliereVLMAvantTarvik, LibelleCourt, &TypeInfo_TypeChaineCourte80),
-                   MK_CHAMP(TypeNetFiliereVLMAvantTarvik, LibelleLong, &TypeInfo_TypeChaineCourte80),
-                   MK_CHAMP(TypeNetFiliereVLMAvantTarvik, Visible, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetFiliereVLMAvant11_0_0, MK_CHAMP(TypeNetFiliereVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetFiliereVLMAvant11_0_0, Genre, &TypeInfo_TypeGenreFiliere),
-                   MK_CHAMP(TypeNetFiliereVLMAvant11_0_0, LibelleCourt, &TypeInfo_TypeChaineCourte80Ansi),
-                   MK_CHAMP(TypeNetFiliereVLMAvant11_0_0, LibelleLong, &TypeInfo_TypeChaineCourte80Ansi),
-                   MK_CHAMP(TypeNetFiliereVLMAvant11_0_0, Visible, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetFiliereVLMAvant11_0_0(CHAMP)                                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(TypeGenreFiliere, Genre, &TypeInfo_TypeGenreFiliere, Main)                    \
+  CHAMP(TypeChaineCourte80Ansi, LibelleCourt, &TypeInfo_TypeChaineCourte80Ansi, Main) \
+  CHAMP(TypeChaineCourte80Ansi, LibelleLong, &TypeInfo_TypeChaineCourte80Ansi, Main)  \
+  CHAMP(Boolean, Visible, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetFiliereVLMAvant11_0_0, 168);
 
 // No reference; an origin or genre beyond its enumeration is reported and
 // read as its first value.
-class TNetFiliere : public TNetXiTrvType<TypeFiliere, TypeNetFiliere, &TypeInfo_TypeNetFiliere> {
+class TNetFiliere : public TNetXiTrvCopie<TypeFiliere, TypeNetFiliere, &TypeInfo_TypeNetFiliere> {
   MK_CLASSE(TNetFiliere);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetFiliere& ANet, TypeFiliere& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeFiliere& AArticle, TypeNetFiliere& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 // The origin from the short label (TXiFiliere::OrigineDeLibelle).

@@ -10,6 +10,10 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/settings/Type_ParametresCalculateur.h"
 
+MK_COPIES_STOCKEES(TypeNetGenreEtablissement, TypeGenreEtablissement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetGenreEtablissementTrvAvant2000, TypeGenreEtablissement);
+MK_COPIES_STOCKEES_LECTURE(TypeNetGenreEtablissementQELAvant1600, TypeGenreEtablissement);
+
 MK_DEFINIR_CLASSE(TNetGenreEtablissement, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGenreEtablissementTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGenreEtablissementQELAvant1600, TNetXiTrv, nullptr)
@@ -41,24 +45,15 @@ TypeOrigineCreationGenreEtablissement GenreDeLibelle(const Chaine& ALibelle, uin
 void TNetGenreEtablissement::ConvertirDepuisNet(const TypeNetGenreEtablissement& ANet,
                                                 TypeGenreEtablissement& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrvGenreEtablissementOrigine(this, AErreur, ANet.OrigineCreation);
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetGenreEtablissement::ConvertirVersNet(const TypeGenreEtablissement& AArticle, TypeNetGenreEtablissement& ANet,
-                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
 }
 
 void TNetGenreEtablissementTrvAvant2000::ConvertirDepuisNet(const TypeNetGenreEtablissementTrvAvant2000& ANet,
                                                             TypeGenreEtablissement& AArticle, IPtr<IResultat>& AErreur,
                                                             uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrvGenreEtablissementOrigine(this, AErreur, ANet.OrigineCreation);
   // The label lies at an odd offset: it is read by value.
   AArticle.Libelle = LireNonAligne<TypeChaineCourte25>(reinterpret_cast<const uint8_t*>(&ANet) +
@@ -70,8 +65,7 @@ void TNetGenreEtablissementQELAvant1600::ConvertirDepuisNet(const TypeNetGenreEt
                                                             TypeGenreEtablissement& AArticle, IPtr<IResultat>& AErreur,
                                                             uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation =
       NetTableTrv_GenreEtablissement::GenreDeLibelle(AArticle.Libelle, static_cast<uint8_t>(GetPaysDistribution()));
 }

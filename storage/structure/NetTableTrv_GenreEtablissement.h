@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte25.h"
@@ -20,55 +21,35 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the label counts 4).
-struct TypeNetGenreEtablissement {
-  uint32_t Ident;
-  TypeOrigineCreationGenreEtablissement OrigineCreation;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetGenreEtablissement, MK_CHAMP(TypeNetGenreEtablissement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGenreEtablissement, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationGenreEtablissement),
-                   MK_CHAMP(TypeNetGenreEtablissement, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetGenreEtablissement) == 9);
+#define MK_CHAMPS_TypeNetGenreEtablissement(CHAMP)                                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                              \
+  CHAMP(TypeOrigineCreationGenreEtablissement, OrigineCreation, &TypeInfo_TypeOrigineCreationGenreEtablissement, \
+        Ecriture)                                                                                                \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetGenreEtablissement, 9);
 
-#pragma pack(push, 1)
 // Every product below 20 (but the timetable product below 16), 57 bytes.
-struct TypeNetGenreEtablissementTrvAvant2000 {
-  uint32_t Ident;
-  TypeOrigineCreationGenreEtablissement OrigineCreation;
-  TypeChaineCourte25 Libelle;
-};
+#define MK_CHAMPS_TypeNetGenreEtablissementTrvAvant2000(CHAMP)                                                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                    \
+  CHAMP(TypeOrigineCreationGenreEtablissement, OrigineCreation, &TypeInfo_TypeOrigineCreationGenreEtablissement, Main) \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetGenreEtablissementTrvAvant2000, 57);
 // Timetable product below 16, 56 bytes: no origin.
-struct TypeNetGenreEtablissementQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte25 Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetGenreEtablissementTrvAvant2000) == 57 &&
-              offsetof(TypeNetGenreEtablissementTrvAvant2000, Libelle) == 5);
-static_assert(sizeof(TypeNetGenreEtablissementQELAvant1600) == 56 &&
-              offsetof(TypeNetGenreEtablissementQELAvant1600, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetGenreEtablissementTrvAvant2000,
-                   MK_CHAMP(TypeNetGenreEtablissementTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGenreEtablissementTrvAvant2000, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationGenreEtablissement),
-                   MK_CHAMP(TypeNetGenreEtablissementTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte25));
-MK_TYPEINFO_RECORD(TypeNetGenreEtablissementQELAvant1600,
-                   MK_CHAMP(TypeNetGenreEtablissementQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGenreEtablissementQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte25));
+#define MK_CHAMPS_TypeNetGenreEtablissementQELAvant1600(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetGenreEtablissementQELAvant1600, 56);
 
 // An origin byte the enumeration lacks is read as OCGE_Utilisateur and
 // reported.
 class TNetGenreEtablissement
-    : public TNetXiTrvType<TypeGenreEtablissement, TypeNetGenreEtablissement, &TypeInfo_TypeNetGenreEtablissement> {
+    : public TNetXiTrvCopie<TypeGenreEtablissement, TypeNetGenreEtablissement, &TypeInfo_TypeNetGenreEtablissement> {
   MK_CLASSE(TNetGenreEtablissement);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetGenreEtablissement& ANet, TypeGenreEtablissement& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeGenreEtablissement& AArticle, TypeNetGenreEtablissement& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
 };
 
 class TNetGenreEtablissementTrvAvant2000

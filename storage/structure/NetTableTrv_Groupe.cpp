@@ -12,6 +12,11 @@
 #include "tables/administrative-import/TableTrv_GroupeGEP.h"
 #include "tables/structure/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetGroupeAvant21, TypeGroupe);
+MK_COPIES_STOCKEES(TypeNetGroupe, TypeGroupe);
+MK_COPIES_STOCKEES_LECTURE(TypeNetGroupeQELAvantTarvik, TypeGroupe);
+MK_COPIES_STOCKEES_LECTURE(TypeNetGroupeTessarinVLMAvant11_0_0, TypeGroupe);
+
 MK_DEFINIR_CLASSE(TNetGroupe, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGroupeAvant21, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetGroupeQELAvantTarvik, TNetXiTrv, nullptr)
@@ -68,15 +73,9 @@ TypeGenreNotation NetTableTrv_GroupeGenreNotation(TNetXi* ANetXi, IPtr<IResultat
 template <class TNet>
 void NetTableTrv_GroupeDepuisCourant(TNetXiTrv* ANetXi, const TNet& ANet, TypeGroupe& AArticle,
                                      IPtr<IResultat>& AErreur) {
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_GroupeOrigine(ANetXi, AErreur, ANet.OrigineCreation);
-  AArticle.NomQEL = ANet.NomQEL;
-  AArticle.NomVIRAMEL = ANet.NomVIRAMEL;
-  AArticle.CreeDansQEL = ANet.CreeDansQEL;
-  AArticle.Effectif = ANet.Effectif;
-  AArticle.CreeParRepartition = ANet.CreeParRepartition;
   AArticle.GenreNotation = NetTableTrv_GroupeGenreNotation(ANetXi, AErreur, ANet.GenreNotation);
-  AArticle.NomGroupeGEP = ANet.NomGroupeGEP;
   AArticle.NumeroNiveau =
       IdentVersNumero(NetTableTrv_GroupeNiveaux(ANetXi), ANet.IdentNiveau, false, 0, false, AErreur, ANetXi->GetXi());
   AArticle.NumeroGroupeGEP = IdentVersNumero(NetTableTrv_GroupeGroupesGEP(ANetXi), ANet.IdentGroupeGEP, false, 0, false,
@@ -110,28 +109,18 @@ void TNetGroupe::ConvertirDepuisNet(const TypeNetGroupe& ANet, TypeGroupe& AArti
                                     uint8_t) {
   AErreur.reset();
   NetTableTrv_GroupeDepuisCourant(this, ANet, AArticle, AErreur);
-  AArticle.MAJAutoDepuisQEL = ANet.MAJAutoDepuisQEL;
 }
 
 void TNetGroupe::ConvertirVersNet(const TypeGroupe& AArticle, TypeNetGroupe& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                   uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.NomQEL = AArticle.NomQEL;
-  ANet.NomVIRAMEL = AArticle.NomVIRAMEL;
-  ANet.CreeDansQEL = AArticle.CreeDansQEL;
-  ANet.Effectif = AArticle.Effectif;
-  ANet.CreeParRepartition = AArticle.CreeParRepartition;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentNiveau =
       NumeroVersIdent(NetTableTrv_GroupeNiveaux(this), AArticle.NumeroNiveau, false, 0, false, AErreur, GetXi());
   ANet.IdentContrat =
       NumeroVersIdent(NetTableTrv_GroupeContrats(this), AArticle.NumeroContrat, false, 0, false, AErreur, GetXi());
-  ANet.GenreNotation = AArticle.GenreNotation;
   ANet.IdentGroupeGEP =
       NumeroVersIdent(NetTableTrv_GroupeGroupesGEP(this), AArticle.NumeroGroupeGEP, false, 0, false, AErreur, GetXi());
-  ANet.NomGroupeGEP = AArticle.NomGroupeGEP;
-  ANet.MAJAutoDepuisQEL = AArticle.MAJAutoDepuisQEL;
 }
 
 void TNetGroupeAvant21::ConvertirDepuisNet(const TypeNetGroupeAvant21& ANet, TypeGroupe& AArticle,
@@ -145,7 +134,7 @@ void TNetGroupeQELAvantTarvik::ConvertirDepuisNet(const TypeNetGroupeQELAvantTar
                                                   IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const Chaine nom = NetTableTrv_GroupeCourte16(&ANet, offsetof(TypeNetGroupeQELAvantTarvik, Nom));
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = TXiGroupe::OrigineCreationDeNom(nom);
   AArticle.NomQEL = nom;
   Chaine nomVIRAMEL = NetTableTrv_GroupeCourte16(&ANet, offsetof(TypeNetGroupeQELAvantTarvik, NomVIRAMEL));
@@ -156,8 +145,6 @@ void TNetGroupeQELAvantTarvik::ConvertirDepuisNet(const TypeNetGroupeQELAvantTar
   if (groupes != nullptr) groupes->ChercherNomVIRAMELUnique(nomVIRAMEL, 0, nomVIRAMEL);
   AArticle.NomVIRAMEL = nomVIRAMEL;
   AArticle.CreeDansQEL = true;
-  AArticle.Effectif = ANet.Effectif;
-  AArticle.CreeParRepartition = ANet.CreeParRepartition;
   AArticle.NomGroupeGEP = NetTableTrv_GroupeCourte16(&ANet, offsetof(TypeNetGroupeQELAvantTarvik, NomGroupeGEP));
   AArticle.MAJAutoDepuisQEL = false;
   AArticle.NumeroNiveau =
@@ -197,8 +184,7 @@ void TNetGroupeTessarinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetGroupeTes
   if (commande == TypeNetCommande::S) return;
   NetTableTrv_GroupeDepuisNomVIRAMEL(this, ANet.Ident, ANet.Nom.EnChaine(), AArticle);
   AArticle.GenreNotation = NetTableTrv_GroupeGenreNotation(this, AErreur, ANet.GenreNotation);
-  AArticle.EstExtrait = ANet.EstExtrait;
-  AArticle.Visible = ANet.Visible;
+  CopierChampsDepuisNet(ANet, AArticle);
   // A group reaching the grade book is one the teacher took out of the
   // school's base.
   if (commande == TypeNetCommande::C) AArticle.EstExtrait = true;

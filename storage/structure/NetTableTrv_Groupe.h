@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -31,147 +32,67 @@ inline constexpr TChampTypeInfo TypeNetGroupeChaineCourte16Ansi_ChampsTypeInfo[]
 inline constexpr TTypeInfo TypeInfo_TypeNetGroupeChaineCourte16Ansi = TypeInfoRecord<TypeNetGroupeChaineCourte16Ansi>(
     u"TypeChaineCourte16Ansi", TypeNetGroupeChaineCourte16Ansi_ChampsTypeInfo);
 
-// Current record, 37 bytes as stored (each text counts 4).
-struct TypeNetGroupe {
-  uint32_t Ident;
-  TypeOrigineCreationGroupe OrigineCreation;
-  Chaine NomQEL;
-  Chaine NomVIRAMEL;
-  Boolean CreeDansQEL;
-  uint32_t Effectif;
-  Boolean CreeParRepartition;
-  uint32_t IdentNiveau;
-  uint32_t IdentContrat;
-  TypeGenreNotation GenreNotation;
-  uint32_t IdentGroupeGEP;
-  Chaine NomGroupeGEP;
-  Boolean MAJAutoDepuisQEL;
-};
-MK_TYPEINFO_RECORD(TypeNetGroupe, MK_CHAMP(TypeNetGroupe, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupe, OrigineCreation, &TypeInfo_TypeOrigineCreationGroupe),
-                   MK_CHAMP(TypeNetGroupe, NomQEL, &TypeInfo_String),
-                   MK_CHAMP(TypeNetGroupe, NomVIRAMEL, &TypeInfo_String),
-                   MK_CHAMP(TypeNetGroupe, CreeDansQEL, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetGroupe, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupe, CreeParRepartition, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetGroupe, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupe, IdentContrat, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupe, GenreNotation, &TypeInfo_TypeGenreNotation),
-                   MK_CHAMP(TypeNetGroupe, IdentGroupeGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupe, NomGroupeGEP, &TypeInfo_String),
-                   MK_CHAMP(TypeNetGroupe, MAJAutoDepuisQEL, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetGroupe) == 37);
-
 // Every product below 21, 36 bytes as stored: no automatic-update flag.
-struct TypeNetGroupeAvant21 {
-  uint32_t Ident;
-  TypeOrigineCreationGroupe OrigineCreation;
-  Chaine NomQEL;
-  Chaine NomVIRAMEL;
-  Boolean CreeDansQEL;
-  uint32_t Effectif;
-  Boolean CreeParRepartition;
-  uint32_t IdentNiveau;
-  uint32_t IdentContrat;
-  TypeGenreNotation GenreNotation;
-  uint32_t IdentGroupeGEP;
-  Chaine NomGroupeGEP;
-};
-MK_TYPEINFO_RECORD(TypeNetGroupeAvant21, MK_CHAMP(TypeNetGroupeAvant21, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeAvant21, OrigineCreation, &TypeInfo_TypeOrigineCreationGroupe),
-                   MK_CHAMP(TypeNetGroupeAvant21, NomQEL, &TypeInfo_String),
-                   MK_CHAMP(TypeNetGroupeAvant21, NomVIRAMEL, &TypeInfo_String),
-                   MK_CHAMP(TypeNetGroupeAvant21, CreeDansQEL, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetGroupeAvant21, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeAvant21, CreeParRepartition, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetGroupeAvant21, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeAvant21, IdentContrat, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeAvant21, GenreNotation, &TypeInfo_TypeGenreNotation),
-                   MK_CHAMP(TypeNetGroupeAvant21, IdentGroupeGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeAvant21, NomGroupeGEP, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetGroupeAvant21) == 36);
+#define MK_CHAMPS_TypeNetGroupeAvant21(CHAMP)                                                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                \
+  CHAMP(TypeOrigineCreationGroupe, OrigineCreation, &TypeInfo_TypeOrigineCreationGroupe, Ecriture) \
+  CHAMP(Chaine, NomQEL, &TypeInfo_String, Copie)                                                   \
+  CHAMP(Chaine, NomVIRAMEL, &TypeInfo_String, Copie)                                               \
+  CHAMP(Boolean, CreeDansQEL, &TypeInfo_Boolean, Copie)                                            \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Copie)                                             \
+  CHAMP(Boolean, CreeParRepartition, &TypeInfo_Boolean, Copie)                                     \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(uint32_t, IdentContrat, &TypeInfo_Cardinal, Main)                                          \
+  CHAMP(TypeGenreNotation, GenreNotation, &TypeInfo_TypeGenreNotation, Ecriture)                   \
+  CHAMP(uint32_t, IdentGroupeGEP, &TypeInfo_Cardinal, Main)                                        \
+  CHAMP(Chaine, NomGroupeGEP, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetGroupeAvant21, 36);
 
-#pragma pack(push, 1)
+// Current record, 37 bytes as stored (each text counts 4).
+#define MK_CHAMPS_TypeNetGroupe(CHAMP) \
+  MK_CHAMPS_TypeNetGroupeAvant21(CHAMP) CHAMP(Boolean, MAJAutoDepuisQEL, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetGroupe, 37);
+
 // Timetable product below 20, 123 bytes.
-struct TypeNetGroupeQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte16 Nom;
-  uint32_t Effectif;
-  Boolean CreeParRepartition;
-  uint32_t IdentNiveau;
-  uint32_t IdentGroupeGEP;
-  TypeChaineCourte16 NomGroupeGEP;
-  uint32_t IdentContrat;
-  TypeChaineCourte16 NomVIRAMEL;
-};
+#define MK_CHAMPS_TypeNetGroupeQELAvantTarvik(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main)          \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Copie)                        \
+  CHAMP(Boolean, CreeParRepartition, &TypeInfo_Boolean, Copie)                \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, IdentGroupeGEP, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeChaineCourte16, NomGroupeGEP, &TypeInfo_TypeChaineCourte16, Main) \
+  CHAMP(uint32_t, IdentContrat, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(TypeChaineCourte16, NomVIRAMEL, &TypeInfo_TypeChaineCourte16, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetGroupeQELAvantTarvik, 123);
 // Grades product from 12 to below 20, 57 bytes.
-struct TypeNetGroupeVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte16 Nom;
-  TypeChaineCourte8 NomSCONET;
-  TypeGenreNotation GenreNotation;
-};
+#define MK_CHAMPS_TypeNetGroupeVLMAvantTarvik(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main)     \
+  CHAMP(TypeChaineCourte8, NomSCONET, &TypeInfo_TypeChaineCourte8, Main) \
+  CHAMP(TypeGenreNotation, GenreNotation, &TypeInfo_TypeGenreNotation, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetGroupeVLMAvantTarvik, 57);
 // Grades product 11, 39 bytes.
-struct TypeNetGroupeVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte16 Nom;
-  TypeGenreNotation GenreNotation;
-};
+#define MK_CHAMPS_TypeNetGroupeVLMAvant12_0_0(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main) \
+  CHAMP(TypeGenreNotation, GenreNotation, &TypeInfo_TypeGenreNotation, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetGroupeVLMAvant12_0_0, 39);
 // Grades product below 11, an aligned record of 24 bytes read raw.
-struct TypeNetGroupeVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeNetGroupeChaineCourte16Ansi Nom;
-  TypeGenreNotation GenreNotation;
-  uint8_t Bourrage[2];
-};
+#define MK_CHAMPS_TypeNetGroupeVLMAvant11_0_0(CHAMP)                                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                             \
+  CHAMP(TypeNetGroupeChaineCourte16Ansi, Nom, &TypeInfo_TypeNetGroupeChaineCourte16Ansi, Main) \
+  CHAMP(TypeGenreNotation, GenreNotation, &TypeInfo_TypeGenreNotation, Main)                   \
+  CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetGroupeVLMAvant11_0_0, 24);
 // The teacher's grade book below 11, 24 bytes read raw.
-struct TypeNetGroupeTessarinVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeNetGroupeChaineCourte16Ansi Nom;
-  Boolean EstExtrait;
-  Boolean Visible;
-  TypeGenreNotation GenreNotation;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetGroupeQELAvantTarvik) == 123 && offsetof(TypeNetGroupeQELAvantTarvik, Effectif) == 38 &&
-              offsetof(TypeNetGroupeQELAvantTarvik, NomGroupeGEP) == 51 &&
-              offsetof(TypeNetGroupeQELAvantTarvik, IdentContrat) == 85 &&
-              offsetof(TypeNetGroupeQELAvantTarvik, NomVIRAMEL) == 89);
-static_assert(sizeof(TypeNetGroupeVLMAvantTarvik) == 57 && offsetof(TypeNetGroupeVLMAvantTarvik, NomSCONET) == 38 &&
-              offsetof(TypeNetGroupeVLMAvantTarvik, GenreNotation) == 56);
-static_assert(sizeof(TypeNetGroupeVLMAvant12_0_0) == 39 && offsetof(TypeNetGroupeVLMAvant12_0_0, GenreNotation) == 38);
-static_assert(sizeof(TypeNetGroupeVLMAvant11_0_0) == 24 && offsetof(TypeNetGroupeVLMAvant11_0_0, Nom) == 4 &&
-              offsetof(TypeNetGroupeVLMAvant11_0_0, GenreNotation) == 21);
-static_assert(sizeof(TypeNetGroupeTessarinVLMAvant11_0_0) == 24 &&
-              offsetof(TypeNetGroupeTessarinVLMAvant11_0_0, EstExtrait) == 21 &&
-              offsetof(TypeNetGroupeTessarinVLMAvant11_0_0, Visible) == 22 &&
-              offsetof(TypeNetGroupeTessarinVLMAvant11_0_0, GenreNotation) == 23);
-MK_TYPEINFO_RECORD(TypeNetGroupeQELAvantTarvik, MK_CHAMP(TypeNetGroupeQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeQELAvantTarvik, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetGroupeQELAvantTarvik, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeQELAvantTarvik, CreeParRepartition, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetGroupeQELAvantTarvik, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeQELAvantTarvik, IdentGroupeGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeQELAvantTarvik, NomGroupeGEP, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetGroupeQELAvantTarvik, IdentContrat, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeQELAvantTarvik, NomVIRAMEL, &TypeInfo_TypeChaineCourte16));
-MK_TYPEINFO_RECORD(TypeNetGroupeVLMAvantTarvik, MK_CHAMP(TypeNetGroupeVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeVLMAvantTarvik, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetGroupeVLMAvantTarvik, NomSCONET, &TypeInfo_TypeChaineCourte8),
-                   MK_CHAMP(TypeNetGroupeVLMAvantTarvik, GenreNotation, &TypeInfo_TypeGenreNotation));
-MK_TYPEINFO_RECORD(TypeNetGroupeVLMAvant12_0_0, MK_CHAMP(TypeNetGroupeVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetGroupeVLMAvant12_0_0, GenreNotation, &TypeInfo_TypeGenreNotation));
-MK_TYPEINFO_RECORD(TypeNetGroupeVLMAvant11_0_0, MK_CHAMP(TypeNetGroupeVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeVLMAvant11_0_0, Nom, &TypeInfo_TypeNetGroupeChaineCourte16Ansi),
-                   MK_CHAMP(TypeNetGroupeVLMAvant11_0_0, GenreNotation, &TypeInfo_TypeGenreNotation),
-                   MK_CHAMP(TypeNetGroupeVLMAvant11_0_0, Bourrage, &TypeInfo_Octets2));
-MK_TYPEINFO_RECORD(TypeNetGroupeTessarinVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetGroupeTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetGroupeTessarinVLMAvant11_0_0, Nom, &TypeInfo_TypeNetGroupeChaineCourte16Ansi),
-                   MK_CHAMP(TypeNetGroupeTessarinVLMAvant11_0_0, EstExtrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetGroupeTessarinVLMAvant11_0_0, Visible, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetGroupeTessarinVLMAvant11_0_0, GenreNotation, &TypeInfo_TypeGenreNotation));
+#define MK_CHAMPS_TypeNetGroupeTessarinVLMAvant11_0_0(CHAMP)                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                             \
+  CHAMP(TypeNetGroupeChaineCourte16Ansi, Nom, &TypeInfo_TypeNetGroupeChaineCourte16Ansi, Main) \
+  CHAMP(Boolean, EstExtrait, &TypeInfo_Boolean, Copie)                                         \
+  CHAMP(Boolean, Visible, &TypeInfo_Boolean, Copie)                                            \
+  CHAMP(TypeGenreNotation, GenreNotation, &TypeInfo_TypeGenreNotation, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetGroupeTessarinVLMAvant11_0_0, 24);
 
 // Level, contract and imported group are optional references both ways;
 // EstExtrait and Visible are not stored and keep the article's values.

@@ -9,6 +9,8 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetInformationBase, TypeInformationBase);
+
 MK_DEFINIR_CLASSE(TNetInformationBase, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInformationBaseVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetInformationBaseVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -127,27 +129,19 @@ void ConvertirCodeImport(uint32_t AIdent, TDateTime ADate, uint8_t AProvenance, 
 void TNetInformationBase::ConvertirDepuisNet(const TypeNetInformationBase& ANet, TypeInformationBase& AArticle,
                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Date = ANet.Date;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Operation = static_cast<TypeInfoBaseOperation>(
       ValeurEnumerationStockee(this, AErreur, ANet.Operation, IBO_PROECOFusionDesEtablissements + 1, u"Operation"));
   AArticle.ResultatOperation = static_cast<TypeInfoBaseResultatOperation>(
       ValeurEnumerationStockee(this, AErreur, ANet.ResultatOperation, 2, u"ResultatOperation"));
-  AArticle.ComplementInfo = ANet.ComplementInfo;
-  AArticle.ApplicationInfo = ANet.ApplicationInfo;
-  AArticle.BaseInfo = ANet.BaseInfo;
 }
 
 void TNetInformationBase::ConvertirVersNet(const TypeInformationBase& AArticle, TypeNetInformationBase& ANet,
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Date = AArticle.Date;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.Operation = static_cast<uint8_t>(AArticle.Operation);
   ANet.ResultatOperation = static_cast<uint8_t>(AArticle.ResultatOperation);
-  ANet.ComplementInfo = AArticle.ComplementInfo;
-  ANet.ApplicationInfo = AArticle.ApplicationInfo;
-  ANet.BaseInfo = AArticle.BaseInfo;
 }
 
 void TNetInformationBaseVLMAvantTarvik::ConvertirDepuisNet(const TypeNetInformationBaseVLMAvantTarvik& ANet,

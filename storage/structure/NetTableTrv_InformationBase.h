@@ -11,6 +11,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/structure/TableTrv_InformationBase.h"
@@ -33,22 +34,15 @@ enum class TypeGenreProvenance : uint8_t {
 // documented 70 exceed these 68 are the in-memory alignment of the
 // application record after its two one-byte fields, which the typed form
 // does not write.
-struct TypeNetInformationBase {
-  uint32_t Ident;
-  TDateTime Date;
-  uint8_t Operation;
-  uint8_t ResultatOperation;
-  Chaine ComplementInfo;
-  TypeInfoBaseApplication ApplicationInfo;
-  TypeInfoBaseVersion BaseInfo;
-};
-MK_TYPEINFO_RECORD(TypeNetInformationBase, MK_CHAMP(TypeNetInformationBase, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInformationBase, Date, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetInformationBase, Operation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInformationBase, ResultatOperation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInformationBase, ComplementInfo, &TypeInfo_String),
-                   MK_CHAMP(TypeNetInformationBase, ApplicationInfo, &TypeInfo_TypeInfoBaseApplication),
-                   MK_CHAMP(TypeNetInformationBase, BaseInfo, &TypeInfo_TypeInfoBaseVersion));
+#define MK_CHAMPS_TypeNetInformationBase(CHAMP)                                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                         \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)                                        \
+  CHAMP(uint8_t, Operation, &TypeInfo_Byte, Main)                                           \
+  CHAMP(uint8_t, ResultatOperation, &TypeInfo_Byte, Main)                                   \
+  CHAMP(Chaine, ComplementInfo, &TypeInfo_String, Copie)                                    \
+  CHAMP(TypeInfoBaseApplication, ApplicationInfo, &TypeInfo_TypeInfoBaseApplication, Copie) \
+  CHAMP(TypeInfoBaseVersion, BaseInfo, &TypeInfo_TypeInfoBaseVersion, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetInformationBase, 70 - 2);
 static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetInformationBase) == 70 - 2);
 
 // The single-byte short string of capacity 18 of the grades product below 11.
@@ -60,40 +54,19 @@ inline constexpr TTypeInfo TypeInfo_TypeNetInformationBaseCodeImportAnsi =
     TypeInfoRecord<TypeNetInformationBaseCodeImportAnsi>(u"TypeChaineCourte18Ansi",
                                                          TypeNetInformationBaseCodeImportAnsi_ChampsTypeInfo);
 
-#pragma pack(push, 1)
-struct TypeNetInformationBaseVLMAvantTarvik {
-  uint32_t Ident;
-  uint8_t ProvenanceInfo;
-  TypeChaineCourte12 CodeImport;
-  uint8_t Remplissage;
-  TDateTime Date;
-};
-struct TypeNetInformationBaseVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t ProvenanceInfo;
-  TypeNetInformationBaseCodeImportAnsi CodeImport;
-  TDateTime Date;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInformationBaseVLMAvantTarvik) == 40 &&
-              offsetof(TypeNetInformationBaseVLMAvantTarvik, CodeImport) == 5 &&
-              offsetof(TypeNetInformationBaseVLMAvantTarvik, Remplissage) == 31 &&
-              offsetof(TypeNetInformationBaseVLMAvantTarvik, Date) == 32);
-static_assert(sizeof(TypeNetInformationBaseVLMAvant11_0_0) == 32 &&
-              offsetof(TypeNetInformationBaseVLMAvant11_0_0, CodeImport) == 5 &&
-              offsetof(TypeNetInformationBaseVLMAvant11_0_0, Date) == 24);
-MK_TYPEINFO_RECORD(TypeNetInformationBaseVLMAvantTarvik,
-                   MK_CHAMP(TypeNetInformationBaseVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInformationBaseVLMAvantTarvik, ProvenanceInfo, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInformationBaseVLMAvantTarvik, CodeImport, &TypeInfo_TypeChaineCourte12),
-                   MK_CHAMP(TypeNetInformationBaseVLMAvantTarvik, Remplissage, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInformationBaseVLMAvantTarvik, Date, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetInformationBaseVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetInformationBaseVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInformationBaseVLMAvant11_0_0, ProvenanceInfo, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInformationBaseVLMAvant11_0_0, CodeImport,
-                            &TypeInfo_TypeNetInformationBaseCodeImportAnsi),
-                   MK_CHAMP(TypeNetInformationBaseVLMAvant11_0_0, Date, &TypeInfo_TDateTime));
+#define MK_CHAMPS_TypeNetInformationBaseVLMAvantTarvik(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(uint8_t, ProvenanceInfo, &TypeInfo_Byte, Main)                      \
+  CHAMP(TypeChaineCourte12, CodeImport, &TypeInfo_TypeChaineCourte12, Main) \
+  CHAMP(uint8_t, Remplissage, &TypeInfo_Byte, Main)                         \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInformationBaseVLMAvantTarvik, 40);
+#define MK_CHAMPS_TypeNetInformationBaseVLMAvant11_0_0(CHAMP)                                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                              \
+  CHAMP(uint8_t, ProvenanceInfo, &TypeInfo_Byte, Main)                                                          \
+  CHAMP(TypeNetInformationBaseCodeImportAnsi, CodeImport, &TypeInfo_TypeNetInformationBaseCodeImportAnsi, Main) \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInformationBaseVLMAvant11_0_0, 32);
 
 namespace NetTableTrv_InformationBase {
 // The line of an old history from its origin and code (APROVENANCE is the

@@ -11,6 +11,12 @@
 #include "tables/administrative-import/TableTrv_MEFGEP.h"
 #include "tables/structure/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES(TypeNetMEF, TypeMEF);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMEFQELAvant2000, TypeMEF);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMEFVLMAvant12_0_0, TypeMEF);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMEFVLMAvant11_0_0, TypeMEF);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMEFVLMAvant10_0_1, TypeMEF);
+
 MK_DEFINIR_CLASSE(TNetMEF, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMEFVLMAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMEFQELAvant2000, TNetXiTrv, nullptr)
@@ -83,17 +89,9 @@ void TNetMEF::ConvertirVersNet(const TypeMEF& AArticle, TypeNetMEF& ANet, IPtr<I
                                uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = NetTableTrv_MEFBase(this);
-  ANet.Ident = AArticle.Ident;
-  ANet.Matricule = AArticle.Matricule;
-  ANet.Code = AArticle.Code;
-  ANet.Code2 = AArticle.Code2;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.LibelleLong = AArticle.LibelleLong;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, false, 0, false, AErreur, GetXi());
   ANet.IdentMEFGEP = NumeroVersIdent(base->XiMEFGEP(), AArticle.NumeroMEFGEP, false, 0, false, AErreur, GetXi());
-  ANet.EffectifParClasse = AArticle.EffectifParClasse;
-  ANet.EffectifMEF = AArticle.EffectifMEF;
-  ANet.CreationManuelle = AArticle.CreationManuelle;
 }
 
 void TNetMEFVLMAvant2000::ConvertirDepuisNet(const TypeNetMEF& ANet, TypeMEF& AArticle, IPtr<IResultat>& AErreur,
@@ -116,23 +114,20 @@ void TNetMEFQELAvant2000::ConvertirDepuisNet(const TypeNetMEFQELAvant2000& ANet,
                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   using S = TypeNetMEFQELAvant2000;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Matricule = NetTableTrv_MEFCourte<TypeChaineCourte11>(&ANet, offsetof(S, Matricule));
   AArticle.Code = NetTableTrv_MEFCourte<TypeChaineCourte6>(&ANet, offsetof(S, Code));
   AArticle.Code2 = NetTableTrv_MEFCourte<TypeChaineCourte5>(&ANet, offsetof(S, Code2));
   AArticle.Libelle = NetTableTrv_MEFCourte<TypeChaineCourte6>(&ANet, offsetof(S, Libelle));
   AArticle.LibelleLong = NetTableTrv_MEFCourte<TypeChaineCourte40>(&ANet, offsetof(S, LibelleLong));
   NetTableTrv_MEFReferencesDepuisNet(this, ANet.IdentNiveau, ANet.IdentMEFGEP, AArticle, AErreur);
-  AArticle.EffectifParClasse = ANet.EffectifParClasse;
-  AArticle.EffectifMEF = ANet.EffectifMEF;
-  AArticle.CreationManuelle = ANet.CreationManuelle;
 }
 
 void TNetMEFVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetMEFVLMAvant12_0_0& ANet, TypeMEF& AArticle,
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   using S = TypeNetMEFVLMAvant12_0_0;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = NetTableTrv_MEFCourte<TypeChaineCourte6>(&ANet, offsetof(S, Code));
   AArticle.Code2 = NetTableTrv_MEFCourte<TypeChaineCourte6>(&ANet, offsetof(S, Code2));
   AArticle.LibelleLong = NetTableTrv_MEFCourte<TypeChaineCourte40>(&ANet, offsetof(S, LibelleLong));
@@ -144,7 +139,7 @@ void TNetMEFVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetMEFVLMAvant11_0_0& A
                                                IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = NetTableTrv_MEFAnsi(ANet.Code, 6);
   AArticle.Code2 = NetTableTrv_MEFAnsi(ANet.Code2, 6);
   AArticle.Matricule = NetTableTrv_MEFAnsi(ANet.Matricule, 12);
@@ -155,7 +150,7 @@ void TNetMEFVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetMEFVLMAvant11_0_0& A
 void TNetMEFVLMAvant10_0_1::ConvertirDepuisNet(const TypeNetMEFVLMAvant10_0_1& ANet, TypeMEF& AArticle,
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = NetTableTrv_MEFAnsi(ANet.Code, 6);
   AArticle.Code2 = NetTableTrv_MEFAnsi(ANet.Code2, 6);
   // The label's field has one byte more than its text may fill.

@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/structure/TableTrv_MEF.h"
@@ -24,105 +25,59 @@ class TNetBase;
 inline constexpr char16_t cNetMEFTranslateurClePrimaire[] = u"MEFVlmAvant12_GestionClePrimaire";
 
 // Current record, 41 bytes as stored (each text counts 4).
-struct TypeNetMEF {
-  uint32_t Ident;
-  Chaine Matricule;
-  Chaine Code;
-  Chaine Code2;
-  Chaine Libelle;
-  Chaine LibelleLong;
-  uint32_t IdentNiveau;
-  uint32_t IdentMEFGEP;
-  uint32_t EffectifParClasse;
-  uint32_t EffectifMEF;
-  Boolean CreationManuelle;
-};
-MK_TYPEINFO_RECORD(TypeNetMEF, MK_CHAMP(TypeNetMEF, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEF, Matricule, &TypeInfo_String), MK_CHAMP(TypeNetMEF, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMEF, Code2, &TypeInfo_String), MK_CHAMP(TypeNetMEF, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMEF, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMEF, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEF, IdentMEFGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEF, EffectifParClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEF, EffectifMEF, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEF, CreationManuelle, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMEF) == 41);
+#define MK_CHAMPS_TypeNetMEF(CHAMP)                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)             \
+  CHAMP(Chaine, Matricule, &TypeInfo_String, Ecriture)             \
+  CHAMP(Chaine, Code, &TypeInfo_String, Ecriture)                  \
+  CHAMP(Chaine, Code2, &TypeInfo_String, Ecriture)                 \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Ecriture)               \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Ecriture)           \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentMEFGEP, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, EffectifParClasse, &TypeInfo_Cardinal, Ecriture) \
+  CHAMP(uint32_t, EffectifMEF, &TypeInfo_Cardinal, Ecriture)       \
+  CHAMP(Boolean, CreationManuelle, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetMEF, 41);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 167 bytes.
-struct TypeNetMEFQELAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte11 Matricule;
-  TypeChaineCourte6 Code;
-  TypeChaineCourte5 Code2;
-  TypeChaineCourte6 Libelle;
-  TypeChaineCourte40 LibelleLong;
-  uint32_t IdentNiveau;
-  uint32_t IdentMEFGEP;
-  uint32_t EffectifParClasse;
-  uint32_t EffectifMEF;
-  Boolean CreationManuelle;
-};
+#define MK_CHAMPS_TypeNetMEFQELAvant2000(CHAMP)                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                          \
+  CHAMP(TypeChaineCourte11, Matricule, &TypeInfo_TypeChaineCourte11, Main)   \
+  CHAMP(TypeChaineCourte6, Code, &TypeInfo_TypeChaineCourte6, Main)          \
+  CHAMP(TypeChaineCourte5, Code2, &TypeInfo_TypeChaineCourte5, Main)         \
+  CHAMP(TypeChaineCourte6, Libelle, &TypeInfo_TypeChaineCourte6, Main)       \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Main) \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, IdentMEFGEP, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, EffectifParClasse, &TypeInfo_Cardinal, Copie)              \
+  CHAMP(uint32_t, EffectifMEF, &TypeInfo_Cardinal, Copie)                    \
+  CHAMP(Boolean, CreationManuelle, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMEFQELAvant2000, 167);
 // Grades product 11, 138 bytes.
-struct TypeNetMEFVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte6 Code;
-  TypeChaineCourte6 Code2;
-  TypeChaineCourte40 LibelleLong;
-  TypeChaineCourte11 Matricule;
-};
+#define MK_CHAMPS_TypeNetMEFVLMAvant12_0_0(CHAMP)                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                          \
+  CHAMP(TypeChaineCourte6, Code, &TypeInfo_TypeChaineCourte6, Main)          \
+  CHAMP(TypeChaineCourte6, Code2, &TypeInfo_TypeChaineCourte6, Main)         \
+  CHAMP(TypeChaineCourte40, LibelleLong, &TypeInfo_TypeChaineCourte40, Main) \
+  CHAMP(TypeChaineCourte11, Matricule, &TypeInfo_TypeChaineCourte11, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMEFVLMAvant12_0_0, 138);
 // Grades product from 10.0.1 to 11, 72 bytes: single-byte strings of
 // capacity 6, 6, 40 and 12 (a length byte then the characters).
-struct TypeNetMEFVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Code[7];
-  uint8_t Code2[7];
-  uint8_t Libelle[41];
-  uint8_t Matricule[13];
-};
+#define MK_CHAMPS_TypeNetMEFVLMAvant11_0_0(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(uint8_t[7], Code, &TypeInfo_Octets7, Main)      \
+  CHAMP(uint8_t[7], Code2, &TypeInfo_Octets7, Main)     \
+  CHAMP(uint8_t[41], Libelle, &TypeInfo_Octets41, Main) \
+  CHAMP(uint8_t[13], Matricule, &TypeInfo_Octets13, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMEFVLMAvant11_0_0, 72);
 // Grades product below 10.0.1, 60 bytes: the label is a single-byte string
 // in a 42-byte field.
-struct TypeNetMEFVLMAvant10_0_1 {
-  uint32_t Ident;
-  uint8_t Code[7];
-  uint8_t Code2[7];
-  uint8_t Libelle[42];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetMEFQELAvant2000) == 167 && offsetof(TypeNetMEFQELAvant2000, Code) == 28 &&
-              offsetof(TypeNetMEFQELAvant2000, LibelleLong) == 68 &&
-              offsetof(TypeNetMEFQELAvant2000, IdentNiveau) == 150 &&
-              offsetof(TypeNetMEFQELAvant2000, CreationManuelle) == 166);
-static_assert(sizeof(TypeNetMEFVLMAvant12_0_0) == 138 && offsetof(TypeNetMEFVLMAvant12_0_0, LibelleLong) == 32 &&
-              offsetof(TypeNetMEFVLMAvant12_0_0, Matricule) == 114);
-static_assert(sizeof(TypeNetMEFVLMAvant11_0_0) == 72 && offsetof(TypeNetMEFVLMAvant11_0_0, Matricule) == 59);
-static_assert(sizeof(TypeNetMEFVLMAvant10_0_1) == 60 && offsetof(TypeNetMEFVLMAvant10_0_1, Libelle) == 18);
-
-MK_TYPEINFO_RECORD(TypeNetMEFQELAvant2000, MK_CHAMP(TypeNetMEFQELAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFQELAvant2000, Matricule, &TypeInfo_TypeChaineCourte11),
-                   MK_CHAMP(TypeNetMEFQELAvant2000, Code, &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetMEFQELAvant2000, Code2, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetMEFQELAvant2000, Libelle, &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetMEFQELAvant2000, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetMEFQELAvant2000, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFQELAvant2000, IdentMEFGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFQELAvant2000, EffectifParClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFQELAvant2000, EffectifMEF, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFQELAvant2000, CreationManuelle, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetMEFVLMAvant12_0_0, MK_CHAMP(TypeNetMEFVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFVLMAvant12_0_0, Code, &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetMEFVLMAvant12_0_0, Code2, &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetMEFVLMAvant12_0_0, LibelleLong, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetMEFVLMAvant12_0_0, Matricule, &TypeInfo_TypeChaineCourte11));
-MK_TYPEINFO_RECORD(TypeNetMEFVLMAvant11_0_0, MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Code, &TypeInfo_Octets7),
-                   MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Code2, &TypeInfo_Octets7),
-                   MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Libelle, &TypeInfo_Octets41),
-                   MK_CHAMP(TypeNetMEFVLMAvant11_0_0, Matricule, &TypeInfo_Octets13));
-MK_TYPEINFO_RECORD(TypeNetMEFVLMAvant10_0_1, MK_CHAMP(TypeNetMEFVLMAvant10_0_1, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMEFVLMAvant10_0_1, Code, &TypeInfo_Octets7),
-                   MK_CHAMP(TypeNetMEFVLMAvant10_0_1, Code2, &TypeInfo_Octets7),
-                   MK_CHAMP(TypeNetMEFVLMAvant10_0_1, Libelle, &TypeInfo_Octets42));
+#define MK_CHAMPS_TypeNetMEFVLMAvant10_0_1(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(uint8_t[7], Code, &TypeInfo_Octets7, Main)  \
+  CHAMP(uint8_t[7], Code2, &TypeInfo_Octets7, Main) \
+  CHAMP(uint8_t[42], Libelle, &TypeInfo_Octets42, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMEFVLMAvant10_0_1, 60);
 
 // The level and the administrative module are optional references, by
 // ident (0 for none; an unknown ident is a conversion error and reads 0).

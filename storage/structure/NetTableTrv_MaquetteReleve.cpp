@@ -11,6 +11,12 @@
 #include "tables/common/RessourcesTablesReference.h"
 #include "tables/communication/TableTrv_Entete.h"
 
+MK_COPIES_STOCKEES(TypeNetMaquetteReleve, TypeMaquetteReleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMaquetteReleveVlmAvant21_0_0, TypeMaquetteReleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMaquetteReleveVLMAvantTarvik, TypeMaquetteReleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMaquetteReleveAvant12_0_0, TypeMaquetteReleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMaquetteReleveVLMAvant11_0_0, TypeMaquetteReleve);
+
 MK_DEFINIR_CLASSE(TNetMaquetteReleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMaquetteReleveVlmAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMaquetteReleveVLMAvantTarvik, TNetXiTrv, nullptr)
@@ -124,68 +130,13 @@ void TNetMaquetteReleve::ConvertirDepuisNet(const TypeNetMaquetteReleve& ANet,
 void TNetMaquetteReleve::ConvertirVersNet(const TypeMaquetteReleve& AArticle, TypeNetMaquetteReleve& ANet,
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Libelle = AArticle.Libelle;
-  ANet.TitreReleve = AArticle.TitreReleve;
-  ANet.AfficherEnteteEtablissement = AArticle.AfficherEnteteEtablissement;
-  ANet.NomEntete = AArticle.NomEntete;
-  ANet.AfficherNaissance = AArticle.AfficherNaissance;
-  ANet.AfficherRegime = AArticle.AfficherRegime;
-  ANet.AfficherEtabPrecedent = AArticle.AfficherEtabPrecedent;
-  ANet.AfficherPhotoEleve = AArticle.AfficherPhotoEleve;
-  ANet.AfficherNoNational = AArticle.AfficherNoNational;
-  ANet.AfficherRedoublant = AArticle.AfficherRedoublant;
-  ANet.AfficherEffectif = AArticle.AfficherEffectif;
-  ANet.AfficherMEF = AArticle.AfficherMEF;
-  ANet.AfficherDate = AArticle.AfficherDate;
-  ANet.AfficherProfPrincipal = AArticle.AfficherProfPrincipal;
-  ANet.AfficherConseilDeClasse = AArticle.AfficherConseilDeClasse;
-  ANet.AfficherCadreAdresse = AArticle.AfficherCadreAdresse;
   ANet.AfficherDestinataire = static_cast<uint8_t>(AArticle.AfficherDestinataire);
-  ANet.DestinataireFormatEnveloppe = AArticle.DestinataireFormatEnveloppe;
-  ANet.DestinataireNomPlusPrenom = AArticle.DestinataireNomPlusPrenom;
-  ANet.Afficher2ndPrenom = AArticle.Afficher2ndPrenom;
-  ANet.AfficherMention = AArticle.AfficherMention;
-  ANet.TexteMention = AArticle.TexteMention;
-  ANet.AjoutMentionNoDePage = AArticle.AjoutMentionNoDePage;
-  ANet.AfficherCommentaire = AArticle.AfficherCommentaire;
-  ANet.AfficherCoefficients = AArticle.AfficherCoefficients;
-  ANet.AfficherDateDevoir = AArticle.AfficherDateDevoir;
-  ANet.AfficherMoyenneGenerale = AArticle.AfficherMoyenneGenerale;
-  ANet.AfficherMoyenneClasse = AArticle.AfficherMoyenneClasse;
-  ANet.AfficherClassement = AArticle.AfficherClassement;
-  ANet.AfficherMoyenneDevoirs = AArticle.AfficherMoyenneDevoirs;
-  ANet.AfficheMoyennesInfEtSup = AArticle.AfficheMoyennesInfEtSup;
-  ANet.AfficheMoyennesAnneeEtPeriode = AArticle.AfficheMoyennesAnneeEtPeriode;
-  ANet.AfficherAppreciations = AArticle.AfficherAppreciations;
-  ANet.AfficherAppreciationParSousService = AArticle.AfficherAppreciationParSousService;
-  ANet.AfficherAbsence = AArticle.AfficherAbsence;
-  ANet.AfficherHCoursManquees = AArticle.AfficherHCoursManquees;
-  ANet.AfficherAbsenceInjustifiees = AArticle.AfficherAbsenceInjustifiees;
-  ANet.AfficherRetard = AArticle.AfficherRetard;
-  ANet.AfficherPunition = AArticle.AfficherPunition;
-  ANet.AfficherSanction = AArticle.AfficherSanction;
-  ANet.AfficherAppreciationPiedDeReleve = AArticle.AfficherAppreciationPiedDeReleve;
-  ANet.AppliquerOrdreMatiereBulletin = AArticle.AppliquerOrdreMatiereBulletin;
-  ANet.AfficherSignature = AArticle.AfficherSignature;
-  ANet.AfficherNomSignataire = AArticle.AfficherNomSignataire;
-  ANet.OrientationPortrait = AArticle.OrientationPortrait;
-  ANet.NomSignataire = AArticle.NomSignataire;
   for (size_t i = 0; i < ANet.EsthetiqueReleve.size(); ++i) {
     ANet.EsthetiqueReleve[i].AvecCadre = AArticle.EsthetiqueReleve[i].AvecCadre;
     ANet.EsthetiqueReleve[i].CouleurFond = AArticle.EsthetiqueReleve[i].CouleurFond;
   }
-  ANet.AfficherNombreAbsence = AArticle.AfficherNombreAbsence;
-  ANet.AfficherNombreAbsenceInternat = AArticle.AfficherNombreAbsenceInternat;
-  ANet.AfficherNombreAbsenceDemiPension = AArticle.AfficherNombreAbsenceDemiPension;
-  ANet.AfficherCachetEtablissement = AArticle.AfficherCachetEtablissement;
-  ANet.AfficherNomCoSignataire = AArticle.AfficherNomCoSignataire;
-  ANet.NomCoSignataire = AArticle.NomCoSignataire;
-  ANet.AfficherCoSignature = AArticle.AfficherCoSignature;
-  ANet.AfficherCompetences = AArticle.AfficherCompetences;
-  ANet.AfficherItemsValides = AArticle.AfficherItemsValides;
-  ANet.AfficherEvaluations = AArticle.AfficherEvaluations;
   ANet.IdentEntete =
       NumeroVersIdent(NetTableTrv_MaquetteReleveEntetes(this), AArticle.NumeroEntete, true, 0, false, AErreur, GetXi());
 }
@@ -193,54 +144,8 @@ void TNetMaquetteReleve::ConvertirVersNet(const TypeMaquetteReleve& AArticle, Ty
 void TNetMaquetteReleveVlmAvant21_0_0::ConvertirDepuisNet(const TypeNetMaquetteReleveVlmAvant21_0_0& ANet,
     TypeMaquetteReleve& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.TitreReleve = ANet.TitreReleve;
-  AArticle.AfficherEnteteEtablissement = ANet.AfficherEnteteEtablissement;
-  AArticle.NomEntete = ANet.NomEntete;
-  AArticle.AfficherNaissance = ANet.AfficherNaissance;
-  AArticle.AfficherRegime = ANet.AfficherRegime;
-  AArticle.AfficherEtabPrecedent = ANet.AfficherEtabPrecedent;
-  AArticle.AfficherPhotoEleve = ANet.AfficherPhotoEleve;
-  AArticle.AfficherNoNational = ANet.AfficherNoNational;
-  AArticle.AfficherRedoublant = ANet.AfficherRedoublant;
-  AArticle.AfficherEffectif = ANet.AfficherEffectif;
-  AArticle.AfficherMEF = ANet.AfficherMEF;
-  AArticle.AfficherDate = ANet.AfficherDate;
-  AArticle.AfficherProfPrincipal = ANet.AfficherProfPrincipal;
-  AArticle.AfficherConseilDeClasse = ANet.AfficherConseilDeClasse;
-  AArticle.AfficherCadreAdresse = ANet.AfficherCadreAdresse;
-  AArticle.AfficherDestinataire =
-      NetTableTrv_MaquetteReleveDestinataire(this, AErreur, ANet.AfficherDestinataire);
-  AArticle.DestinataireFormatEnveloppe = ANet.DestinataireFormatEnveloppe;
-  AArticle.DestinataireNomPlusPrenom = ANet.DestinataireNomPlusPrenom;
-  AArticle.Afficher2ndPrenom = ANet.Afficher2ndPrenom;
-  AArticle.AfficherMention = ANet.AfficherMention;
-  AArticle.TexteMention = ANet.TexteMention;
-  AArticle.AjoutMentionNoDePage = ANet.AjoutMentionNoDePage;
-  AArticle.AfficherCommentaire = ANet.AfficherCommentaire;
-  AArticle.AfficherCoefficients = ANet.AfficherCoefficients;
-  AArticle.AfficherDateDevoir = ANet.AfficherDateDevoir;
-  AArticle.AfficherMoyenneGenerale = ANet.AfficherMoyenneGenerale;
-  AArticle.AfficherMoyenneClasse = ANet.AfficherMoyenneClasse;
-  AArticle.AfficherClassement = ANet.AfficherClassement;
-  AArticle.AfficherMoyenneDevoirs = ANet.AfficherMoyenneDevoirs;
-  AArticle.AfficheMoyennesInfEtSup = ANet.AfficheMoyennesInfEtSup;
-  AArticle.AfficheMoyennesAnneeEtPeriode = ANet.AfficheMoyennesAnneeEtPeriode;
-  AArticle.AfficherAppreciations = ANet.AfficherAppreciations;
-  AArticle.AfficherAppreciationParSousService = ANet.AfficherAppreciationParSousService;
-  AArticle.AfficherAbsence = ANet.AfficherAbsence;
-  AArticle.AfficherHCoursManquees = ANet.AfficherHCoursManquees;
-  AArticle.AfficherAbsenceInjustifiees = ANet.AfficherAbsenceInjustifiees;
-  AArticle.AfficherRetard = ANet.AfficherRetard;
-  AArticle.AfficherPunition = ANet.AfficherPunition;
-  AArticle.AfficherSanction = ANet.AfficherSanction;
-  AArticle.AfficherAppreciationPiedDeReleve = ANet.AfficherAppreciationPiedDeReleve;
-  AArticle.AppliquerOrdreMatiereBulletin = ANet.AppliquerOrdreMatiereBulletin;
-  AArticle.AfficherSignature = ANet.AfficherSignature;
-  AArticle.AfficherNomSignataire = ANet.AfficherNomSignataire;
-  AArticle.OrientationPortrait = ANet.OrientationPortrait;
-  AArticle.NomSignataire = ANet.NomSignataire;
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.AfficherDestinataire = NetTableTrv_MaquetteReleveDestinataire(this, AErreur, ANet.AfficherDestinataire);
   NetTableTrv_MaquetteReleveEsthetique(ANet.EsthetiqueReleve, AArticle.EsthetiqueReleve);
   AArticle.OrigineCreation = NetTableTrv_MaquetteReleve::OrigineDeLibelle(AArticle.Libelle);
 }
@@ -249,58 +154,17 @@ void TNetMaquetteReleveVLMAvantTarvik::ConvertirDepuisNet(const TypeNetMaquetteR
     TypeMaquetteReleve& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle =
       LireNonAligne<TypeChaineCourte16>(octets + offsetof(TypeNetMaquetteReleveVLMAvantTarvik, Libelle)).EnChaine();
   AArticle.TitreReleve =
       LireNonAligne<TypeChaineCourte40>(octets + offsetof(TypeNetMaquetteReleveVLMAvantTarvik, TitreReleve)).EnChaine();
-  AArticle.AfficherEnteteEtablissement = ANet.AfficherEnteteEtablissement;
   AArticle.NomEntete =
       LireNonAligne<TypeChaineCourte30>(octets + offsetof(TypeNetMaquetteReleveVLMAvantTarvik, NomEntete)).EnChaine();
-  AArticle.AfficherNaissance = ANet.AfficherNaissance;
-  AArticle.AfficherRegime = ANet.AfficherRegime;
-  AArticle.AfficherEtabPrecedent = ANet.AfficherEtabPrecedent;
-  AArticle.AfficherPhotoEleve = ANet.AfficherPhotoEleve;
-  AArticle.AfficherNoNational = ANet.AfficherNoNational;
-  AArticle.AfficherRedoublant = ANet.AfficherRedoublant;
-  AArticle.AfficherEffectif = ANet.AfficherEffectif;
-  AArticle.AfficherMEF = ANet.AfficherMEF;
-  AArticle.AfficherDate = ANet.AfficherDate;
-  AArticle.AfficherProfPrincipal = ANet.AfficherProfPrincipal;
-  AArticle.AfficherConseilDeClasse = ANet.AfficherConseilDeClasse;
-  AArticle.AfficherCadreAdresse = ANet.AfficherCadreAdresse;
-  AArticle.AfficherDestinataire =
-      NetTableTrv_MaquetteReleveDestinataire(this, AErreur, ANet.AfficherDestinataire);
-  AArticle.DestinataireFormatEnveloppe = ANet.DestinataireFormatEnveloppe;
-  AArticle.DestinataireNomPlusPrenom = ANet.DestinataireNomPlusPrenom;
-  AArticle.Afficher2ndPrenom = ANet.Afficher2ndPrenom;
-  AArticle.AfficherMention = ANet.AfficherMention;
+  AArticle.AfficherDestinataire = NetTableTrv_MaquetteReleveDestinataire(this, AErreur, ANet.AfficherDestinataire);
   AArticle.TexteMention =
       LireNonAligne<TypeChaineCourte40>(octets + offsetof(TypeNetMaquetteReleveVLMAvantTarvik, TexteMention))
           .EnChaine();
-  AArticle.AjoutMentionNoDePage = ANet.AjoutMentionNoDePage;
-  AArticle.AfficherCommentaire = ANet.AfficherCommentaire;
-  AArticle.AfficherCoefficients = ANet.AfficherCoefficients;
-  AArticle.AfficherDateDevoir = ANet.AfficherDateDevoir;
-  AArticle.AfficherMoyenneGenerale = ANet.AfficherMoyenneGenerale;
-  AArticle.AfficherMoyenneClasse = ANet.AfficherMoyenneClasse;
-  AArticle.AfficherClassement = ANet.AfficherClassement;
-  AArticle.AfficherMoyenneDevoirs = ANet.AfficherMoyenneDevoirs;
-  AArticle.AfficheMoyennesInfEtSup = ANet.AfficheMoyennesInfEtSup;
-  AArticle.AfficheMoyennesAnneeEtPeriode = ANet.AfficheMoyennesAnneeEtPeriode;
-  AArticle.AfficherAppreciations = ANet.AfficherAppreciations;
-  AArticle.AfficherAppreciationParSousService = ANet.AfficherAppreciationParSousService;
-  AArticle.AfficherAbsence = ANet.AfficherAbsence;
-  AArticle.AfficherHCoursManquees = ANet.AfficherHCoursManquees;
-  AArticle.AfficherAbsenceInjustifiees = ANet.AfficherAbsenceInjustifiees;
-  AArticle.AfficherRetard = ANet.AfficherRetard;
-  AArticle.AfficherPunition = ANet.AfficherPunition;
-  AArticle.AfficherSanction = ANet.AfficherSanction;
-  AArticle.AfficherAppreciationPiedDeReleve = ANet.AfficherAppreciationPiedDeReleve;
-  AArticle.AppliquerOrdreMatiereBulletin = ANet.AppliquerOrdreMatiereBulletin;
-  AArticle.AfficherSignature = ANet.AfficherSignature;
-  AArticle.AfficherNomSignataire = ANet.AfficherNomSignataire;
-  AArticle.OrientationPortrait = ANet.OrientationPortrait;
   AArticle.NomSignataire =
       LireNonAligne<TypeChaineCourte40>(octets + offsetof(TypeNetMaquetteReleveVLMAvantTarvik, NomSignataire))
           .EnChaine();
@@ -312,52 +176,16 @@ void TNetMaquetteReleveAvant12_0_0::ConvertirDepuisNet(const TypeNetMaquetteRele
     TypeMaquetteReleve& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle =
       LireNonAligne<TypeChaineCourte16>(octets + offsetof(TypeNetMaquetteReleveAvant12_0_0, Libelle)).EnChaine();
   AArticle.TitreReleve =
       LireNonAligne<TypeChaineCourte40>(octets + offsetof(TypeNetMaquetteReleveAvant12_0_0, TitreReleve)).EnChaine();
-  AArticle.AfficherEnteteEtablissement = ANet.AfficherEnteteEtablissement;
   AArticle.NomEntete =
       LireNonAligne<TypeChaineCourte30>(octets + offsetof(TypeNetMaquetteReleveAvant12_0_0, NomEntete)).EnChaine();
-  AArticle.AfficherNaissance = ANet.AfficherNaissance;
-  AArticle.AfficherRegime = ANet.AfficherRegime;
-  AArticle.AfficherEtabPrecedent = ANet.AfficherEtabPrecedent;
-  AArticle.AfficherPhotoEleve = ANet.AfficherPhotoEleve;
-  AArticle.AfficherNoNational = ANet.AfficherNoNational;
-  AArticle.AfficherRedoublant = ANet.AfficherRedoublant;
-  AArticle.AfficherEffectif = ANet.AfficherEffectif;
-  AArticle.AfficherMEF = ANet.AfficherMEF;
-  AArticle.AfficherDate = ANet.AfficherDate;
-  AArticle.AfficherProfPrincipal = ANet.AfficherProfPrincipal;
-  AArticle.AfficherConseilDeClasse = ANet.AfficherConseilDeClasse;
-  AArticle.AfficherDestinataire =
-      NetTableTrv_MaquetteReleveDestinataire(this, AErreur, ANet.AfficherDestinataire);
-  AArticle.DestinataireFormatEnveloppe = ANet.DestinataireFormatEnveloppe;
-  AArticle.DestinataireNomPlusPrenom = ANet.DestinataireNomPlusPrenom;
-  AArticle.Afficher2ndPrenom = ANet.Afficher2ndPrenom;
-  AArticle.AfficherMention = ANet.AfficherMention;
+  AArticle.AfficherDestinataire = NetTableTrv_MaquetteReleveDestinataire(this, AErreur, ANet.AfficherDestinataire);
   AArticle.TexteMention =
       LireNonAligne<TypeChaineCourte40>(octets + offsetof(TypeNetMaquetteReleveAvant12_0_0, TexteMention)).EnChaine();
-  AArticle.AjoutMentionNoDePage = ANet.AjoutMentionNoDePage;
-  AArticle.AfficherCommentaire = ANet.AfficherCommentaire;
-  AArticle.AfficherCoefficients = ANet.AfficherCoefficients;
-  AArticle.AfficherDateDevoir = ANet.AfficherDateDevoir;
-  AArticle.AfficherMoyenneDevoirs = ANet.AfficherMoyenneDevoirs;
-  AArticle.AfficheMoyennesInfEtSup = ANet.AfficheMoyennesInfEtSup;
-  AArticle.AfficheMoyennesAnneeEtPeriode = ANet.AfficheMoyennesAnneeEtPeriode;
-  AArticle.AfficherAppreciations = ANet.AfficherAppreciations;
-  AArticle.AfficherAppreciationParSousService = ANet.AfficherAppreciationParSousService;
-  AArticle.AfficherAbsence = ANet.AfficherAbsence;
-  AArticle.AfficherHCoursManquees = ANet.AfficherHCoursManquees;
-  AArticle.AfficherAbsenceInjustifiees = ANet.AfficherAbsenceInjustifiees;
-  AArticle.AfficherRetard = ANet.AfficherRetard;
-  AArticle.AfficherPunition = ANet.AfficherPunition;
-  AArticle.AfficherSanction = ANet.AfficherSanction;
-  AArticle.AfficherAppreciationPiedDeReleve = ANet.AfficherAppreciationPiedDeReleve;
-  AArticle.AppliquerOrdreMatiereBulletin = ANet.AppliquerOrdreMatiereBulletin;
-  AArticle.AfficherSignature = ANet.AfficherSignature;
-  AArticle.OrientationPortrait = ANet.OrientationPortrait;
   NetTableTrv_MaquetteReleveEsthetique(ANet.EsthetiqueReleve, AArticle.EsthetiqueReleve);
   AArticle.OrigineCreation = NetTableTrv_MaquetteReleve::OrigineDeLibelle(AArticle.Libelle);
 }
@@ -366,25 +194,7 @@ void TNetMaquetteReleveVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetMaquetteR
                                                           uint8_t) {
   AErreur.reset();
   if (auto* table = dynamic_cast<TXiMaquetteReleve*>(GetXi())) table->InitialiserArticle(AArticle);
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
-  AArticle.AfficherEnteteEtablissement = ANet.AfficherEnteteEtablissement;
-  AArticle.AfficherPhotoEleve = ANet.AfficherPhotoEleve;
-  AArticle.AfficherNoNational = ANet.AfficherNoNational;
-  AArticle.AfficherRedoublant = ANet.AfficherRedoublant;
-  AArticle.AfficherRegime = ANet.AfficherRegime;
-  AArticle.AfficherEtabPrecedent = ANet.AfficherEtabPrecedent;
-  AArticle.AfficherProfPrincipal = ANet.AfficherProfPrincipal;
-  AArticle.AfficherCommentaire = ANet.AfficherCommentaire;
-  AArticle.AfficherCoefficients = ANet.AfficherCoefficients;
-  AArticle.AfficherMoyenneDevoirs = ANet.AfficherMoyenneDevoirs;
-  AArticle.AfficheMoyennesAnneeEtPeriode = ANet.AfficheMoyennesAnneeEtPeriode;
-  AArticle.AfficheMoyennesInfEtSup = ANet.AfficheMoyennesInfEtSup;
-  AArticle.AfficherAppreciations = ANet.AfficherAppreciations;
-  AArticle.AfficherAppreciationParSousService = ANet.AfficherAppreciationParSousService;
-  AArticle.AfficherAppreciationPiedDeReleve = ANet.AfficherAppreciationPiedDeReleve;
-  AArticle.AppliquerOrdreMatiereBulletin = ANet.AppliquerOrdreMatiereBulletin;
-  AArticle.OrientationPortrait = ANet.OrientationPortrait;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.AfficherAbsence = ANet.AfficherAbsences;
   AArticle.AfficherRetard = ANet.AfficherRetards;
   // The old date flag was that of the marks; the report's own date keeps

@@ -15,6 +15,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -22,32 +23,22 @@
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // The look of one block at the foot of a report: frame, background colour
 // (0x00BBGGRR), 5 bytes.
-struct TypeNetEsthetiqueReleve {
-  Boolean AvecCadre;
-  int32_t CouleurFond;
-};
+#define MK_CHAMPS_TypeNetEsthetiqueReleve(CHAMP)     \
+  CHAMP(Boolean, AvecCadre, &TypeInfo_Boolean, Main) \
+  CHAMP(int32_t, CouleurFond, &TypeInfo_Integer, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEsthetiqueReleve, 5);
 // The grades product below 20 aligned the colour: 8 bytes.
-struct TypeNetEsthetiqueReleveAvant12_0_0 {
-  Boolean AvecCadre;
-  uint8_t Bidon1;
-  uint8_t Bidon2;
-  uint8_t Bidon3;
-  int32_t CouleurFond;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetEsthetiqueReleveAvant12_0_0(CHAMP) \
+  CHAMP(Boolean, AvecCadre, &TypeInfo_Boolean, Main)        \
+  CHAMP(uint8_t, Bidon1, &TypeInfo_Byte, Main)              \
+  CHAMP(uint8_t, Bidon2, &TypeInfo_Byte, Main)              \
+  CHAMP(uint8_t, Bidon3, &TypeInfo_Byte, Main)              \
+  CHAMP(int32_t, CouleurFond, &TypeInfo_Integer, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEsthetiqueReleveAvant12_0_0, 8);
 static_assert(sizeof(TypeNetEsthetiqueReleve) == 5 && sizeof(TypeNetEsthetiqueReleveAvant12_0_0) == 8 &&
               offsetof(TypeNetEsthetiqueReleveAvant12_0_0, CouleurFond) == 4);
-MK_TYPEINFO_RECORD(TypeNetEsthetiqueReleve, MK_CHAMP(TypeNetEsthetiqueReleve, AvecCadre, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEsthetiqueReleve, CouleurFond, &TypeInfo_Integer));
-MK_TYPEINFO_RECORD(TypeNetEsthetiqueReleveAvant12_0_0,
-                   MK_CHAMP(TypeNetEsthetiqueReleveAvant12_0_0, AvecCadre, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEsthetiqueReleveAvant12_0_0, Bidon1, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetEsthetiqueReleveAvant12_0_0, Bidon2, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetEsthetiqueReleveAvant12_0_0, Bidon3, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetEsthetiqueReleveAvant12_0_0, CouleurFond, &TypeInfo_Integer));
 // Indexed by TypeBlocsPiedDeReleve: 10 and 16 bytes.
 using TypeNetParamEsthetiqueReleve = std::array<TypeNetEsthetiqueReleve, 2>;
 using TypeNetParamEsthetiqueReleveAvant12_0_0 = std::array<TypeNetEsthetiqueReleveAvant12_0_0, 2>;
@@ -62,494 +53,249 @@ MK_TYPEINFO_TABLEAU_STATIQUE(TypeNetParamEsthetiqueReleveAvant12_0_0, &TypeInfo_
 static_assert(sizeof(TypeChaineCourteNAnsi<16>) == 17);
 
 // 93 bytes as stored (each text counts 4).
-struct TypeNetMaquetteReleve {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Libelle;
-  Chaine TitreReleve;
-  Boolean AfficherEnteteEtablissement;
-  Chaine NomEntete;
-  Boolean AfficherNaissance;
-  Boolean AfficherRegime;
-  Boolean AfficherEtabPrecedent;
-  Boolean AfficherPhotoEleve;
-  Boolean AfficherNoNational;
-  Boolean AfficherRedoublant;
-  Boolean AfficherEffectif;
-  Boolean AfficherMEF;
-  Boolean AfficherDate;
-  Boolean AfficherProfPrincipal;
-  Boolean AfficherConseilDeClasse;
-  Boolean AfficherCadreAdresse;
-  uint8_t AfficherDestinataire;
-  Boolean DestinataireFormatEnveloppe;
-  Boolean DestinataireNomPlusPrenom;
-  Boolean Afficher2ndPrenom;
-  Boolean AfficherMention;
-  Chaine TexteMention;
-  Boolean AjoutMentionNoDePage;
-  Boolean AfficherCommentaire;
-  Boolean AfficherCoefficients;
-  Boolean AfficherDateDevoir;
-  Boolean AfficherMoyenneGenerale;
-  Boolean AfficherMoyenneClasse;
-  Boolean AfficherClassement;
-  Boolean AfficherMoyenneDevoirs;
-  Boolean AfficheMoyennesInfEtSup;
-  Boolean AfficheMoyennesAnneeEtPeriode;
-  Boolean AfficherAppreciations;
-  Boolean AfficherAppreciationParSousService;
-  Boolean AfficherAbsence;
-  Boolean AfficherHCoursManquees;
-  Boolean AfficherAbsenceInjustifiees;
-  Boolean AfficherRetard;
-  Boolean AfficherPunition;
-  Boolean AfficherSanction;
-  Boolean AfficherAppreciationPiedDeReleve;
-  Boolean AppliquerOrdreMatiereBulletin;
-  Boolean AfficherSignature;
-  Boolean AfficherNomSignataire;
-  Boolean OrientationPortrait;
-  Chaine NomSignataire;
-  TypeNetParamEsthetiqueReleve EsthetiqueReleve;
-  Boolean AfficherNombreAbsence;
-  Boolean AfficherNombreAbsenceInternat;
-  Boolean AfficherNombreAbsenceDemiPension;
-  Boolean AfficherCachetEtablissement;
-  Boolean AfficherNomCoSignataire;
-  Chaine NomCoSignataire;
-  Boolean AfficherCoSignature;
-  Boolean AfficherCompetences;
-  Boolean AfficherItemsValides;
-  Boolean AfficherEvaluations;
-  uint32_t IdentEntete;
-};
-MK_TYPEINFO_RECORD(TypeNetMaquetteReleve,
-                   MK_CHAMP(TypeNetMaquetteReleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMaquetteReleve, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetMaquetteReleve, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMaquetteReleve, TitreReleve, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherEnteteEtablissement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, NomEntete, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherNaissance, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherRegime, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherEtabPrecedent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherPhotoEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherNoNational, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherRedoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherEffectif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherMEF, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherDate, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherProfPrincipal, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherConseilDeClasse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherCadreAdresse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherDestinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetMaquetteReleve, DestinataireFormatEnveloppe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, DestinataireNomPlusPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, Afficher2ndPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherMention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, TexteMention, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMaquetteReleve, AjoutMentionNoDePage, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherCommentaire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherCoefficients, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherDateDevoir, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherMoyenneGenerale, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherMoyenneClasse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherClassement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherMoyenneDevoirs, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficheMoyennesInfEtSup, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficheMoyennesAnneeEtPeriode, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherAppreciations, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherAppreciationParSousService, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherAbsence, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherHCoursManquees, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherAbsenceInjustifiees, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherRetard, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherPunition, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherSanction, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherAppreciationPiedDeReleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AppliquerOrdreMatiereBulletin, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherNomSignataire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, OrientationPortrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, NomSignataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMaquetteReleve, EsthetiqueReleve, &TypeInfo_TypeNetParamEsthetiqueReleve),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherNombreAbsence, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherNombreAbsenceInternat, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherNombreAbsenceDemiPension, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherCachetEtablissement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherNomCoSignataire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, NomCoSignataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherCoSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherCompetences, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherItemsValides, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, AfficherEvaluations, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleve, IdentEntete, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMaquetteReleve) == 93);
+#define MK_CHAMPS_TypeNetMaquetteReleve(CHAMP)                                                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                                \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)                                               \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Ecriture)                                                  \
+  CHAMP(Chaine, TitreReleve, &TypeInfo_String, Ecriture)                                              \
+  CHAMP(Boolean, AfficherEnteteEtablissement, &TypeInfo_Boolean, Ecriture)                            \
+  CHAMP(Chaine, NomEntete, &TypeInfo_String, Ecriture)                                                \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Ecriture)                                      \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Ecriture)                                         \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Ecriture)                                  \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Ecriture)                                     \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Ecriture)                                     \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Ecriture)                                     \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Ecriture)                                       \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Ecriture)                                            \
+  CHAMP(Boolean, AfficherDate, &TypeInfo_Boolean, Ecriture)                                           \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Ecriture)                                  \
+  CHAMP(Boolean, AfficherConseilDeClasse, &TypeInfo_Boolean, Ecriture)                                \
+  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Ecriture)                                   \
+  CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                                          \
+  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Ecriture)                            \
+  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Ecriture)                              \
+  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Ecriture)                                      \
+  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Ecriture)                                        \
+  CHAMP(Chaine, TexteMention, &TypeInfo_String, Ecriture)                                             \
+  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Ecriture)                                   \
+  CHAMP(Boolean, AfficherCommentaire, &TypeInfo_Boolean, Ecriture)                                    \
+  CHAMP(Boolean, AfficherCoefficients, &TypeInfo_Boolean, Ecriture)                                   \
+  CHAMP(Boolean, AfficherDateDevoir, &TypeInfo_Boolean, Ecriture)                                     \
+  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Ecriture)                                \
+  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Ecriture)                                  \
+  CHAMP(Boolean, AfficherClassement, &TypeInfo_Boolean, Ecriture)                                     \
+  CHAMP(Boolean, AfficherMoyenneDevoirs, &TypeInfo_Boolean, Ecriture)                                 \
+  CHAMP(Boolean, AfficheMoyennesInfEtSup, &TypeInfo_Boolean, Ecriture)                                \
+  CHAMP(Boolean, AfficheMoyennesAnneeEtPeriode, &TypeInfo_Boolean, Ecriture)                          \
+  CHAMP(Boolean, AfficherAppreciations, &TypeInfo_Boolean, Ecriture)                                  \
+  CHAMP(Boolean, AfficherAppreciationParSousService, &TypeInfo_Boolean, Ecriture)                     \
+  CHAMP(Boolean, AfficherAbsence, &TypeInfo_Boolean, Ecriture)                                        \
+  CHAMP(Boolean, AfficherHCoursManquees, &TypeInfo_Boolean, Ecriture)                                 \
+  CHAMP(Boolean, AfficherAbsenceInjustifiees, &TypeInfo_Boolean, Ecriture)                            \
+  CHAMP(Boolean, AfficherRetard, &TypeInfo_Boolean, Ecriture)                                         \
+  CHAMP(Boolean, AfficherPunition, &TypeInfo_Boolean, Ecriture)                                       \
+  CHAMP(Boolean, AfficherSanction, &TypeInfo_Boolean, Ecriture)                                       \
+  CHAMP(Boolean, AfficherAppreciationPiedDeReleve, &TypeInfo_Boolean, Ecriture)                       \
+  CHAMP(Boolean, AppliquerOrdreMatiereBulletin, &TypeInfo_Boolean, Ecriture)                          \
+  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Ecriture)                                      \
+  CHAMP(Boolean, AfficherNomSignataire, &TypeInfo_Boolean, Ecriture)                                  \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Ecriture)                                    \
+  CHAMP(Chaine, NomSignataire, &TypeInfo_String, Ecriture)                                            \
+  CHAMP(TypeNetParamEsthetiqueReleve, EsthetiqueReleve, &TypeInfo_TypeNetParamEsthetiqueReleve, Main) \
+  CHAMP(Boolean, AfficherNombreAbsence, &TypeInfo_Boolean, Ecriture)                                  \
+  CHAMP(Boolean, AfficherNombreAbsenceInternat, &TypeInfo_Boolean, Ecriture)                          \
+  CHAMP(Boolean, AfficherNombreAbsenceDemiPension, &TypeInfo_Boolean, Ecriture)                       \
+  CHAMP(Boolean, AfficherCachetEtablissement, &TypeInfo_Boolean, Ecriture)                            \
+  CHAMP(Boolean, AfficherNomCoSignataire, &TypeInfo_Boolean, Ecriture)                                \
+  CHAMP(Chaine, NomCoSignataire, &TypeInfo_String, Ecriture)                                          \
+  CHAMP(Boolean, AfficherCoSignature, &TypeInfo_Boolean, Ecriture)                                    \
+  CHAMP(Boolean, AfficherCompetences, &TypeInfo_Boolean, Ecriture)                                    \
+  CHAMP(Boolean, AfficherItemsValides, &TypeInfo_Boolean, Ecriture)                                   \
+  CHAMP(Boolean, AfficherEvaluations, &TypeInfo_Boolean, Ecriture)                                    \
+  CHAMP(uint32_t, IdentEntete, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetMaquetteReleve, 93);
 
 // 76 bytes as stored (each text counts 4).
-struct TypeNetMaquetteReleveVlmAvant21_0_0 {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  Chaine Libelle;
-  Chaine TitreReleve;
-  Boolean AfficherEnteteEtablissement;
-  Chaine NomEntete;
-  Boolean AfficherNaissance;
-  Boolean AfficherRegime;
-  Boolean AfficherEtabPrecedent;
-  Boolean AfficherPhotoEleve;
-  Boolean AfficherNoNational;
-  Boolean AfficherRedoublant;
-  Boolean AfficherEffectif;
-  Boolean AfficherMEF;
-  Boolean AfficherDate;
-  Boolean AfficherProfPrincipal;
-  Boolean AfficherConseilDeClasse;
-  Boolean AfficherCadreAdresse;
-  uint8_t AfficherDestinataire;
-  Boolean DestinataireFormatEnveloppe;
-  Boolean DestinataireNomPlusPrenom;
-  Boolean Afficher2ndPrenom;
-  Boolean AfficherMention;
-  Chaine TexteMention;
-  Boolean AjoutMentionNoDePage;
-  Boolean AfficherCommentaire;
-  Boolean AfficherCoefficients;
-  Boolean AfficherDateDevoir;
-  Boolean AfficherMoyenneGenerale;
-  Boolean AfficherMoyenneClasse;
-  Boolean AfficherClassement;
-  Boolean AfficherMoyenneDevoirs;
-  Boolean AfficheMoyennesInfEtSup;
-  Boolean AfficheMoyennesAnneeEtPeriode;
-  Boolean AfficherAppreciations;
-  Boolean AfficherAppreciationParSousService;
-  Boolean AfficherAbsence;
-  Boolean AfficherHCoursManquees;
-  Boolean AfficherAbsenceInjustifiees;
-  Boolean AfficherRetard;
-  Boolean AfficherPunition;
-  Boolean AfficherSanction;
-  Boolean AfficherAppreciationPiedDeReleve;
-  Boolean AppliquerOrdreMatiereBulletin;
-  Boolean AfficherSignature;
-  Boolean AfficherNomSignataire;
-  Boolean OrientationPortrait;
-  Chaine NomSignataire;
-  TypeNetParamEsthetiqueReleve EsthetiqueReleve;
-};
-MK_TYPEINFO_RECORD(TypeNetMaquetteReleveVlmAvant21_0_0,
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, TitreReleve, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherEnteteEtablissement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, NomEntete, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherNaissance, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherRegime, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherEtabPrecedent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherPhotoEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherNoNational, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherRedoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherEffectif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherMEF, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherDate, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherProfPrincipal, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherConseilDeClasse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherCadreAdresse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherDestinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, DestinataireFormatEnveloppe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, DestinataireNomPlusPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, Afficher2ndPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherMention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, TexteMention, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AjoutMentionNoDePage, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherCommentaire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherCoefficients, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherDateDevoir, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherMoyenneGenerale, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherMoyenneClasse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherClassement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherMoyenneDevoirs, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficheMoyennesInfEtSup, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficheMoyennesAnneeEtPeriode, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherAppreciations, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherAppreciationParSousService, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherAbsence, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherHCoursManquees, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherAbsenceInjustifiees, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherRetard, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherPunition, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherSanction, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherAppreciationPiedDeReleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AppliquerOrdreMatiereBulletin, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, AfficherNomSignataire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, OrientationPortrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, NomSignataire, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMaquetteReleveVlmAvant21_0_0, EsthetiqueReleve,
-                            &TypeInfo_TypeNetParamEsthetiqueReleve));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMaquetteReleveVlmAvant21_0_0) == 76);
+#define MK_CHAMPS_TypeNetMaquetteReleveVlmAvant21_0_0(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                            \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)                        \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                              \
+  CHAMP(Chaine, TitreReleve, &TypeInfo_String, Copie)                          \
+  CHAMP(Boolean, AfficherEnteteEtablissement, &TypeInfo_Boolean, Copie)        \
+  CHAMP(Chaine, NomEntete, &TypeInfo_String, Copie)                            \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Copie)                  \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Copie)                     \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Copie)              \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Copie)                   \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Copie)                        \
+  CHAMP(Boolean, AfficherDate, &TypeInfo_Boolean, Copie)                       \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Copie)              \
+  CHAMP(Boolean, AfficherConseilDeClasse, &TypeInfo_Boolean, Copie)            \
+  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Copie)               \
+  CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                   \
+  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Copie)        \
+  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Copie)          \
+  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Copie)                  \
+  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Copie)                    \
+  CHAMP(Chaine, TexteMention, &TypeInfo_String, Copie)                         \
+  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Copie)               \
+  CHAMP(Boolean, AfficherCommentaire, &TypeInfo_Boolean, Copie)                \
+  CHAMP(Boolean, AfficherCoefficients, &TypeInfo_Boolean, Copie)               \
+  CHAMP(Boolean, AfficherDateDevoir, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Copie)            \
+  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Copie)              \
+  CHAMP(Boolean, AfficherClassement, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(Boolean, AfficherMoyenneDevoirs, &TypeInfo_Boolean, Copie)             \
+  CHAMP(Boolean, AfficheMoyennesInfEtSup, &TypeInfo_Boolean, Copie)            \
+  CHAMP(Boolean, AfficheMoyennesAnneeEtPeriode, &TypeInfo_Boolean, Copie)      \
+  CHAMP(Boolean, AfficherAppreciations, &TypeInfo_Boolean, Copie)              \
+  CHAMP(Boolean, AfficherAppreciationParSousService, &TypeInfo_Boolean, Copie) \
+  CHAMP(Boolean, AfficherAbsence, &TypeInfo_Boolean, Copie)                    \
+  CHAMP(Boolean, AfficherHCoursManquees, &TypeInfo_Boolean, Copie)             \
+  CHAMP(Boolean, AfficherAbsenceInjustifiees, &TypeInfo_Boolean, Copie)        \
+  CHAMP(Boolean, AfficherRetard, &TypeInfo_Boolean, Copie)                     \
+  CHAMP(Boolean, AfficherPunition, &TypeInfo_Boolean, Copie)                   \
+  CHAMP(Boolean, AfficherSanction, &TypeInfo_Boolean, Copie)                   \
+  CHAMP(Boolean, AfficherAppreciationPiedDeReleve, &TypeInfo_Boolean, Copie)   \
+  CHAMP(Boolean, AppliquerOrdreMatiereBulletin, &TypeInfo_Boolean, Copie)      \
+  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Copie)                  \
+  CHAMP(Boolean, AfficherNomSignataire, &TypeInfo_Boolean, Copie)              \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Copie)                \
+  CHAMP(Chaine, NomSignataire, &TypeInfo_String, Copie)                        \
+  CHAMP(TypeNetParamEsthetiqueReleve, EsthetiqueReleve, &TypeInfo_TypeNetParamEsthetiqueReleve, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetMaquetteReleveVlmAvant21_0_0, 76);
 
 // 397 bytes as stored.
-#pragma pack(push, 1)
-struct TypeNetMaquetteReleveVLMAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte16 Libelle;
-  TypeChaineCourte40 TitreReleve;
-  Boolean AfficherEnteteEtablissement;
-  TypeChaineCourte30 NomEntete;
-  Boolean AfficherNaissance;
-  Boolean AfficherRegime;
-  Boolean AfficherEtabPrecedent;
-  Boolean AfficherPhotoEleve;
-  Boolean AfficherNoNational;
-  Boolean AfficherRedoublant;
-  Boolean AfficherEffectif;
-  Boolean AfficherMEF;
-  Boolean AfficherDate;
-  Boolean AfficherProfPrincipal;
-  Boolean AfficherConseilDeClasse;
-  Boolean AfficherCadreAdresse;
-  uint8_t AfficherDestinataire;
-  Boolean DestinataireFormatEnveloppe;
-  Boolean DestinataireNomPlusPrenom;
-  Boolean Afficher2ndPrenom;
-  Boolean AfficherMention;
-  TypeChaineCourte40 TexteMention;
-  Boolean AjoutMentionNoDePage;
-  Boolean AfficherCommentaire;
-  Boolean AfficherCoefficients;
-  Boolean AfficherDateDevoir;
-  Boolean AfficherMoyenneGenerale;
-  Boolean AfficherMoyenneClasse;
-  Boolean AfficherClassement;
-  Boolean AfficherMoyenneDevoirs;
-  Boolean AfficheMoyennesInfEtSup;
-  Boolean AfficheMoyennesAnneeEtPeriode;
-  Boolean AfficherAppreciations;
-  Boolean AfficherAppreciationParSousService;
-  Boolean AfficherAbsence;
-  Boolean AfficherHCoursManquees;
-  Boolean AfficherAbsenceInjustifiees;
-  Boolean AfficherRetard;
-  Boolean AfficherPunition;
-  Boolean AfficherSanction;
-  Boolean AfficherAppreciationPiedDeReleve;
-  Boolean AppliquerOrdreMatiereBulletin;
-  Boolean AfficherSignature;
-  Boolean AfficherNomSignataire;
-  Boolean OrientationPortrait;
-  TypeChaineCourte40 NomSignataire;
-  TypeNetParamEsthetiqueReleve EsthetiqueReleve;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetMaquetteReleveVLMAvantTarvik) == 397);
-MK_TYPEINFO_RECORD(TypeNetMaquetteReleveVLMAvantTarvik,
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, TitreReleve, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherEnteteEtablissement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, NomEntete, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherNaissance, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherRegime, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherEtabPrecedent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherPhotoEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherNoNational, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherRedoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherEffectif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherMEF, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherDate, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherProfPrincipal, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherConseilDeClasse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherCadreAdresse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherDestinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, DestinataireFormatEnveloppe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, DestinataireNomPlusPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, Afficher2ndPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherMention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, TexteMention, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AjoutMentionNoDePage, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherCommentaire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherCoefficients, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherDateDevoir, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherMoyenneGenerale, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherMoyenneClasse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherClassement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherMoyenneDevoirs, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficheMoyennesInfEtSup, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficheMoyennesAnneeEtPeriode, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherAppreciations, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherAppreciationParSousService, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherAbsence, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherHCoursManquees, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherAbsenceInjustifiees, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherRetard, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherPunition, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherSanction, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherAppreciationPiedDeReleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AppliquerOrdreMatiereBulletin, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, AfficherNomSignataire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, OrientationPortrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, NomSignataire, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvantTarvik, EsthetiqueReleve,
-                            &TypeInfo_TypeNetParamEsthetiqueReleve));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMaquetteReleveVLMAvantTarvik) == 397);
+#define MK_CHAMPS_TypeNetMaquetteReleveVLMAvantTarvik(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                            \
+  CHAMP(TypeChaineCourte16, Libelle, &TypeInfo_TypeChaineCourte16, Main)       \
+  CHAMP(TypeChaineCourte40, TitreReleve, &TypeInfo_TypeChaineCourte40, Main)   \
+  CHAMP(Boolean, AfficherEnteteEtablissement, &TypeInfo_Boolean, Copie)        \
+  CHAMP(TypeChaineCourte30, NomEntete, &TypeInfo_TypeChaineCourte30, Main)     \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Copie)                  \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Copie)                     \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Copie)              \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Copie)                   \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Copie)                        \
+  CHAMP(Boolean, AfficherDate, &TypeInfo_Boolean, Copie)                       \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Copie)              \
+  CHAMP(Boolean, AfficherConseilDeClasse, &TypeInfo_Boolean, Copie)            \
+  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Copie)               \
+  CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                   \
+  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Copie)        \
+  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Copie)          \
+  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Copie)                  \
+  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Copie)                    \
+  CHAMP(TypeChaineCourte40, TexteMention, &TypeInfo_TypeChaineCourte40, Main)  \
+  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Copie)               \
+  CHAMP(Boolean, AfficherCommentaire, &TypeInfo_Boolean, Copie)                \
+  CHAMP(Boolean, AfficherCoefficients, &TypeInfo_Boolean, Copie)               \
+  CHAMP(Boolean, AfficherDateDevoir, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Copie)            \
+  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Copie)              \
+  CHAMP(Boolean, AfficherClassement, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(Boolean, AfficherMoyenneDevoirs, &TypeInfo_Boolean, Copie)             \
+  CHAMP(Boolean, AfficheMoyennesInfEtSup, &TypeInfo_Boolean, Copie)            \
+  CHAMP(Boolean, AfficheMoyennesAnneeEtPeriode, &TypeInfo_Boolean, Copie)      \
+  CHAMP(Boolean, AfficherAppreciations, &TypeInfo_Boolean, Copie)              \
+  CHAMP(Boolean, AfficherAppreciationParSousService, &TypeInfo_Boolean, Copie) \
+  CHAMP(Boolean, AfficherAbsence, &TypeInfo_Boolean, Copie)                    \
+  CHAMP(Boolean, AfficherHCoursManquees, &TypeInfo_Boolean, Copie)             \
+  CHAMP(Boolean, AfficherAbsenceInjustifiees, &TypeInfo_Boolean, Copie)        \
+  CHAMP(Boolean, AfficherRetard, &TypeInfo_Boolean, Copie)                     \
+  CHAMP(Boolean, AfficherPunition, &TypeInfo_Boolean, Copie)                   \
+  CHAMP(Boolean, AfficherSanction, &TypeInfo_Boolean, Copie)                   \
+  CHAMP(Boolean, AfficherAppreciationPiedDeReleve, &TypeInfo_Boolean, Copie)   \
+  CHAMP(Boolean, AppliquerOrdreMatiereBulletin, &TypeInfo_Boolean, Copie)      \
+  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Copie)                  \
+  CHAMP(Boolean, AfficherNomSignataire, &TypeInfo_Boolean, Copie)              \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Copie)                \
+  CHAMP(TypeChaineCourte40, NomSignataire, &TypeInfo_TypeChaineCourte40, Main) \
+  CHAMP(TypeNetParamEsthetiqueReleve, EsthetiqueReleve, &TypeInfo_TypeNetParamEsthetiqueReleve, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMaquetteReleveVLMAvantTarvik, 397);
 
 // 316 bytes as stored.
-#pragma pack(push, 1)
-struct TypeNetMaquetteReleveAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte16 Libelle;
-  TypeChaineCourte40 TitreReleve;
-  Boolean AfficherEnteteEtablissement;
-  TypeChaineCourte30 NomEntete;
-  Boolean AfficherNaissance;
-  Boolean AfficherRegime;
-  Boolean AfficherEtabPrecedent;
-  Boolean AfficherPhotoEleve;
-  Boolean AfficherNoNational;
-  Boolean AfficherRedoublant;
-  Boolean AfficherEffectif;
-  Boolean AfficherMEF;
-  Boolean AfficherDate;
-  Boolean AfficherProfPrincipal;
-  Boolean AfficherConseilDeClasse;
-  uint8_t AfficherDestinataire;
-  Boolean DestinataireFormatEnveloppe;
-  Boolean DestinataireNomPlusPrenom;
-  Boolean Afficher2ndPrenom;
-  Boolean AfficherMention;
-  TypeChaineCourte40 TexteMention;
-  Boolean AjoutMentionNoDePage;
-  Boolean AfficherCommentaire;
-  Boolean AfficherCoefficients;
-  Boolean AfficherDateDevoir;
-  Boolean AfficherMoyenneDevoirs;
-  Boolean AfficheMoyennesInfEtSup;
-  Boolean AfficheMoyennesAnneeEtPeriode;
-  Boolean AfficherAppreciations;
-  Boolean AfficherAppreciationParSousService;
-  Boolean AfficherAbsence;
-  Boolean AfficherHCoursManquees;
-  Boolean AfficherAbsenceInjustifiees;
-  Boolean AfficherRetard;
-  Boolean AfficherPunition;
-  Boolean AfficherSanction;
-  Boolean AfficherAppreciationPiedDeReleve;
-  Boolean AppliquerOrdreMatiereBulletin;
-  Boolean AfficherSignature;
-  Boolean OrientationPortrait;
-  TypeNetParamEsthetiqueReleveAvant12_0_0 EsthetiqueReleve;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetMaquetteReleveAvant12_0_0) == 316);
-MK_TYPEINFO_RECORD(TypeNetMaquetteReleveAvant12_0_0,
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, TitreReleve, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherEnteteEtablissement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, NomEntete, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherNaissance, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherRegime, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherEtabPrecedent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherPhotoEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherNoNational, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherRedoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherEffectif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherMEF, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherDate, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherProfPrincipal, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherConseilDeClasse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherDestinataire, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, DestinataireFormatEnveloppe, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, DestinataireNomPlusPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, Afficher2ndPrenom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherMention, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, TexteMention, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AjoutMentionNoDePage, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherCommentaire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherCoefficients, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherDateDevoir, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherMoyenneDevoirs, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficheMoyennesInfEtSup, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficheMoyennesAnneeEtPeriode, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherAppreciations, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherAppreciationParSousService, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherAbsence, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherHCoursManquees, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherAbsenceInjustifiees, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherRetard, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherPunition, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherSanction, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherAppreciationPiedDeReleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AppliquerOrdreMatiereBulletin, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, AfficherSignature, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, OrientationPortrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveAvant12_0_0, EsthetiqueReleve,
-                            &TypeInfo_TypeNetParamEsthetiqueReleveAvant12_0_0));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMaquetteReleveAvant12_0_0) == 316);
+#define MK_CHAMPS_TypeNetMaquetteReleveAvant12_0_0(CHAMP)                                                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                   \
+  CHAMP(TypeChaineCourte16, Libelle, &TypeInfo_TypeChaineCourte16, Main)                                              \
+  CHAMP(TypeChaineCourte40, TitreReleve, &TypeInfo_TypeChaineCourte40, Main)                                          \
+  CHAMP(Boolean, AfficherEnteteEtablissement, &TypeInfo_Boolean, Copie)                                               \
+  CHAMP(TypeChaineCourte30, NomEntete, &TypeInfo_TypeChaineCourte30, Main)                                            \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Copie)                                                         \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Copie)                                                            \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Copie)                                                     \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Copie)                                                        \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Copie)                                                        \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Copie)                                                        \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Copie)                                                          \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Copie)                                                               \
+  CHAMP(Boolean, AfficherDate, &TypeInfo_Boolean, Copie)                                                              \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Copie)                                                     \
+  CHAMP(Boolean, AfficherConseilDeClasse, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                                                          \
+  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Copie)                                               \
+  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Copie)                                                 \
+  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Copie)                                                         \
+  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Copie)                                                           \
+  CHAMP(TypeChaineCourte40, TexteMention, &TypeInfo_TypeChaineCourte40, Main)                                         \
+  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherCommentaire, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, AfficherCoefficients, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherDateDevoir, &TypeInfo_Boolean, Copie)                                                        \
+  CHAMP(Boolean, AfficherMoyenneDevoirs, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(Boolean, AfficheMoyennesInfEtSup, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(Boolean, AfficheMoyennesAnneeEtPeriode, &TypeInfo_Boolean, Copie)                                             \
+  CHAMP(Boolean, AfficherAppreciations, &TypeInfo_Boolean, Copie)                                                     \
+  CHAMP(Boolean, AfficherAppreciationParSousService, &TypeInfo_Boolean, Copie)                                        \
+  CHAMP(Boolean, AfficherAbsence, &TypeInfo_Boolean, Copie)                                                           \
+  CHAMP(Boolean, AfficherHCoursManquees, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(Boolean, AfficherAbsenceInjustifiees, &TypeInfo_Boolean, Copie)                                               \
+  CHAMP(Boolean, AfficherRetard, &TypeInfo_Boolean, Copie)                                                            \
+  CHAMP(Boolean, AfficherPunition, &TypeInfo_Boolean, Copie)                                                          \
+  CHAMP(Boolean, AfficherSanction, &TypeInfo_Boolean, Copie)                                                          \
+  CHAMP(Boolean, AfficherAppreciationPiedDeReleve, &TypeInfo_Boolean, Copie)                                          \
+  CHAMP(Boolean, AppliquerOrdreMatiereBulletin, &TypeInfo_Boolean, Copie)                                             \
+  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Copie)                                                         \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(TypeNetParamEsthetiqueReleveAvant12_0_0, EsthetiqueReleve, &TypeInfo_TypeNetParamEsthetiqueReleveAvant12_0_0, \
+        Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMaquetteReleveAvant12_0_0, 316);
 
 // 44 bytes as stored.
-#pragma pack(push, 1)
-struct TypeNetMaquetteReleveVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<16> Libelle;
-  Boolean AfficherEnteteEtablissement;
-  Boolean AfficherAdresse;
-  Boolean AfficherPrenomNom;
-  Boolean AfficherPhotoEleve;
-  Boolean AfficherNoNational;
-  Boolean AfficherRedoublant;
-  Boolean AfficherRegime;
-  Boolean AfficherEtabPrecedent;
-  Boolean AfficherAbsences;
-  Boolean AfficherRetards;
-  Boolean AfficherProfPrincipal;
-  Boolean AfficherCommentaire;
-  Boolean AfficherDate;
-  Boolean AfficherCoefficients;
-  Boolean AfficherMoyenneDevoirs;
-  Boolean AfficheMoyennesAnneeEtPeriode;
-  Boolean AfficheMoyennesInfEtSup;
-  Boolean CentrerLaMoyenne;
-  Boolean AfficherAppreciations;
-  Boolean AfficherAppreciationParSousService;
-  Boolean AfficherAppreciationPiedDeReleve;
-  Boolean AppliquerOrdreMatiereBulletin;
-  Boolean OrientationPortrait;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetMaquetteReleveVLMAvant11_0_0) == 44);
-MK_TYPEINFO_RECORD(TypeNetMaquetteReleveVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, Libelle, &TypeInfo_ChaineCourteAnsiStockee16),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherEnteteEtablissement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherAdresse, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherPrenomNom, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherPhotoEleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherNoNational, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherRedoublant, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherRegime, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherEtabPrecedent, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherAbsences, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherRetards, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherProfPrincipal, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherCommentaire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherDate, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherCoefficients, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherMoyenneDevoirs, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficheMoyennesAnneeEtPeriode, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficheMoyennesInfEtSup, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, CentrerLaMoyenne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherAppreciations, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherAppreciationParSousService, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AfficherAppreciationPiedDeReleve, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, AppliquerOrdreMatiereBulletin, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMaquetteReleveVLMAvant11_0_0, OrientationPortrait, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMaquetteReleveVLMAvant11_0_0) == 44);
+#define MK_CHAMPS_TypeNetMaquetteReleveVLMAvant11_0_0(CHAMP)                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                     \
+  CHAMP(TypeChaineCourteNAnsi<16>, Libelle, &TypeInfo_ChaineCourteAnsiStockee16, Copie) \
+  CHAMP(Boolean, AfficherEnteteEtablissement, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(Boolean, AfficherAdresse, &TypeInfo_Boolean, Main)                              \
+  CHAMP(Boolean, AfficherPrenomNom, &TypeInfo_Boolean, Main)                            \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Copie)                          \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Copie)                          \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Copie)                          \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Copie)                              \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Copie)                       \
+  CHAMP(Boolean, AfficherAbsences, &TypeInfo_Boolean, Main)                             \
+  CHAMP(Boolean, AfficherRetards, &TypeInfo_Boolean, Main)                              \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Copie)                       \
+  CHAMP(Boolean, AfficherCommentaire, &TypeInfo_Boolean, Copie)                         \
+  CHAMP(Boolean, AfficherDate, &TypeInfo_Boolean, Main)                                 \
+  CHAMP(Boolean, AfficherCoefficients, &TypeInfo_Boolean, Copie)                        \
+  CHAMP(Boolean, AfficherMoyenneDevoirs, &TypeInfo_Boolean, Copie)                      \
+  CHAMP(Boolean, AfficheMoyennesAnneeEtPeriode, &TypeInfo_Boolean, Copie)               \
+  CHAMP(Boolean, AfficheMoyennesInfEtSup, &TypeInfo_Boolean, Copie)                     \
+  CHAMP(Boolean, CentrerLaMoyenne, &TypeInfo_Boolean, Main)                             \
+  CHAMP(Boolean, AfficherAppreciations, &TypeInfo_Boolean, Copie)                       \
+  CHAMP(Boolean, AfficherAppreciationParSousService, &TypeInfo_Boolean, Copie)          \
+  CHAMP(Boolean, AfficherAppreciationPiedDeReleve, &TypeInfo_Boolean, Copie)            \
+  CHAMP(Boolean, AppliquerOrdreMatiereBulletin, &TypeInfo_Boolean, Copie)               \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMaquetteReleveVLMAvant11_0_0, 44);
 
 namespace NetTableTrv_MaquetteReleve {
 // The origin of an older template: OCMR_Pre_Standard for the label

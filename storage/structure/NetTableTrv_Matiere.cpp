@@ -15,6 +15,14 @@
 #include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetMatiere, TypeMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereQELAvant2000, TypeMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereQELAvant1600, TypeMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereVLMAvant1200, TypeMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereVLMAvant11_0_0, TypeMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereVLMAvant10_0_1, TypeMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMatiereTessarinVLMAvant10_0_0, TypeMatiere);
+
 MK_DEFINIR_CLASSE(TNetMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMatiereQELAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMatiereQELAvant1600, TNetXiTrv, nullptr)
@@ -85,46 +93,27 @@ Chaine NetTableTrv_MatiereCourte(const TStocke& ANet, size_t AOffset) {
 void TNetMatiere::ConvertirDepuisNet(const TypeNetMatiere& ANet, TypeMatiere& AArticle, IPtr<IResultat>& AErreur,
                                      uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.CouleurMatiere = ANet.CouleurMatiere;
-  AArticle.EffectifParGroupe = ANet.EffectifParGroupe;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroMetaMatiere =
       IdentVersNumero(NetTableTrv_MatiereMetaMatieres(this), ANet.IdentMetaMatiere, false, 0, false, AErreur, GetXi());
   AArticle.NumeroDiscipline =
       IdentVersNumero(NetTableTrv_MatiereDisciplines(this), ANet.IdentDiscipline, false, 0, false, AErreur, GetXi());
-  AArticle.EstSpecialite = ANet.EstSpecialite;
-  AArticle.EstLVE = ANet.EstLVE;
 }
 
 void TNetMatiere::ConvertirVersNet(const TypeMatiere& AArticle, TypeNetMatiere& ANet, IPtr<IResultat>& AErreur,
                                    uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Code = AArticle.Code;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.CouleurMatiere = AArticle.CouleurMatiere;
-  ANet.EffectifParGroupe = AArticle.EffectifParGroupe;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMetaMatiere = NumeroVersIdent(NetTableTrv_MatiereMetaMatieres(this), AArticle.NumeroMetaMatiere, false, 0,
                                           false, AErreur, GetXi());
   ANet.IdentDiscipline = NumeroVersIdent(NetTableTrv_MatiereDisciplines(this), AArticle.NumeroDiscipline, false, 0,
                                          false, AErreur, GetXi());
-  ANet.EstSpecialite = AArticle.EstSpecialite;
-  ANet.EstLVE = AArticle.EstLVE;
 }
 
 void TNetMatiereQELAvant2000::ConvertirDepuisNet(const TypeNetMatiereQELAvant2000& ANet, TypeMatiere& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.CouleurMatiere = ANet.CouleurMatiere;
-  AArticle.EffectifParGroupe = ANet.EffectifParGroupe;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroMetaMatiere =
       IdentVersNumero(NetTableTrv_MatiereMetaMatieres(this), ANet.IdentMetaMatiere, false, 0, false, AErreur, GetXi());
   AArticle.NumeroDiscipline =
@@ -135,9 +124,7 @@ void TNetMatiereQELAvant2000::ConvertirDepuisNet(const TypeNetMatiereQELAvant200
 void TNetMatiereQELAvant1600::ConvertirDepuisNet(const TypeNetMatiereQELAvant1600& ANet, TypeMatiere& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.CouleurMatiere = ANet.CouleurMatiere;
-  AArticle.EffectifParGroupe = ANet.EffectifParGroupe;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = NetTableTrv_MatiereCourte<TypeChaineCourte6>(ANet, offsetof(TypeNetMatiereQELAvant1600, Code));
   AArticle.Libelle = NetTableTrv_MatiereCourte<TypeChaineCourte30>(ANet, offsetof(TypeNetMatiereQELAvant1600, Libelle));
   const uint32_t discipline =
@@ -153,7 +140,7 @@ void TNetMatiereVLMAvant1200::ConvertirDepuisNet(const TypeNetMatiereVLMAvant120
                                                  IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   using T = TypeNetMatiereVLMAvant1200;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = NetTableTrv_MatiereCourte<TypeChaineCourte16>(ANet, offsetof(T, Code));
   AArticle.Libelle = NetTableTrv_MatiereCourte<TypeChaineCourte30>(ANet, offsetof(T, Libelle));
   AArticle.LibelleLong = NetTableTrv_MatiereCourte<TypeChaineCourte65>(ANet, offsetof(T, LibelleLong));
@@ -170,7 +157,7 @@ void TNetMatiereVLMAvant1200::ApresLecture(IPtr<IResultat>& AErreur) {
 void TNetMatiereVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetMatiereVLMAvant11_0_0& ANet, TypeMatiere& AArticle,
                                                    IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = NetTableTrv_MatiereAnsi(ANet.Code, 16);
   AArticle.Libelle = NetTableTrv_MatiereAnsi(ANet.Libelle, 30);
   AArticle.LibelleLong = NetTableTrv_MatiereAnsi(ANet.LibelleLong, 65);
@@ -186,7 +173,7 @@ void TNetMatiereVLMAvant11_0_0::ApresLecture(IPtr<IResultat>& AErreur) {
 void TNetMatiereVLMAvant10_0_1::ConvertirDepuisNet(const TypeNetMatiereVLMAvant10_0_1& ANet, TypeMatiere& AArticle,
                                                    IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = NetTableTrv_MatiereAnsi(ANet.Code, 16);
   AArticle.Libelle = NetTableTrv_MatiereAnsi(ANet.Libelle, 30);
   AArticle.LibelleLong.clear();
@@ -203,11 +190,10 @@ void TNetMatiereTessarinVLMAvant10_0_0::ConvertirDepuisNet(const TypeNetMatiereT
                                                            uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code = NetTableTrv_MatiereAnsi(ANet.Code, 16);
   AArticle.Libelle = NetTableTrv_MatiereAnsi(ANet.Libelle, 30);
   AArticle.LibelleLong = NetTableTrv_MatiereAnsi(ANet.LibelleLong, 65);
-  AArticle.ValeurTriMatiere = ANet.ValeurTriMatiere;
   NetTableTrv_MatiereMetaMatiereVLM(this, ANet.IdentMetaMatiere, false, AGenre, AArticle, AErreur);
 }
 

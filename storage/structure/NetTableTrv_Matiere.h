@@ -17,6 +17,7 @@
 #include "foundation/ChaineCourte.h"
 #include "foundation/DictionnaireConvertisseurs.h"
 #include "foundation/ObjetInterfacable.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -31,156 +32,83 @@ inline constexpr char16_t cConvertisseurMatierePasEncoreLue[] = u"MatierePasEnco
 }  // namespace NetTableTrv_Matiere
 
 // Current record, 34 bytes as stored (each text counts 4).
-struct TypeNetMatiere {
-  uint32_t Ident;
-  Chaine Code;
-  Chaine Libelle;
-  Chaine LibelleLong;
-  int32_t CouleurMatiere;
-  uint32_t EffectifParGroupe;
-  uint32_t IdentMetaMatiere;
-  uint32_t IdentDiscipline;
-  Boolean EstSpecialite;
-  Boolean EstLVE;
-};
-MK_TYPEINFO_RECORD(TypeNetMatiere, MK_CHAMP(TypeNetMatiere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiere, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMatiere, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMatiere, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMatiere, CouleurMatiere, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMatiere, EffectifParGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiere, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiere, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiere, EstSpecialite, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMatiere, EstLVE, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMatiere) == 34);
+#define MK_CHAMPS_TypeNetMatiere(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                  \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)               \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie)           \
+  CHAMP(int32_t, CouleurMatiere, &TypeInfo_Integer, Copie)      \
+  CHAMP(uint32_t, EffectifParGroupe, &TypeInfo_Cardinal, Copie) \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)    \
+  CHAMP(Boolean, EstSpecialite, &TypeInfo_Boolean, Copie)       \
+  CHAMP(Boolean, EstLVE, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetMatiere, 34);
 
 // The timetable product 16 to below 20: 32 bytes as stored.
-struct TypeNetMatiereQELAvant2000 {
-  uint32_t Ident;
-  Chaine Code;
-  Chaine Libelle;
-  Chaine LibelleLong;
-  int32_t CouleurMatiere;
-  uint32_t EffectifParGroupe;
-  uint32_t IdentMetaMatiere;
-  uint32_t IdentDiscipline;
-};
-MK_TYPEINFO_RECORD(TypeNetMatiereQELAvant2000, MK_CHAMP(TypeNetMatiereQELAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereQELAvant2000, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMatiereQELAvant2000, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMatiereQELAvant2000, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMatiereQELAvant2000, CouleurMatiere, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMatiereQELAvant2000, EffectifParGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereQELAvant2000, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereQELAvant2000, IdentDiscipline, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMatiereQELAvant2000) == 32);
+#define MK_CHAMPS_TypeNetMatiereQELAvant2000(CHAMP)             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                  \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)               \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie)           \
+  CHAMP(int32_t, CouleurMatiere, &TypeInfo_Integer, Copie)      \
+  CHAMP(uint32_t, EffectifParGroupe, &TypeInfo_Cardinal, Copie) \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetMatiereQELAvant2000, 32);
 
-#pragma pack(push, 1)
 // The timetable product below 16, 97 bytes.
-struct TypeNetMatiereQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte6 Code;
-  TypeChaineCourte30 Libelle;
-  int32_t CouleurMatiere;
-  uint32_t MaxHeures;  // not read
-  uint32_t IdentDiscipline;
-  uint32_t EffectifParGroupe;
-  Boolean EstPonderee;  // not read
-};
+#define MK_CHAMPS_TypeNetMatiereQELAvant1600(CHAMP)                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                      \
+  CHAMP(TypeChaineCourte6, Code, &TypeInfo_TypeChaineCourte6, Main)      \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main) \
+  CHAMP(int32_t, CouleurMatiere, &TypeInfo_Integer, Copie)               \
+  CHAMP(uint32_t, MaxHeures, &TypeInfo_Cardinal, Main) /* not read */    \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, EffectifParGroupe, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(Boolean, EstPonderee, &TypeInfo_Boolean, Main) /* not read */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMatiereQELAvant1600, 97);
 // The grades product 11, 250 bytes.
-struct TypeNetMatiereVLMAvant1200 {
-  uint32_t Ident;
-  TypeChaineCourte16 Code;
-  TypeChaineCourte30 Libelle;
-  TypeChaineCourte65 LibelleLong;
-  uint32_t IdentMetaMatiere;
-  TypeChaineCourte6 CodeSconet;
-};
+#define MK_CHAMPS_TypeNetMatiereVLMAvant1200(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                          \
+  CHAMP(TypeChaineCourte16, Code, &TypeInfo_TypeChaineCourte16, Main)        \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)     \
+  CHAMP(TypeChaineCourte65, LibelleLong, &TypeInfo_TypeChaineCourte65, Main) \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)                \
+  CHAMP(TypeChaineCourte6, CodeSconet, &TypeInfo_TypeChaineCourte6, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMatiereVLMAvant1200, 250);
 // The grades product 10.0.1 to below 11, an aligned record of 132 bytes
 // read raw; the strings are a length byte and code page 1252 characters
 // (capacities 16, 30, 65 in a 68-byte field, 6).
-struct TypeNetMatiereVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t Code[17];
-  uint8_t Libelle[31];
-  uint8_t LibelleLong[68];
-  uint32_t IdentMetaMatiere;
-  uint8_t CodeSconet[7];
-  uint8_t Bourrage;
-};
+#define MK_CHAMPS_TypeNetMatiereVLMAvant11_0_0(CHAMP)         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint8_t[17], Code, &TypeInfo_Octets17, Main)          \
+  CHAMP(uint8_t[31], Libelle, &TypeInfo_Octets31, Main)       \
+  CHAMP(uint8_t[68], LibelleLong, &TypeInfo_Octets68, Main)   \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint8_t[7], CodeSconet, &TypeInfo_Octets7, Main)      \
+  CHAMP(uint8_t, Bourrage, &TypeInfo_Byte, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMatiereVLMAvant11_0_0, 132);
 // The grades product below 10.0.1, 124 bytes read raw: the same without the
 // SCONET code.
-struct TypeNetMatiereVLMAvant10_0_1 {
-  uint32_t Ident;
-  uint8_t Code[17];
-  uint8_t Libelle[31];
-  uint8_t LibelleLong[68];
-  uint32_t IdentMetaMatiere;
-};
+#define MK_CHAMPS_TypeNetMatiereVLMAvant10_0_1(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint8_t[17], Code, &TypeInfo_Octets17, Main)        \
+  CHAMP(uint8_t[31], Libelle, &TypeInfo_Octets31, Main)     \
+  CHAMP(uint8_t[68], LibelleLong, &TypeInfo_Octets68, Main) \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMatiereVLMAvant10_0_1, 124);
 // A teacher's grade book below 11, 128 bytes read raw.
-struct TypeNetMatiereTessarinVLMAvant10_0_0 {
-  uint32_t Ident;
-  uint8_t Code[17];
-  uint8_t Libelle[31];
-  uint8_t LibelleLong[66];
-  Boolean EstExtrait;  // not read
-  uint8_t Bourrage;
-  int32_t ValeurTriMatiere;
-  uint32_t IdentMetaMatiere;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetMatiereQELAvant1600) == 97 && offsetof(TypeNetMatiereQELAvant1600, CouleurMatiere) == 80 &&
-              offsetof(TypeNetMatiereQELAvant1600, EstPonderee) == 96);
-static_assert(sizeof(TypeNetMatiereVLMAvant1200) == 250 && offsetof(TypeNetMatiereVLMAvant1200, Libelle) == 38 &&
-              offsetof(TypeNetMatiereVLMAvant1200, LibelleLong) == 100 &&
-              offsetof(TypeNetMatiereVLMAvant1200, IdentMetaMatiere) == 232 &&
-              offsetof(TypeNetMatiereVLMAvant1200, CodeSconet) == 236);
-static_assert(sizeof(TypeNetMatiereVLMAvant11_0_0) == 132 && offsetof(TypeNetMatiereVLMAvant11_0_0, Libelle) == 21 &&
-              offsetof(TypeNetMatiereVLMAvant11_0_0, LibelleLong) == 52 &&
-              offsetof(TypeNetMatiereVLMAvant11_0_0, IdentMetaMatiere) == 120 &&
-              offsetof(TypeNetMatiereVLMAvant11_0_0, CodeSconet) == 124);
-static_assert(sizeof(TypeNetMatiereVLMAvant10_0_1) == 124 &&
-              offsetof(TypeNetMatiereVLMAvant10_0_1, IdentMetaMatiere) == 120);
-static_assert(sizeof(TypeNetMatiereTessarinVLMAvant10_0_0) == 128 &&
-              offsetof(TypeNetMatiereTessarinVLMAvant10_0_0, EstExtrait) == 118 &&
-              offsetof(TypeNetMatiereTessarinVLMAvant10_0_0, ValeurTriMatiere) == 120 &&
-              offsetof(TypeNetMatiereTessarinVLMAvant10_0_0, IdentMetaMatiere) == 124);
-MK_TYPEINFO_RECORD(TypeNetMatiereQELAvant1600, MK_CHAMP(TypeNetMatiereQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereQELAvant1600, Code, &TypeInfo_TypeChaineCourte6),
-                   MK_CHAMP(TypeNetMatiereQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetMatiereQELAvant1600, CouleurMatiere, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMatiereQELAvant1600, MaxHeures, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereQELAvant1600, IdentDiscipline, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereQELAvant1600, EffectifParGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereQELAvant1600, EstPonderee, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetMatiereVLMAvant1200, MK_CHAMP(TypeNetMatiereVLMAvant1200, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereVLMAvant1200, Code, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetMatiereVLMAvant1200, Libelle, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetMatiereVLMAvant1200, LibelleLong, &TypeInfo_TypeChaineCourte65),
-                   MK_CHAMP(TypeNetMatiereVLMAvant1200, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereVLMAvant1200, CodeSconet, &TypeInfo_TypeChaineCourte6));
-MK_TYPEINFO_RECORD(TypeNetMatiereVLMAvant11_0_0, MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, Code, &TypeInfo_Octets17),
-                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, Libelle, &TypeInfo_Octets31),
-                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, LibelleLong, &TypeInfo_Octets68),
-                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, CodeSconet, &TypeInfo_Octets7),
-                   MK_CHAMP(TypeNetMatiereVLMAvant11_0_0, Bourrage, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetMatiereVLMAvant10_0_1, MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, Code, &TypeInfo_Octets17),
-                   MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, Libelle, &TypeInfo_Octets31),
-                   MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, LibelleLong, &TypeInfo_Octets68),
-                   MK_CHAMP(TypeNetMatiereVLMAvant10_0_1, IdentMetaMatiere, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetMatiereTessarinVLMAvant10_0_0,
-                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, Code, &TypeInfo_Octets17),
-                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, Libelle, &TypeInfo_Octets31),
-                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, LibelleLong, &TypeInfo_Octets66),
-                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, EstExtrait, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, Bourrage, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, ValeurTriMatiere, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMatiereTessarinVLMAvant10_0_0, IdentMetaMatiere, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetMatiereTessarinVLMAvant10_0_0(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(uint8_t[17], Code, &TypeInfo_Octets17, Main)                 \
+  CHAMP(uint8_t[31], Libelle, &TypeInfo_Octets31, Main)              \
+  CHAMP(uint8_t[66], LibelleLong, &TypeInfo_Octets66, Main)          \
+  CHAMP(Boolean, EstExtrait, &TypeInfo_Boolean, Main) /* not read */ \
+  CHAMP(uint8_t, Bourrage, &TypeInfo_Byte, Aucune)                   \
+  CHAMP(int32_t, ValeurTriMatiere, &TypeInfo_Integer, Copie)         \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMatiereTessarinVLMAvant10_0_0, 128);
 
 // Meta-subject and discipline are optional references; EstExtraite and
 // ValeurTriMatiere are not stored.

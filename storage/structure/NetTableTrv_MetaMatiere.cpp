@@ -10,6 +10,11 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/structure/TableTrv_PilierDeCompetence.h"
 
+MK_COPIES_STOCKEES(TypeNetMetaMatiere, TypeMetaMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereVlmAvant2000, TypeMetaMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereQELAvant20_0_0, TypeMetaMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereVLMAvant12_0_0, TypeMetaMatiere);
+
 MK_DEFINIR_CLASSE(TNetMetaMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMetaMatiereVlmAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMetaMatiereQELAvant20_0_0, TNetXiTrv, nullptr)
@@ -114,11 +119,8 @@ TypeOrigineCreationMetaMatiere NetTableTrv_MetaMatiereOrigine(TNetXiTrv* ANetXi,
 void TNetMetaMatiere::ConvertirDepuisNet(const TypeNetMetaMatiere& ANet, TypeMetaMatiere& AArticle,
                                          IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_MetaMatiereOrigine(this, ANet.OrigineCreation, AErreur);
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.LibelleLong = ANet.LibelleLong;
-  AArticle.CouleurMeta = ANet.CouleurMeta;
   AArticle.NumeroPilierDeCompetence = IdentVersNumero(NetTableTrv_MetaMatierePiliers(this),
                                                       ANet.IdentPilierDeCompetence, false, 0, false, AErreur, GetXi());
 }
@@ -126,11 +128,7 @@ void TNetMetaMatiere::ConvertirDepuisNet(const TypeNetMetaMatiere& ANet, TypeMet
 void TNetMetaMatiere::ConvertirVersNet(const TypeMetaMatiere& AArticle, TypeNetMetaMatiere& ANet,
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.LibelleLong = AArticle.LibelleLong;
-  ANet.CouleurMeta = AArticle.CouleurMeta;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentPilierDeCompetence = NumeroVersIdent(NetTableTrv_MetaMatierePiliers(this),
                                                  AArticle.NumeroPilierDeCompetence, false, 0, false, AErreur, GetXi());
 }
@@ -138,7 +136,7 @@ void TNetMetaMatiere::ConvertirVersNet(const TypeMetaMatiere& AArticle, TypeNetM
 void TNetMetaMatiereVlmAvant2000::ConvertirDepuisNet(const TypeNetMetaMatiereVlmAvant2000& ANet,
                                                      TypeMetaMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_MetaMatiereOrigine(this, ANet.OrigineCreation, AErreur);
   AArticle.Libelle =
       NetTableTrv_MetaMatiereChamp<TypeChaineCourte30>(ANet, offsetof(TypeNetMetaMatiereVlmAvant2000, Libelle))
@@ -146,7 +144,6 @@ void TNetMetaMatiereVlmAvant2000::ConvertirDepuisNet(const TypeNetMetaMatiereVlm
   AArticle.LibelleLong =
       NetTableTrv_MetaMatiereChamp<TypeChaineCourte50>(ANet, offsetof(TypeNetMetaMatiereVlmAvant2000, LibelleLong))
           .EnChaine();
-  AArticle.CouleurMeta = ANet.CouleurMeta;
   AArticle.NumeroPilierDeCompetence = IdentVersNumero(NetTableTrv_MetaMatierePiliers(this),
                                                       ANet.IdentPilierDeCompetence, false, 0, false, AErreur, GetXi());
 }
@@ -154,7 +151,7 @@ void TNetMetaMatiereVlmAvant2000::ConvertirDepuisNet(const TypeNetMetaMatiereVlm
 void TNetMetaMatiereQELAvant20_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereQELAvant20_0_0& ANet,
                                                        TypeMetaMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_MetaMatiereOrigine(this, ANet.OrigineCreation, AErreur);
   AArticle.Libelle =
       NetTableTrv_MetaMatiereChamp<TypeChaineCourte30>(ANet, offsetof(TypeNetMetaMatiereQELAvant20_0_0, Libelle))
@@ -162,14 +159,13 @@ void TNetMetaMatiereQELAvant20_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereQ
   AArticle.LibelleLong =
       NetTableTrv_MetaMatiereChamp<TypeChaineCourte50>(ANet, offsetof(TypeNetMetaMatiereQELAvant20_0_0, LibelleLong))
           .EnChaine();
-  AArticle.CouleurMeta = ANet.CouleurMeta;
   AArticle.NumeroPilierDeCompetence = 0;
 }
 
 void TNetMetaMatiereVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereVLMAvant12_0_0& ANet,
                                                        TypeMetaMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle =
       NetTableTrv_MetaMatiereChamp<TypeChaineCourte30>(ANet, offsetof(TypeNetMetaMatiereVLMAvant12_0_0, Libelle))
           .EnChaine();
@@ -177,7 +173,6 @@ void TNetMetaMatiereVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereV
       NetTableTrv_MetaMatiereChamp<TypeChaineCourte50>(ANet, offsetof(TypeNetMetaMatiereVLMAvant12_0_0, LibelleLong))
           .EnChaine();
   AArticle.OrigineCreation = NetTableTrv_MetaMatiere::OrigineDeLibelle(AArticle.Libelle, ANet.Supprimable);
-  AArticle.CouleurMeta = ANet.CouleurMeta;
   AArticle.NumeroPilierDeCompetence = 0;
 }
 

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_MetaMatiere.h"
@@ -18,48 +19,41 @@
 class TNetBase;
 
 // Current record, 21 bytes as stored (each text counts 4).
-struct TypeNetMetaMatiere {
-  uint32_t Ident;
-  TypeOrigineCreationMetaMatiere OrigineCreation;
-  Chaine Libelle;
-  Chaine LibelleLong;
-  int32_t CouleurMeta;  // colour value, red in the low byte
-  uint32_t IdentPilierDeCompetence;
-};
-MK_TYPEINFO_RECORD(TypeNetMetaMatiere, MK_CHAMP(TypeNetMetaMatiere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMetaMatiere, OrigineCreation, &TypeInfo_TypeOrigineCreationMetaMatiere),
-                   MK_CHAMP(TypeNetMetaMatiere, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMetaMatiere, LibelleLong, &TypeInfo_String),
-                   MK_CHAMP(TypeNetMetaMatiere, CouleurMeta, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMetaMatiere, IdentPilierDeCompetence, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetMetaMatiere) == 21);
+#define MK_CHAMPS_TypeNetMetaMatiere(CHAMP)                                                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                          \
+  CHAMP(TypeOrigineCreationMetaMatiere, OrigineCreation, &TypeInfo_TypeOrigineCreationMetaMatiere, Ecriture) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                            \
+  CHAMP(Chaine, LibelleLong, &TypeInfo_String, Copie)                                                        \
+  CHAMP(int32_t, CouleurMeta, &TypeInfo_Integer, Copie) /* colour value, red in the low byte */              \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetMetaMatiere, 21);
 
 #pragma pack(push, 1)
 // Grades product from 12 to below 20, 177 bytes.
-struct TypeNetMetaMatiereVlmAvant2000 {
-  uint32_t Ident;
-  TypeOrigineCreationMetaMatiere OrigineCreation;
-  TypeChaineCourte30 Libelle;
-  TypeChaineCourte50 LibelleLong;
-  int32_t CouleurMeta;
-  uint32_t IdentPilierDeCompetence;
-};
+#define MK_CHAMPS_TypeNetMetaMatiereVlmAvant2000(CHAMP)                                                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                      \
+  CHAMP(TypeOrigineCreationMetaMatiere, OrigineCreation, &TypeInfo_TypeOrigineCreationMetaMatiere, Main) \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)                                 \
+  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Main)                             \
+  CHAMP(int32_t, CouleurMeta, &TypeInfo_Integer, Copie)                                                  \
+  CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMetaMatiereVlmAvant2000, 177);
 // Timetable product below 20, 173 bytes: no pillar.
-struct TypeNetMetaMatiereQELAvant20_0_0 {
-  uint32_t Ident;
-  TypeOrigineCreationMetaMatiere OrigineCreation;
-  TypeChaineCourte30 Libelle;
-  TypeChaineCourte50 LibelleLong;
-  int32_t CouleurMeta;
-};
+#define MK_CHAMPS_TypeNetMetaMatiereQELAvant20_0_0(CHAMP)                                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                      \
+  CHAMP(TypeOrigineCreationMetaMatiere, OrigineCreation, &TypeInfo_TypeOrigineCreationMetaMatiere, Main) \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)                                 \
+  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Main)                             \
+  CHAMP(int32_t, CouleurMeta, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMetaMatiereQELAvant20_0_0, 173);
 // Grades product from 11 to below 12, 173 bytes: no origin, no pillar.
-struct TypeNetMetaMatiereVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte30 Libelle;
-  TypeChaineCourte50 LibelleLong;
-  Boolean Supprimable;
-  int32_t CouleurMeta;
-};
+#define MK_CHAMPS_TypeNetMetaMatiereVLMAvant12_0_0(CHAMP)                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                          \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)     \
+  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Main) \
+  CHAMP(Boolean, Supprimable, &TypeInfo_Boolean, Main)                       \
+  CHAMP(int32_t, CouleurMeta, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMetaMatiereVLMAvant12_0_0, 173);
 // Grades product below 11 (aligned record read raw), 92 bytes.
 struct TypeNetMetaMatiereVLMAvant11_0_0 {
   uint32_t Ident;
@@ -83,14 +77,6 @@ struct TypeNetMetaMatiereTessarinVLMAvant11_0_0 {
   uint8_t Alignement2[3];
 };
 #pragma pack(pop)
-static_assert(sizeof(TypeNetMetaMatiereVlmAvant2000) == 177 && offsetof(TypeNetMetaMatiereVlmAvant2000, Libelle) == 5 &&
-              offsetof(TypeNetMetaMatiereVlmAvant2000, LibelleLong) == 67 &&
-              offsetof(TypeNetMetaMatiereVlmAvant2000, CouleurMeta) == 169);
-static_assert(sizeof(TypeNetMetaMatiereQELAvant20_0_0) == 173 &&
-              offsetof(TypeNetMetaMatiereQELAvant20_0_0, CouleurMeta) == 169);
-static_assert(sizeof(TypeNetMetaMatiereVLMAvant12_0_0) == 173 &&
-              offsetof(TypeNetMetaMatiereVLMAvant12_0_0, Supprimable) == 168 &&
-              offsetof(TypeNetMetaMatiereVLMAvant12_0_0, CouleurMeta) == 169);
 static_assert(sizeof(TypeNetMetaMatiereVLMAvant11_0_0) == 92 &&
               offsetof(TypeNetMetaMatiereVLMAvant11_0_0, LibelleLong) == 35 &&
               offsetof(TypeNetMetaMatiereVLMAvant11_0_0, Supprimable) == 86 &&
@@ -99,26 +85,6 @@ static_assert(sizeof(TypeNetMetaMatiereTessarinVLMAvant11_0_0) == 100 &&
               offsetof(TypeNetMetaMatiereTessarinVLMAvant11_0_0, CouleurMeta) == 88 &&
               offsetof(TypeNetMetaMatiereTessarinVLMAvant11_0_0, Ordre) == 92 &&
               offsetof(TypeNetMetaMatiereTessarinVLMAvant11_0_0, EstAffichee) == 96);
-MK_TYPEINFO_RECORD(TypeNetMetaMatiereVlmAvant2000,
-                   MK_CHAMP(TypeNetMetaMatiereVlmAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMetaMatiereVlmAvant2000, OrigineCreation, &TypeInfo_TypeOrigineCreationMetaMatiere),
-                   MK_CHAMP(TypeNetMetaMatiereVlmAvant2000, Libelle, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetMetaMatiereVlmAvant2000, LibelleLong, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetMetaMatiereVlmAvant2000, CouleurMeta, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMetaMatiereVlmAvant2000, IdentPilierDeCompetence, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetMetaMatiereQELAvant20_0_0,
-                   MK_CHAMP(TypeNetMetaMatiereQELAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMetaMatiereQELAvant20_0_0, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationMetaMatiere),
-                   MK_CHAMP(TypeNetMetaMatiereQELAvant20_0_0, Libelle, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetMetaMatiereQELAvant20_0_0, LibelleLong, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetMetaMatiereQELAvant20_0_0, CouleurMeta, &TypeInfo_Integer));
-MK_TYPEINFO_RECORD(TypeNetMetaMatiereVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetMetaMatiereVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMetaMatiereVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetMetaMatiereVLMAvant12_0_0, LibelleLong, &TypeInfo_TypeChaineCourte50),
-                   MK_CHAMP(TypeNetMetaMatiereVLMAvant12_0_0, Supprimable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMetaMatiereVLMAvant12_0_0, CouleurMeta, &TypeInfo_Integer));
 // The alignment bytes are not described: they are only in the raw form.
 MK_TYPEINFO_RECORD(TypeNetMetaMatiereVLMAvant11_0_0,
                    MK_CHAMP(TypeNetMetaMatiereVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),

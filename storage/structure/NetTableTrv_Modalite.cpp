@@ -12,6 +12,9 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/administrative-import/TableTrv_ModaliteGEP.h"
 
+MK_COPIES_STOCKEES(TypeNetModalite, TypeModalite);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModaliteQELAvant20_0_0, TypeModalite);
+
 MK_DEFINIR_CLASSE(TNetModalite, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModaliteQELAvant20_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxModalite, TGestionnaireArticlesInitiauxTarvik, nullptr)
@@ -58,32 +61,27 @@ uint32_t NetTableTrv_ModalitePredefinie(TBaseXiTrv* ABase, bool AServeur, TypeOr
 void TNetModalite::ConvertirDepuisNet(const TypeNetModalite& ANet, TypeModalite& AArticle, IPtr<IResultat>& AErreur,
                                       uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationModalite>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), static_cast<uint8_t>(OCMod_Pre_CG) + 1,
       u"OrigineCreation"));
   AArticle.NumeroModaliteGEP =
       IdentVersNumero(NetTableTrv_ModaliteGEP(this), ANet.IdentModaliteGEP, false, 0, false, AErreur, GetXi());
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
 }
 
 void TNetModalite::ConvertirVersNet(const TypeModalite& AArticle, TypeNetModalite& ANet, IPtr<IResultat>& AErreur,
                                     uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentModaliteGEP =
       NumeroVersIdent(NetTableTrv_ModaliteGEP(this), AArticle.NumeroModaliteGEP, false, 0, false, AErreur, GetXi());
-  ANet.Code = AArticle.Code;
-  ANet.Libelle = AArticle.Libelle;
 }
 
 void TNetModaliteQELAvant20_0_0::ConvertirDepuisNet(const TypeNetModaliteQELAvant20_0_0& ANet,
                                                     TypeModalite& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code =
       LireNonAligne<TypeChaineCourte2>(octets + offsetof(TypeNetModaliteQELAvant20_0_0, Code)).EnChaine();
   AArticle.Libelle =

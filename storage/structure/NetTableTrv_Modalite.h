@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_Modalite.h"
@@ -18,35 +19,21 @@
 class TNetBase;
 
 // Current record, 17 bytes as stored (each text counts 4).
-struct TypeNetModalite {
-  uint32_t Ident;
-  TypeOrigineCreationModalite OrigineCreation;
-  uint32_t IdentModaliteGEP;
-  Chaine Code;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetModalite, MK_CHAMP(TypeNetModalite, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModalite, OrigineCreation, &TypeInfo_TypeOrigineCreationModalite),
-                   MK_CHAMP(TypeNetModalite, IdentModaliteGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModalite, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetModalite, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetModalite) == 17);
+#define MK_CHAMPS_TypeNetModalite(CHAMP)                                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                    \
+  CHAMP(TypeOrigineCreationModalite, OrigineCreation, &TypeInfo_TypeOrigineCreationModalite, Ecriture) \
+  CHAMP(uint32_t, IdentModaliteGEP, &TypeInfo_Cardinal, Main)                                          \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                                                         \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetModalite, 17);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 46 bytes.
-struct TypeNetModaliteQELAvant20_0_0 {
-  uint32_t Ident;
-  uint32_t IdentModaliteGEP;
-  TypeChaineCourte2 Code;
-  TypeChaineCourte15 Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetModaliteQELAvant20_0_0) == 46 && offsetof(TypeNetModaliteQELAvant20_0_0, Code) == 8 &&
-              offsetof(TypeNetModaliteQELAvant20_0_0, Libelle) == 14);
-MK_TYPEINFO_RECORD(TypeNetModaliteQELAvant20_0_0, MK_CHAMP(TypeNetModaliteQELAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModaliteQELAvant20_0_0, IdentModaliteGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModaliteQELAvant20_0_0, Code, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetModaliteQELAvant20_0_0, Libelle, &TypeInfo_TypeChaineCourte15));
+#define MK_CHAMPS_TypeNetModaliteQELAvant20_0_0(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                 \
+  CHAMP(uint32_t, IdentModaliteGEP, &TypeInfo_Cardinal, Main)       \
+  CHAMP(TypeChaineCourte2, Code, &TypeInfo_TypeChaineCourte2, Main) \
+  CHAMP(TypeChaineCourte15, Libelle, &TypeInfo_TypeChaineCourte15, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetModaliteQELAvant20_0_0, 46);
 
 namespace NetTableTrv_Modalite {
 // The origin of a modality of an older record: an empty code is the empty

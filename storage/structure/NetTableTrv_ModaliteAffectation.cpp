@@ -11,6 +11,10 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetModaliteAffectation, TypeModaliteAffectation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModaliteAffectationTrvAvant2000, TypeModaliteAffectation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModaliteAffectationQELAvant1600, TypeModaliteAffectation);
+
 MK_DEFINIR_CLASSE(TNetModaliteAffectation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModaliteAffectationTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModaliteAffectationQELAvant1600, TNetXiTrv, nullptr)
@@ -49,23 +53,15 @@ TypeOrigineCreationModaliteAffectation OrigineDeLibelle(const Chaine& ALibelle) 
 
 void TNetModaliteAffectation::ConvertirDepuisNet(const TypeNetModaliteAffectation& ANet, TypeModaliteAffectation& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.OrigineCreation = NetTableTrv_ModaliteAffectationOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetModaliteAffectation::ConvertirVersNet(const TypeModaliteAffectation& AArticle, TypeNetModaliteAffectation& ANet, IPtr<IResultat>& AErreur, uint32_t,
-                              uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.OrigineCreation =
+      NetTableTrv_ModaliteAffectationOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
 }
 
 void TNetModaliteAffectationTrvAvant2000::ConvertirDepuisNet(const TypeNetModaliteAffectationTrvAvant2000& ANet, TypeModaliteAffectation& AArticle,
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_ModaliteAffectationOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
   AArticle.Libelle = LireNonAligne<TypeChaineCourte25>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetModaliteAffectationTrvAvant2000, Libelle))
@@ -75,7 +71,7 @@ void TNetModaliteAffectationTrvAvant2000::ConvertirDepuisNet(const TypeNetModali
 void TNetModaliteAffectationQELAvant1600::ConvertirDepuisNet(const TypeNetModaliteAffectationQELAvant1600& ANet, TypeModaliteAffectation& AArticle,
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte25>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetModaliteAffectationQELAvant1600, Libelle))
                          .EnChaine();

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_ModaliteAffectation.h"
@@ -18,36 +19,25 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetModaliteAffectation {
-  uint32_t Ident;
-  TypeOrigineCreationModaliteAffectation OrigineCreation;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetModaliteAffectation, MK_CHAMP(TypeNetModaliteAffectation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModaliteAffectation, OrigineCreation, &TypeInfo_TypeOrigineCreationModaliteAffectation),
-                   MK_CHAMP(TypeNetModaliteAffectation, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetModaliteAffectation) == 9);
+#define MK_CHAMPS_TypeNetModaliteAffectation(CHAMP)                                                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                \
+  CHAMP(TypeOrigineCreationModaliteAffectation, OrigineCreation, &TypeInfo_TypeOrigineCreationModaliteAffectation, \
+        Ecriture)                                                                                                  \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetModaliteAffectation, 9);
 
-#pragma pack(push, 1)
 // Every product below 20 (but the timetable one below 16), 57 bytes.
-struct TypeNetModaliteAffectationTrvAvant2000 {
-  uint32_t Ident;
-  TypeOrigineCreationModaliteAffectation OrigineCreation;
-  TypeChaineCourte25 Libelle;
-};
+#define MK_CHAMPS_TypeNetModaliteAffectationTrvAvant2000(CHAMP)                                                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                \
+  CHAMP(TypeOrigineCreationModaliteAffectation, OrigineCreation, &TypeInfo_TypeOrigineCreationModaliteAffectation, \
+        Main)                                                                                                      \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetModaliteAffectationTrvAvant2000, 57);
 // Timetable product below 16, 56 bytes.
-struct TypeNetModaliteAffectationQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte25 Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetModaliteAffectationTrvAvant2000) == 57 && offsetof(TypeNetModaliteAffectationTrvAvant2000, Libelle) == 5);
-static_assert(sizeof(TypeNetModaliteAffectationQELAvant1600) == 56 && offsetof(TypeNetModaliteAffectationQELAvant1600, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetModaliteAffectationTrvAvant2000, MK_CHAMP(TypeNetModaliteAffectationTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModaliteAffectationTrvAvant2000, OrigineCreation, &TypeInfo_TypeOrigineCreationModaliteAffectation),
-                   MK_CHAMP(TypeNetModaliteAffectationTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte25));
-MK_TYPEINFO_RECORD(TypeNetModaliteAffectationQELAvant1600, MK_CHAMP(TypeNetModaliteAffectationQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModaliteAffectationQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte25));
+#define MK_CHAMPS_TypeNetModaliteAffectationQELAvant1600(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetModaliteAffectationQELAvant1600, 56);
 
 namespace NetTableTrv_ModaliteAffectation {
 // The origin of a row of the oldest record, from its label: "POSTE DEF" and "REMPLACEME"
@@ -57,15 +47,14 @@ TypeOrigineCreationModaliteAffectation OrigineDeLibelle(const Chaine& ALibelle);
 }  // namespace NetTableTrv_ModaliteAffectation
 
 // An origin beyond the enumeration is reported and read as the user's.
-class TNetModaliteAffectation : public TNetXiTrvType<TypeModaliteAffectation, TypeNetModaliteAffectation, &TypeInfo_TypeNetModaliteAffectation> {
+class TNetModaliteAffectation
+    : public TNetXiTrvCopie<TypeModaliteAffectation, TypeNetModaliteAffectation, &TypeInfo_TypeNetModaliteAffectation> {
   MK_CLASSE(TNetModaliteAffectation);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetModaliteAffectation& ANet, TypeModaliteAffectation& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeModaliteAffectation& AArticle, TypeNetModaliteAffectation& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
+  void ConvertirDepuisNet(const TypeNetModaliteAffectation& ANet, TypeModaliteAffectation& AArticle,
+                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
 class TNetModaliteAffectationTrvAvant2000 : public TNetXiTrvTypeAncien<TypeModaliteAffectation, TypeNetModaliteAffectationTrvAvant2000,

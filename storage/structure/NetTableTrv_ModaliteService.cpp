@@ -11,6 +11,10 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetModaliteService, TypeModaliteService);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModaliteServiceTrvAvant2000, TypeModaliteService);
+MK_COPIES_STOCKEES_LECTURE(TypeNetModaliteServiceQELAvant1600, TypeModaliteService);
+
 MK_DEFINIR_CLASSE(TNetModaliteService, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModaliteServiceTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetModaliteServiceQELAvant1600, TNetXiTrv, nullptr)
@@ -50,23 +54,15 @@ TypeOrigineCreationModaliteService OrigineDeLibelle(const Chaine& ALibelle) {
 
 void TNetModaliteService::ConvertirDepuisNet(const TypeNetModaliteService& ANet, TypeModaliteService& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.OrigineCreation = NetTableTrv_ModaliteServiceOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetModaliteService::ConvertirVersNet(const TypeModaliteService& AArticle, TypeNetModaliteService& ANet, IPtr<IResultat>& AErreur, uint32_t,
-                              uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.OrigineCreation =
+      NetTableTrv_ModaliteServiceOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
 }
 
 void TNetModaliteServiceTrvAvant2000::ConvertirDepuisNet(const TypeNetModaliteServiceTrvAvant2000& ANet, TypeModaliteService& AArticle,
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_ModaliteServiceOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
   AArticle.Libelle = LireNonAligne<TypeChaineCourte25>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetModaliteServiceTrvAvant2000, Libelle))
@@ -76,7 +72,7 @@ void TNetModaliteServiceTrvAvant2000::ConvertirDepuisNet(const TypeNetModaliteSe
 void TNetModaliteServiceQELAvant1600::ConvertirDepuisNet(const TypeNetModaliteServiceQELAvant1600& ANet, TypeModaliteService& AArticle,
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte25>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetModaliteServiceQELAvant1600, Libelle))
                          .EnChaine();

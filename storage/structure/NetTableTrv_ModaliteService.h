@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_ModaliteService.h"
@@ -18,36 +19,23 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetModaliteService {
-  uint32_t Ident;
-  TypeOrigineCreationModaliteService OrigineCreation;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetModaliteService, MK_CHAMP(TypeNetModaliteService, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModaliteService, OrigineCreation, &TypeInfo_TypeOrigineCreationModaliteService),
-                   MK_CHAMP(TypeNetModaliteService, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetModaliteService) == 9);
+#define MK_CHAMPS_TypeNetModaliteService(CHAMP)                                                                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                  \
+  CHAMP(TypeOrigineCreationModaliteService, OrigineCreation, &TypeInfo_TypeOrigineCreationModaliteService, Ecriture) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetModaliteService, 9);
 
-#pragma pack(push, 1)
 // Every product below 20 (but the timetable one below 16), 57 bytes.
-struct TypeNetModaliteServiceTrvAvant2000 {
-  uint32_t Ident;
-  TypeOrigineCreationModaliteService OrigineCreation;
-  TypeChaineCourte25 Libelle;
-};
+#define MK_CHAMPS_TypeNetModaliteServiceTrvAvant2000(CHAMP)                                                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                              \
+  CHAMP(TypeOrigineCreationModaliteService, OrigineCreation, &TypeInfo_TypeOrigineCreationModaliteService, Main) \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetModaliteServiceTrvAvant2000, 57);
 // Timetable product below 16, 56 bytes.
-struct TypeNetModaliteServiceQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte25 Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetModaliteServiceTrvAvant2000) == 57 && offsetof(TypeNetModaliteServiceTrvAvant2000, Libelle) == 5);
-static_assert(sizeof(TypeNetModaliteServiceQELAvant1600) == 56 && offsetof(TypeNetModaliteServiceQELAvant1600, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetModaliteServiceTrvAvant2000, MK_CHAMP(TypeNetModaliteServiceTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModaliteServiceTrvAvant2000, OrigineCreation, &TypeInfo_TypeOrigineCreationModaliteService),
-                   MK_CHAMP(TypeNetModaliteServiceTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte25));
-MK_TYPEINFO_RECORD(TypeNetModaliteServiceQELAvant1600, MK_CHAMP(TypeNetModaliteServiceQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModaliteServiceQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte25));
+#define MK_CHAMPS_TypeNetModaliteServiceQELAvant1600(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetModaliteServiceQELAvant1600, 56);
 
 namespace NetTableTrv_ModaliteService {
 // The origin of a row of the oldest record, from its label: "MI-TMPS", "TMPS PART" and "TMPS PLEIN"
@@ -57,15 +45,14 @@ TypeOrigineCreationModaliteService OrigineDeLibelle(const Chaine& ALibelle);
 }  // namespace NetTableTrv_ModaliteService
 
 // An origin beyond the enumeration is reported and read as the user's.
-class TNetModaliteService : public TNetXiTrvType<TypeModaliteService, TypeNetModaliteService, &TypeInfo_TypeNetModaliteService> {
+class TNetModaliteService
+    : public TNetXiTrvCopie<TypeModaliteService, TypeNetModaliteService, &TypeInfo_TypeNetModaliteService> {
   MK_CLASSE(TNetModaliteService);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetModaliteService& ANet, TypeModaliteService& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeModaliteService& AArticle, TypeNetModaliteService& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 class TNetModaliteServiceTrvAvant2000 : public TNetXiTrvTypeAncien<TypeModaliteService, TypeNetModaliteServiceTrvAvant2000,

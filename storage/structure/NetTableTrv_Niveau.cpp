@@ -10,6 +10,10 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/RessourcesTablesReference.h"
 
+MK_COPIES_STOCKEES(TypeNetNiveau, TypeNiveau);
+MK_COPIES_STOCKEES_LECTURE(TypeNetNiveauTarvikAvant21_0_0, TypeNiveau);
+MK_COPIES_STOCKEES_LECTURE(TypeNetNiveauQELAvant1600, TypeNiveau);
+
 MK_DEFINIR_CLASSE(TNetNiveau, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNiveauTarvikAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetNiveauQELAvant1600, TNetXiTrv, nullptr)
@@ -56,45 +60,30 @@ void TNetNiveau::ConvertirDepuisNet(const TypeNetNiveau& ANet, TypeNiveau& AArti
                                     uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrv_NiveauSuppression(AGenre)) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_NiveauOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.TexteInformatif = ANet.TexteInformatif;
-  AArticle.PublierTexteInformatif = ANet.PublierTexteInformatif;
-  AArticle.OptionsDemandeFamille = ANet.OptionsDemandeFamille;
-  AArticle.OptionsDecisionOrientation = ANet.OptionsDecisionOrientation;
-  AArticle.NombreMaxDemandeFamille = ANet.NombreMaxDemandeFamille;
 }
 
 void TNetNiveau::ConvertirVersNet(const TypeNiveau& AArticle, TypeNetNiveau& ANet, IPtr<IResultat>& AErreur,
                                   uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrv_NiveauSuppression(AGenre)) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.TexteInformatif = AArticle.TexteInformatif;
-  ANet.PublierTexteInformatif = AArticle.PublierTexteInformatif;
-  ANet.OptionsDemandeFamille = AArticle.OptionsDemandeFamille;
-  ANet.OptionsDecisionOrientation = AArticle.OptionsDecisionOrientation;
-  ANet.NombreMaxDemandeFamille = AArticle.NombreMaxDemandeFamille;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 void TNetNiveauTarvikAvant21_0_0::ConvertirDepuisNet(const TypeNetNiveauTarvikAvant21_0_0& ANet,
                                                      TypeNiveau& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
   // Only the low byte of the field ever held the origin.
-  AArticle.OrigineCreation = NetTableTrv_NiveauOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation & 0xFF));
-  AArticle.TexteInformatif = ANet.TexteInformatif;
-  AArticle.PublierTexteInformatif = ANet.PublierTexteInformatif;
+  AArticle.OrigineCreation =
+      NetTableTrv_NiveauOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation & 0xFF));
 }
 
 void TNetNiveauQELAvant1600::ConvertirDepuisNet(const TypeNetNiveauQELAvant1600& ANet, TypeNiveau& AArticle,
                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte10>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetNiveauQELAvant1600, Libelle))
                          .EnChaine();

@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -21,86 +22,48 @@
 class TNetBase;
 
 // Current record, 20 bytes as stored (each text counts 4).
-struct TypeNetNiveau {
-  uint32_t Ident;
-  TypeOrigineCreationNiveau OrigineCreation;
-  Chaine Libelle;
-  Chaine TexteInformatif;
-  Boolean PublierTexteInformatif;
-  TypeOptionsDemandeFamille OptionsDemandeFamille;
-  TypeOptionsDecisionOrientation OptionsDecisionOrientation;
-  int32_t NombreMaxDemandeFamille;
-};
-MK_TYPEINFO_RECORD(TypeNetNiveau, MK_CHAMP(TypeNetNiveau, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNiveau, OrigineCreation, &TypeInfo_TypeOrigineCreationNiveau),
-                   MK_CHAMP(TypeNetNiveau, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetNiveau, TexteInformatif, &TypeInfo_String),
-                   MK_CHAMP(TypeNetNiveau, PublierTexteInformatif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetNiveau, OptionsDemandeFamille, &TypeInfo_TypeOptionsDemandeFamille),
-                   MK_CHAMP(TypeNetNiveau, OptionsDecisionOrientation, &TypeInfo_TypeOptionsDecisionOrientation),
-                   MK_CHAMP(TypeNetNiveau, NombreMaxDemandeFamille, &TypeInfo_Integer));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetNiveau) == 20);
+#define MK_CHAMPS_TypeNetNiveau(CHAMP)                                                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                  \
+  CHAMP(TypeOrigineCreationNiveau, OrigineCreation, &TypeInfo_TypeOrigineCreationNiveau, Ecriture)                   \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                                    \
+  CHAMP(Chaine, TexteInformatif, &TypeInfo_String, Copie)                                                            \
+  CHAMP(Boolean, PublierTexteInformatif, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(TypeOptionsDemandeFamille, OptionsDemandeFamille, &TypeInfo_TypeOptionsDemandeFamille, Copie)                \
+  CHAMP(TypeOptionsDecisionOrientation, OptionsDecisionOrientation, &TypeInfo_TypeOptionsDecisionOrientation, Copie) \
+  CHAMP(int32_t, NombreMaxDemandeFamille, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetNiveau, 20);
 
 // Every product below 21 (but the older forms below), 17 bytes as stored.
-struct TypeNetNiveauTarvikAvant21_0_0 {
-  uint32_t Ident;
-  Chaine Libelle;
-  uint32_t OrigineCreation;
-  Chaine TexteInformatif;
-  Boolean PublierTexteInformatif;
-};
-MK_TYPEINFO_RECORD(TypeNetNiveauTarvikAvant21_0_0, MK_CHAMP(TypeNetNiveauTarvikAvant21_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNiveauTarvikAvant21_0_0, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetNiveauTarvikAvant21_0_0, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNiveauTarvikAvant21_0_0, TexteInformatif, &TypeInfo_String),
-                   MK_CHAMP(TypeNetNiveauTarvikAvant21_0_0, PublierTexteInformatif, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetNiveauTarvikAvant21_0_0) == 17);
+#define MK_CHAMPS_TypeNetNiveauTarvikAvant21_0_0(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)            \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, TexteInformatif, &TypeInfo_String, Copie)    \
+  CHAMP(Boolean, PublierTexteInformatif, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetNiveauTarvikAvant21_0_0, 17);
 
-#pragma pack(push, 1)
 // Timetable product below 16, 26 bytes.
-struct TypeNetNiveauQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte10 Libelle;
-};
+#define MK_CHAMPS_TypeNetNiveauQELAvant1600(CHAMP)  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(TypeChaineCourte10, Libelle, &TypeInfo_TypeChaineCourte10, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNiveauQELAvant1600, 26);
 // Grades product 11, 540 bytes.
-struct TypeNetNiveauVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte10 Libelle;
-  Boolean Modifiable;
-  TypeChaineCourte255 TexteInformatif;
-  Boolean PublierTexteInformatif;
-};
+#define MK_CHAMPS_TypeNetNiveauVLMAvant12_0_0(CHAMP)                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(TypeChaineCourte10, Libelle, &TypeInfo_TypeChaineCourte10, Main)           \
+  CHAMP(Boolean, Modifiable, &TypeInfo_Boolean, Main)                              \
+  CHAMP(TypeChaineCourte255, TexteInformatif, &TypeInfo_TypeChaineCourte255, Main) \
+  CHAMP(Boolean, PublierTexteInformatif, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNiveauVLMAvant12_0_0, 540);
 // Grades product below 11, an aligned record of 276 bytes read raw.
-struct TypeNetNiveauVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte10Ansi Libelle;
-  Boolean Modifiable;
-  TypeChaineCourte255Ansi TexteInformatif;
-  Boolean PublierTexteInformatif;
-  uint8_t Bourrage[3];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetNiveauQELAvant1600) == 26);
-static_assert(sizeof(TypeNetNiveauVLMAvant12_0_0) == 540 && offsetof(TypeNetNiveauVLMAvant12_0_0, Modifiable) == 26 &&
-              offsetof(TypeNetNiveauVLMAvant12_0_0, TexteInformatif) == 27 &&
-              offsetof(TypeNetNiveauVLMAvant12_0_0, PublierTexteInformatif) == 539);
-static_assert(sizeof(TypeNetNiveauVLMAvant11_0_0) == 276 && offsetof(TypeNetNiveauVLMAvant11_0_0, Libelle) == 4 &&
-              offsetof(TypeNetNiveauVLMAvant11_0_0, Modifiable) == 15 &&
-              offsetof(TypeNetNiveauVLMAvant11_0_0, TexteInformatif) == 16 &&
-              offsetof(TypeNetNiveauVLMAvant11_0_0, PublierTexteInformatif) == 272);
-MK_TYPEINFO_RECORD(TypeNetNiveauQELAvant1600, MK_CHAMP(TypeNetNiveauQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNiveauQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte10));
-MK_TYPEINFO_RECORD(TypeNetNiveauVLMAvant12_0_0, MK_CHAMP(TypeNetNiveauVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNiveauVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte10),
-                   MK_CHAMP(TypeNetNiveauVLMAvant12_0_0, Modifiable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetNiveauVLMAvant12_0_0, TexteInformatif, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetNiveauVLMAvant12_0_0, PublierTexteInformatif, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetNiveauVLMAvant11_0_0, MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte10Ansi),
-                   MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, Modifiable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, TexteInformatif, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, PublierTexteInformatif, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetNiveauVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3));
+#define MK_CHAMPS_TypeNetNiveauVLMAvant11_0_0(CHAMP)                                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                         \
+  CHAMP(TypeChaineCourte10Ansi, Libelle, &TypeInfo_TypeChaineCourte10Ansi, Main)           \
+  CHAMP(Boolean, Modifiable, &TypeInfo_Boolean, Main)                                      \
+  CHAMP(TypeChaineCourte255Ansi, TexteInformatif, &TypeInfo_TypeChaineCourte255Ansi, Main) \
+  CHAMP(Boolean, PublierTexteInformatif, &TypeInfo_Boolean, Main)                          \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNiveauVLMAvant11_0_0, 276);
 
 namespace NetTableTrv_Niveau {
 // The origin of a level of an older record: "6EME", "5EME", "4EME",

@@ -14,6 +14,8 @@
 #include "tables/structure/TableTrv_Matiere.h"
 #include "tables/structure/TableTrv_Partition.h"
 
+MK_COPIES_STOCKEES(TypeNetPartieDeClasse, TypePartieDeClasse);
+
 MK_DEFINIR_CLASSE(TNetPartieDeClasse, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPartieDeClasseQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxPartieDeClasse, TGestionnaireArticlesInitiauxTarvik, nullptr)
@@ -71,8 +73,7 @@ void NetTableTrv_PartieDeClasseDepuisNet(TNetXiTrv* ANetXi, uint32_t AIdent, uin
 void TNetPartieDeClasse::ConvertirDepuisNet(const TypeNetPartieDeClasse& ANet, TypePartieDeClasse& AArticle,
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Nom = ANet.Nom;
-  AArticle.NomDivisionGEP = ANet.NomDivisionGEP;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_PartieDeClasseDepuisNet(this, ANet.Ident, ANet.Effectif, ANet.HorsEnseignement, ANet.IdentClasse,
                                       ANet.IdentPartition, ANet.IdentDivisionGEP, ANet.GenerationAutomatique,
                                       ANet.ValeurGeneration, AArticle, AErreur);
@@ -81,19 +82,13 @@ void TNetPartieDeClasse::ConvertirDepuisNet(const TypeNetPartieDeClasse& ANet, T
 void TNetPartieDeClasse::ConvertirVersNet(const TypePartieDeClasse& AArticle, TypeNetPartieDeClasse& ANet,
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.Effectif = AArticle.Effectif;
-  ANet.HorsEnseignement = AArticle.HorsEnseignement;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClasse =
       NumeroVersIdent(NetTableTrv_PartieDeClasseClasses(this), AArticle.NumeroClasse, true, 0, false, AErreur, GetXi());
   ANet.IdentPartition = NumeroVersIdent(NetTableTrv_PartieDeClassePartitions(this), AArticle.NumeroPartition, false, 0,
                                         false, AErreur, GetXi());
   ANet.IdentDivisionGEP = NumeroVersIdent(NetTableTrv_PartieDeClasseDivisionsGEP(this), AArticle.NumeroDivisionGEP,
                                           false, 0, false, AErreur, GetXi());
-  ANet.NomDivisionGEP = AArticle.NomDivisionGEP;
-  ANet.GenerationAutomatique = AArticle.GenerationAutomatique;
-  ANet.ValeurGeneration = AArticle.ValeurGeneration;
   if (AArticle.GenerationAutomatique == GAPMatiere) {
     TXiClientServeur_* matieres = NetTableTrv_PartieDeClasseMatieres(this);
     ANet.ValeurGeneration = matieres != nullptr ? matieres->GetIdentDeNumero(AArticle.ValeurGeneration) : 0;

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_PartieDeClasse.h"
@@ -18,63 +19,34 @@
 class TNetBase;
 
 // Current record, 34 bytes as stored (each text counts 4).
-struct TypeNetPartieDeClasse {
-  uint32_t Ident;
-  Chaine Nom;
-  uint32_t Effectif;
-  Boolean HorsEnseignement;
-  uint32_t IdentClasse;
-  uint32_t IdentPartition;
-  uint32_t IdentDivisionGEP;
-  Chaine NomDivisionGEP;
-  TypeGenreGenerationAutomatiquePartie GenerationAutomatique;
-  uint32_t ValeurGeneration;
-};
-MK_TYPEINFO_RECORD(TypeNetPartieDeClasse, MK_CHAMP(TypeNetPartieDeClasse, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartieDeClasse, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPartieDeClasse, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartieDeClasse, HorsEnseignement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPartieDeClasse, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartieDeClasse, IdentPartition, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartieDeClasse, IdentDivisionGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartieDeClasse, NomDivisionGEP, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPartieDeClasse, GenerationAutomatique,
-                            &TypeInfo_TypeGenreGenerationAutomatiquePartie),
-                   MK_CHAMP(TypeNetPartieDeClasse, ValeurGeneration, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPartieDeClasse) == 34);
+#define MK_CHAMPS_TypeNetPartieDeClasse(CHAMP)                                                                       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                                               \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                                                                        \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Ecriture)                                                            \
+  CHAMP(Boolean, HorsEnseignement, &TypeInfo_Boolean, Ecriture)                                                      \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                                                             \
+  CHAMP(uint32_t, IdentPartition, &TypeInfo_Cardinal, Main)                                                          \
+  CHAMP(uint32_t, IdentDivisionGEP, &TypeInfo_Cardinal, Main)                                                        \
+  CHAMP(Chaine, NomDivisionGEP, &TypeInfo_String, Copie)                                                             \
+  CHAMP(TypeGenreGenerationAutomatiquePartie, GenerationAutomatique, &TypeInfo_TypeGenreGenerationAutomatiquePartie, \
+        Ecriture)                                                                                                    \
+  CHAMP(uint32_t, ValeurGeneration, &TypeInfo_Cardinal, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetPartieDeClasse, 34);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 94 bytes.
-struct TypeNetPartieDeClasseQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte16 Nom;
-  uint32_t Effectif;
-  Boolean HorsEnseignement;
-  uint32_t IdentClasse;
-  uint32_t IdentPartition;
-  uint32_t IdentDivisionGEP;
-  TypeChaineCourte16 NomDivisionGEP;
-  TypeGenreGenerationAutomatiquePartie GenerationAutomatique;
-  uint32_t ValeurGeneration;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPartieDeClasseQELAvantTarvik) == 94 &&
-              offsetof(TypeNetPartieDeClasseQELAvantTarvik, HorsEnseignement) == 42 &&
-              offsetof(TypeNetPartieDeClasseQELAvantTarvik, NomDivisionGEP) == 55 &&
-              offsetof(TypeNetPartieDeClasseQELAvantTarvik, GenerationAutomatique) == 89 &&
-              offsetof(TypeNetPartieDeClasseQELAvantTarvik, ValeurGeneration) == 90);
-MK_TYPEINFO_RECORD(TypeNetPartieDeClasseQELAvantTarvik,
-                   MK_CHAMP(TypeNetPartieDeClasseQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartieDeClasseQELAvantTarvik, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetPartieDeClasseQELAvantTarvik, Effectif, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartieDeClasseQELAvantTarvik, HorsEnseignement, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPartieDeClasseQELAvantTarvik, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartieDeClasseQELAvantTarvik, IdentPartition, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartieDeClasseQELAvantTarvik, IdentDivisionGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartieDeClasseQELAvantTarvik, NomDivisionGEP, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetPartieDeClasseQELAvantTarvik, GenerationAutomatique,
-                            &TypeInfo_TypeGenreGenerationAutomatiquePartie),
-                   MK_CHAMP(TypeNetPartieDeClasseQELAvantTarvik, ValeurGeneration, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetPartieDeClasseQELAvantTarvik(CHAMP)                                                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                   \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main)                                                 \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Main)                                                                \
+  CHAMP(Boolean, HorsEnseignement, &TypeInfo_Boolean, Main)                                                          \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                                                             \
+  CHAMP(uint32_t, IdentPartition, &TypeInfo_Cardinal, Main)                                                          \
+  CHAMP(uint32_t, IdentDivisionGEP, &TypeInfo_Cardinal, Main)                                                        \
+  CHAMP(TypeChaineCourte16, NomDivisionGEP, &TypeInfo_TypeChaineCourte16, Main)                                      \
+  CHAMP(TypeGenreGenerationAutomatiquePartie, GenerationAutomatique, &TypeInfo_TypeGenreGenerationAutomatiquePartie, \
+        Main)                                                                                                        \
+  CHAMP(uint32_t, ValeurGeneration, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPartieDeClasseQELAvantTarvik, 94);
 
 // The class is a required reference, partition and administrative division
 // optional ones. For GAPMatiere the generation value is the subject,

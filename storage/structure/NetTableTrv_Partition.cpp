@@ -8,6 +8,9 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/structure/TableTrv_Classe.h"
 
+MK_COPIES_STOCKEES(TypeNetPartition, TypePartition);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPartitionQELAvantTarvik, TypePartition);
+
 MK_DEFINIR_CLASSE(TNetPartition, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPartitionQELAvantTarvik, TNetXiTrv, nullptr)
 
@@ -29,9 +32,7 @@ TypeGenreGenerationAutomatiquePartie NetTableTrv_PartitionGeneration(TNetXi* ANe
 void TNetPartition::ConvertirDepuisNet(const TypeNetPartition& ANet, TypePartition& AArticle,
                                        IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.CouleurParties = ANet.CouleurParties;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.GenerationAutomatique = NetTableTrv_PartitionGeneration(this, AErreur, ANet.GenerationAutomatique);
   AArticle.Gaev = ANet.GAEV;
   AArticle.NumeroClasse =
@@ -41,23 +42,19 @@ void TNetPartition::ConvertirDepuisNet(const TypeNetPartition& ANet, TypePartiti
 void TNetPartition::ConvertirVersNet(const TypePartition& AArticle, TypeNetPartition& ANet, IPtr<IResultat>& AErreur,
                                      uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClasse =
       NumeroVersIdent(NetTableTrv_PartitionClasses(this), AArticle.NumeroClasse, true, 0, false, AErreur, GetXi());
-  ANet.CouleurParties = AArticle.CouleurParties;
-  ANet.GenerationAutomatique = AArticle.GenerationAutomatique;
   ANet.GAEV = AArticle.Gaev;
 }
 
 void TNetPartitionQELAvantTarvik::ConvertirDepuisNet(const TypeNetPartitionQELAvantTarvik& ANet,
                                                      TypePartition& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Nom = LireNonAligne<TypeChaineCourte12>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                    offsetof(TypeNetPartitionQELAvantTarvik, Nom))
                      .EnChaine();
-  AArticle.CouleurParties = ANet.CouleurParties;
   AArticle.GenerationAutomatique = NetTableTrv_PartitionGeneration(this, AErreur, ANet.GenerationAutomatique);
   AArticle.Gaev = false;
   AArticle.NumeroClasse =

@@ -10,47 +10,32 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_Partition.h"
 
 class TNetBase;
 
 // Current record, 18 bytes as stored (the text counts 4).
-struct TypeNetPartition {
-  uint32_t Ident;
-  Chaine Nom;
-  uint32_t IdentClasse;
-  int32_t CouleurParties;
-  TypeGenreGenerationAutomatiquePartie GenerationAutomatique;
-  Boolean GAEV;
-};
-MK_TYPEINFO_RECORD(TypeNetPartition, MK_CHAMP(TypeNetPartition, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartition, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPartition, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartition, CouleurParties, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetPartition, GenerationAutomatique, &TypeInfo_TypeGenreGenerationAutomatiquePartie),
-                   MK_CHAMP(TypeNetPartition, GAEV, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPartition) == 18);
+#define MK_CHAMPS_TypeNetPartition(CHAMP)                                                                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                  \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                                                                        \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                                                             \
+  CHAMP(int32_t, CouleurParties, &TypeInfo_Integer, Copie)                                                           \
+  CHAMP(TypeGenreGenerationAutomatiquePartie, GenerationAutomatique, &TypeInfo_TypeGenreGenerationAutomatiquePartie, \
+        Ecriture)                                                                                                    \
+  CHAMP(Boolean, GAEV, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetPartition, 18);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 39 bytes.
-struct TypeNetPartitionQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte12 Nom;
-  uint32_t IdentClasse;
-  int32_t CouleurParties;
-  TypeGenreGenerationAutomatiquePartie GenerationAutomatique;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPartitionQELAvantTarvik) == 39 &&
-              offsetof(TypeNetPartitionQELAvantTarvik, IdentClasse) == 30 &&
-              offsetof(TypeNetPartitionQELAvantTarvik, GenerationAutomatique) == 38);
-MK_TYPEINFO_RECORD(TypeNetPartitionQELAvantTarvik, MK_CHAMP(TypeNetPartitionQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartitionQELAvantTarvik, Nom, &TypeInfo_TypeChaineCourte12),
-                   MK_CHAMP(TypeNetPartitionQELAvantTarvik, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPartitionQELAvantTarvik, CouleurParties, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetPartitionQELAvantTarvik, GenerationAutomatique,
-                            &TypeInfo_TypeGenreGenerationAutomatiquePartie));
+#define MK_CHAMPS_TypeNetPartitionQELAvantTarvik(CHAMP)                                                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                  \
+  CHAMP(TypeChaineCourte12, Nom, &TypeInfo_TypeChaineCourte12, Main)                                                 \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                                                             \
+  CHAMP(int32_t, CouleurParties, &TypeInfo_Integer, Copie)                                                           \
+  CHAMP(TypeGenreGenerationAutomatiquePartie, GenerationAutomatique, &TypeInfo_TypeGenreGenerationAutomatiquePartie, \
+        Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPartitionQELAvantTarvik, 39);
 
 // The class is a required reference both ways; a generation rule beyond
 // the enumeration is reported and read as GAPAucun.

@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte3.h"
 #include "tables/structure/TableTrv_Pays.h"
@@ -16,76 +17,50 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (each text counts 4).
-struct TypeNetPays {
-  uint32_t Ident;
-  Chaine Code;
-  Chaine Nom;
-  Chaine Nationalite;
-};
-MK_TYPEINFO_RECORD(TypeNetPays, MK_CHAMP(TypeNetPays, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPays, Code, &TypeInfo_String), MK_CHAMP(TypeNetPays, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPays, Nationalite, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPays) == 16);
+#define MK_CHAMPS_TypeNetPays(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)      \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)       \
+  CHAMP(Chaine, Nationalite, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetPays, 16);
 
-#pragma pack(push, 1)
 // Every product below 20 (but the grades product below 11), 136 bytes.
-struct TypeNetPaysTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte3 Code;
-  TypeChaineCourte30 Nom;
-  TypeChaineCourte30 Nationalite;
-};
+#define MK_CHAMPS_TypeNetPaysTrvAvant2000(CHAMP)                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                   \
+  CHAMP(TypeChaineCourte3, Code, &TypeInfo_TypeChaineCourte3, Copie)  \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Copie) \
+  CHAMP(TypeChaineCourte30, Nationalite, &TypeInfo_TypeChaineCourte30, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPaysTrvAvant2000, 136);
 // Grades product below 11 (read raw), 72 bytes; its fields need no
 // alignment, so the packed layout is the aligned one.
-struct TypeNetPaysVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte3Ansi Code;
-  TypeChaineCourte30Ansi Nom;
-  TypeChaineCourte32Ansi Nationalite;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPaysTrvAvant2000) == 136 && offsetof(TypeNetPaysTrvAvant2000, Nom) == 12 &&
-              offsetof(TypeNetPaysTrvAvant2000, Nationalite) == 74);
-static_assert(sizeof(TypeNetPaysVLMAvant11_0_0) == 72 && offsetof(TypeNetPaysVLMAvant11_0_0, Code) == 4 &&
-              offsetof(TypeNetPaysVLMAvant11_0_0, Nom) == 8 && offsetof(TypeNetPaysVLMAvant11_0_0, Nationalite) == 39);
-MK_TYPEINFO_RECORD(TypeNetPaysTrvAvant2000, MK_CHAMP(TypeNetPaysTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPaysTrvAvant2000, Code, &TypeInfo_TypeChaineCourte3),
-                   MK_CHAMP(TypeNetPaysTrvAvant2000, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetPaysTrvAvant2000, Nationalite, &TypeInfo_TypeChaineCourte30));
-MK_TYPEINFO_RECORD(TypeNetPaysVLMAvant11_0_0, MK_CHAMP(TypeNetPaysVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPaysVLMAvant11_0_0, Code, &TypeInfo_TypeChaineCourte3Ansi),
-                   MK_CHAMP(TypeNetPaysVLMAvant11_0_0, Nom, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetPaysVLMAvant11_0_0, Nationalite, &TypeInfo_TypeChaineCourte32Ansi));
+#define MK_CHAMPS_TypeNetPaysVLMAvant11_0_0(CHAMP)                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(TypeChaineCourte3Ansi, Code, &TypeInfo_TypeChaineCourte3Ansi, Copie)  \
+  CHAMP(TypeChaineCourte30Ansi, Nom, &TypeInfo_TypeChaineCourte30Ansi, Copie) \
+  CHAMP(TypeChaineCourte32Ansi, Nationalite, &TypeInfo_TypeChaineCourte32Ansi, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPaysVLMAvant11_0_0, 72);
 
-class TNetPays : public TNetXiTrvType<TypePays, TypeNetPays, &TypeInfo_TypeNetPays> {
+class TNetPays : public TNetXiTrvCopie<TypePays, TypeNetPays, &TypeInfo_TypeNetPays> {
   MK_CLASSE(TNetPays);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetPays& ANet, TypePays& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypePays& AArticle, TypeNetPays& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                        uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 class TNetPaysTrvAvant2000
-    : public TNetXiTrvTypeAncien<TypePays, TypeNetPaysTrvAvant2000, &TypeInfo_TypeNetPaysTrvAvant2000> {
+    : public TNetXiTrvCopieAncien<TypePays, TypeNetPaysTrvAvant2000, &TypeInfo_TypeNetPaysTrvAvant2000> {
   MK_CLASSE(TNetPaysTrvAvant2000);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetPaysTrvAvant2000& ANet, TypePays& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 class TNetPaysVLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypePays, TypeNetPaysVLMAvant11_0_0, &TypeInfo_TypeNetPaysVLMAvant11_0_0> {
+    : public TNetXiTrvCopieAncien<TypePays, TypeNetPaysVLMAvant11_0_0, &TypeInfo_TypeNetPaysVLMAvant11_0_0> {
   MK_CLASSE(TNetPaysVLMAvant11_0_0);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetPaysVLMAvant11_0_0& ANet, TypePays& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 class TInstanciateurPays {

@@ -15,6 +15,12 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/marks/TableTrv_Palier.h"
 
+MK_COPIES_STOCKEES(TypeNetPilierDeCompetence, TypePilierDeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPilierDeCompetenceVlmAvant20_0_0, TypePilierDeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPilierDeCompetenceQELAvant20_0_0, TypePilierDeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPilierDeCompetenceVLMAvant12_0_0, TypePilierDeCompetence);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPilierDeCompetenceVLMAvant11_0_0, TypePilierDeCompetence);
+
 MK_DEFINIR_CLASSE(TConvertisseurPilier, TObjetInterfacable, nullptr)
 MK_DEFINIR_CLASSE(TNetPilierDeCompetence, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPilierDeCompetenceVlmAvant20_0_0, TNetXiTrv, nullptr)
@@ -84,56 +90,27 @@ bool TConvertisseurPilier::GetNouvelleCle(uint32_t AAncienIdentPilier, TNouvelle
 void TNetPilierDeCompetence::ConvertirDepuisNet(const TypeNetPilierDeCompetence& ANet, TypePilierDeCompetence& AArticle,
                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation =
       NetTableTrv_PilierDeCompetenceOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation));
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.LibelleCourt = ANet.LibelleCourt;
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.SousItemAutorise = ANet.SousItemAutorise;
-  AArticle.DepuisXML = ANet.DepuisXML;
-}
-
-void TNetPilierDeCompetence::ConvertirVersNet(const TypePilierDeCompetence& AArticle, TypeNetPilierDeCompetence& ANet,
-                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Code = AArticle.Code;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.LibelleCourt = AArticle.LibelleCourt;
-  ANet.Ordre = AArticle.Ordre;
-  ANet.SousItemAutorise = AArticle.SousItemAutorise;
-  ANet.DepuisXML = AArticle.DepuisXML;
 }
 
 void TNetPilierDeCompetenceVlmAvant20_0_0::ConvertirDepuisNet(const TypeNetPilierDeCompetenceVlmAvant20_0_0& ANet,
                                                               TypePilierDeCompetence& AArticle,
                                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation =
       NetTableTrv_PilierDeCompetenceOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation & 0xFF));
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.LibelleCourt = ANet.LibelleCourt;
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.SousItemAutorise = ANet.SousItemAutorise;
-  AArticle.DepuisXML = ANet.DepuisXML;
 }
 
 void TNetPilierDeCompetenceQELAvant20_0_0::ConvertirDepuisNet(const TypeNetPilierDeCompetenceQELAvant20_0_0& ANet,
                                                               TypePilierDeCompetence& AArticle,
                                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation =
       NetTableTrv_PilierDeCompetenceOrigine(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation & 0xFF));
-  AArticle.Code = ANet.Code;
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.LibelleCourt = ANet.LibelleCourt;
-  AArticle.Ordre = ANet.Ordre;
 }
 
 void TNetPilierDeCompetenceVLMAvant12_0_0::AvantLecture(IPtr<IResultat>& AErreur) {
@@ -152,14 +129,13 @@ void TNetPilierDeCompetenceVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetPilie
                                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Code =
       LireNonAligne<TypeChaineCourte11>(octets + offsetof(TypeNetPilierDeCompetenceVLMAvant12_0_0, Code)).EnChaine();
   AArticle.Libelle =
       LireNonAligne<TypeChaineCourte255>(octets + offsetof(TypeNetPilierDeCompetenceVLMAvant12_0_0, Libelle))
           .EnChaine();
   AArticle.LibelleCourt.clear();
-  AArticle.Ordre = ANet.Ordre;
   AArticle.OrigineCreation = ImportateurCompetences::OrigineCreationDeCode(AArticle.Code);
   AArticle.DepuisXML = true;
 }
@@ -177,9 +153,7 @@ void TNetPilierDeCompetenceVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetPilie
                                                               TypePilierDeCompetence& AArticle,
                                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code.EnChaine();
-  AArticle.Libelle = ANet.Libelle.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.LibelleCourt.clear();
   const Chaine code = NetTableTrv_PilierDeCompetenceCodeNettoye(AArticle.Code);
   if (ComparerTextesSansAccents(code, u"B2ICollège") == 0) {

@@ -16,6 +16,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "storage/common/Type_ChaineCourte10.h"
@@ -30,101 +31,53 @@ inline constexpr char16_t cConvertisseurXMLCompetences[] = u"XMLCompetences";
 }  // namespace NetTableTrv_PilierDeCompetence
 
 // Current record, 23 bytes as stored (each text counts 4).
-struct TypeNetPilierDeCompetence {
-  uint32_t Ident;
-  TypeOrigineCreationPilier OrigineCreation;
-  Chaine Code;
-  Chaine Libelle;
-  Chaine LibelleCourt;
-  int32_t Ordre;
-  Boolean SousItemAutorise;
-  Boolean DepuisXML;
-};
-MK_TYPEINFO_RECORD(TypeNetPilierDeCompetence, MK_CHAMP(TypeNetPilierDeCompetence, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPilierDeCompetence, OrigineCreation, &TypeInfo_TypeOrigineCreationPilier),
-                   MK_CHAMP(TypeNetPilierDeCompetence, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPilierDeCompetence, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPilierDeCompetence, LibelleCourt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPilierDeCompetence, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetPilierDeCompetence, SousItemAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPilierDeCompetence, DepuisXML, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPilierDeCompetence) == 23);
+#define MK_CHAMPS_TypeNetPilierDeCompetence(CHAMP)                                                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                \
+  CHAMP(TypeOrigineCreationPilier, OrigineCreation, &TypeInfo_TypeOrigineCreationPilier, Ecriture) \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                                                     \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                  \
+  CHAMP(Chaine, LibelleCourt, &TypeInfo_String, Copie)                                             \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)                                                  \
+  CHAMP(Boolean, SousItemAutorise, &TypeInfo_Boolean, Copie)                                       \
+  CHAMP(Boolean, DepuisXML, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetPilierDeCompetence, 23);
 
 // Grades product 12 to 19, 26 bytes.
-struct TypeNetPilierDeCompetenceVlmAvant20_0_0 {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  Chaine Code;
-  Chaine Libelle;
-  Chaine LibelleCourt;
-  int32_t Ordre;
-  Boolean SousItemAutorise;
-  Boolean DepuisXML;
-};
-MK_TYPEINFO_RECORD(TypeNetPilierDeCompetenceVlmAvant20_0_0,
-                   MK_CHAMP(TypeNetPilierDeCompetenceVlmAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVlmAvant20_0_0, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVlmAvant20_0_0, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVlmAvant20_0_0, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVlmAvant20_0_0, LibelleCourt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVlmAvant20_0_0, Ordre, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVlmAvant20_0_0, SousItemAutorise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVlmAvant20_0_0, DepuisXML, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPilierDeCompetenceVlmAvant20_0_0) == 26);
+#define MK_CHAMPS_TypeNetPilierDeCompetenceVlmAvant20_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)              \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                   \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                \
+  CHAMP(Chaine, LibelleCourt, &TypeInfo_String, Copie)           \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)                \
+  CHAMP(Boolean, SousItemAutorise, &TypeInfo_Boolean, Copie)     \
+  CHAMP(Boolean, DepuisXML, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetPilierDeCompetenceVlmAvant20_0_0, 26);
 
 // Timetable product below 20, 24 bytes.
-struct TypeNetPilierDeCompetenceQELAvant20_0_0 {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  Chaine Code;
-  Chaine Libelle;
-  Chaine LibelleCourt;
-  int32_t Ordre;
-};
-MK_TYPEINFO_RECORD(TypeNetPilierDeCompetenceQELAvant20_0_0,
-                   MK_CHAMP(TypeNetPilierDeCompetenceQELAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPilierDeCompetenceQELAvant20_0_0, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPilierDeCompetenceQELAvant20_0_0, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPilierDeCompetenceQELAvant20_0_0, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPilierDeCompetenceQELAvant20_0_0, LibelleCourt, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPilierDeCompetenceQELAvant20_0_0, Ordre, &TypeInfo_Integer));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPilierDeCompetenceQELAvant20_0_0) == 24);
+#define MK_CHAMPS_TypeNetPilierDeCompetenceQELAvant20_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)              \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                   \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                \
+  CHAMP(Chaine, LibelleCourt, &TypeInfo_String, Copie)           \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetPilierDeCompetenceQELAvant20_0_0, 24);
 
-#pragma pack(push, 1)
 // Grades product 11, 544 bytes read raw.
-struct TypeNetPilierDeCompetenceVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte11 Code;
-  TypeChaineCourte255 Libelle;
-  int32_t Ordre;
-};
+#define MK_CHAMPS_TypeNetPilierDeCompetenceVLMAvant12_0_0(CHAMP)           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                        \
+  CHAMP(TypeChaineCourte11, Code, &TypeInfo_TypeChaineCourte11, Main)      \
+  CHAMP(TypeChaineCourte255, Libelle, &TypeInfo_TypeChaineCourte255, Main) \
+  CHAMP(int32_t, Ordre, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPilierDeCompetenceVLMAvant12_0_0, 544);
 // Grades product 10, 272 bytes read raw; the last byte carries nothing.
-struct TypeNetPilierDeCompetenceVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte10Ansi Code;
-  TypeChaineCourte255Ansi Libelle;
-  uint8_t Bourrage[1];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPilierDeCompetenceVLMAvant12_0_0) == 544 &&
-              offsetof(TypeNetPilierDeCompetenceVLMAvant12_0_0, Code) == 4 &&
-              offsetof(TypeNetPilierDeCompetenceVLMAvant12_0_0, Libelle) == 28 &&
-              offsetof(TypeNetPilierDeCompetenceVLMAvant12_0_0, Ordre) == 540);
-static_assert(sizeof(TypeNetPilierDeCompetenceVLMAvant11_0_0) == 272 &&
-              offsetof(TypeNetPilierDeCompetenceVLMAvant11_0_0, Code) == 4 &&
-              offsetof(TypeNetPilierDeCompetenceVLMAvant11_0_0, Libelle) == 15 &&
-              offsetof(TypeNetPilierDeCompetenceVLMAvant11_0_0, Bourrage) == 271);
-MK_TYPEINFO_RECORD(TypeNetPilierDeCompetenceVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant12_0_0, Code, &TypeInfo_TypeChaineCourte11),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte255),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant12_0_0, Ordre, &TypeInfo_Integer));
-MK_TYPEINFO_RECORD(TypeNetPilierDeCompetenceVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant11_0_0, Code, &TypeInfo_TypeChaineCourte10Ansi),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte255Ansi),
-                   MK_CHAMP(TypeNetPilierDeCompetenceVLMAvant11_0_0, Bourrage,
-                            &TypeInfo_Octets1));
+#define MK_CHAMPS_TypeNetPilierDeCompetenceVLMAvant11_0_0(CHAMP)                    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                 \
+  CHAMP(TypeChaineCourte10Ansi, Code, &TypeInfo_TypeChaineCourte10Ansi, Copie)      \
+  CHAMP(TypeChaineCourte255Ansi, Libelle, &TypeInfo_TypeChaineCourte255Ansi, Copie) \
+  CHAMP(uint8_t[1], Bourrage, &TypeInfo_Octets1, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPilierDeCompetenceVLMAvant11_0_0, 272);
 
 // The pillar and the level that replace an old pillar.
 struct TNouvelleClePilPal {
@@ -155,15 +108,13 @@ class TConvertisseurPilier : public TObjetInterfacable {
 // The eight fields, one to one; an origin beyond the enumeration is
 // reported and read as a user's pillar.
 class TNetPilierDeCompetence
-    : public TNetXiTrvType<TypePilierDeCompetence, TypeNetPilierDeCompetence, &TypeInfo_TypeNetPilierDeCompetence> {
+    : public TNetXiTrvCopie<TypePilierDeCompetence, TypeNetPilierDeCompetence, &TypeInfo_TypeNetPilierDeCompetence> {
   MK_CLASSE(TNetPilierDeCompetence);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetPilierDeCompetence& ANet, TypePilierDeCompetence& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypePilierDeCompetence& AArticle, TypeNetPilierDeCompetence& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
 };
 
 // The origin is the low byte of the stored field.

@@ -12,6 +12,9 @@
 #include "tables/common/CleIndex.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetPoleDisciplinaire, TypePoleDisciplinaire);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPoleDisciplinaireQELAvantTarvik, TypePoleDisciplinaire);
+
 MK_DEFINIR_CLASSE(TNetPoleDisciplinaire, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPoleDisciplinaireQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxPoleDisciplinaire, TGestionnaireArticlesInitiauxTarvik, nullptr)
@@ -41,15 +44,13 @@ TXiClientServeur_* NetTableTrv_PoleDisciplinaireProfesseurs(TNetXiTrv* ANetXi) {
 void TNetPoleDisciplinaire::ConvertirDepuisNet(const TypeNetPoleDisciplinaire& ANet, TypePoleDisciplinaire& AArticle,
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.OrigineCreation = ANet.OrigineCreation;
+  CopierChampsDepuisNet(ANet, AArticle);
   if (static_cast<uint8_t>(ANet.OrigineCreation) > static_cast<uint8_t>(OCPD_Expl_Scientifique)) {
     // An origin beyond the enumeration cannot name a built-in pole.
     AjouterErreurConversionLecture(
         AErreur, Format(LoadResString(rsStockageOrigineCreationInconnue), {static_cast<int>(ANet.OrigineCreation)}));
     AArticle.OrigineCreation = OCPD_Utilisateur;
   }
-  AArticle.Libelle = ANet.Libelle;
   AArticle.NumeroCoordinateur = IdentVersNumero(NetTableTrv_PoleDisciplinaireProfesseurs(this), ANet.IdentCoordinateur,
                                                 false, 0, false, AErreur, GetXi());
 }
@@ -57,9 +58,7 @@ void TNetPoleDisciplinaire::ConvertirDepuisNet(const TypeNetPoleDisciplinaire& A
 void TNetPoleDisciplinaire::ConvertirVersNet(const TypePoleDisciplinaire& AArticle, TypeNetPoleDisciplinaire& ANet,
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCoordinateur = NumeroVersIdent(NetTableTrv_PoleDisciplinaireProfesseurs(this),
                                            AArticle.NumeroCoordinateur, false, 0, false, AErreur, GetXi());
 }
@@ -68,7 +67,7 @@ void TNetPoleDisciplinaireQELAvantTarvik::ConvertirDepuisNet(const TypeNetPoleDi
                                                              TypePoleDisciplinaire& AArticle, IPtr<IResultat>& AErreur,
                                                              uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte30>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetPoleDisciplinaireQELAvantTarvik, Libelle))
                          .EnChaine();

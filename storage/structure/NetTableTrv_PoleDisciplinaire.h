@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_PoleDisciplinaire.h"
@@ -17,33 +18,19 @@
 class TNetBase;
 
 // Current record, 13 bytes as stored (the text counts 4).
-struct TypeNetPoleDisciplinaire {
-  uint32_t Ident;
-  TypeOrigineCreationPoleDisciplinaire OrigineCreation;
-  Chaine Libelle;
-  uint32_t IdentCoordinateur;
-};
-MK_TYPEINFO_RECORD(TypeNetPoleDisciplinaire, MK_CHAMP(TypeNetPoleDisciplinaire, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPoleDisciplinaire, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationPoleDisciplinaire),
-                   MK_CHAMP(TypeNetPoleDisciplinaire, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPoleDisciplinaire, IdentCoordinateur, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPoleDisciplinaire) == 13);
+#define MK_CHAMPS_TypeNetPoleDisciplinaire(CHAMP)                                                                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                   \
+  CHAMP(TypeOrigineCreationPoleDisciplinaire, OrigineCreation, &TypeInfo_TypeOrigineCreationPoleDisciplinaire, Copie) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                                     \
+  CHAMP(uint32_t, IdentCoordinateur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetPoleDisciplinaire, 13);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 70 bytes: no origin.
-struct TypeNetPoleDisciplinaireQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte30 Libelle;
-  uint32_t IdentCoordinateur;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPoleDisciplinaireQELAvantTarvik) == 70 &&
-              offsetof(TypeNetPoleDisciplinaireQELAvantTarvik, IdentCoordinateur) == 66);
-MK_TYPEINFO_RECORD(TypeNetPoleDisciplinaireQELAvantTarvik,
-                   MK_CHAMP(TypeNetPoleDisciplinaireQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPoleDisciplinaireQELAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetPoleDisciplinaireQELAvantTarvik, IdentCoordinateur, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetPoleDisciplinaireQELAvantTarvik(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                      \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main) \
+  CHAMP(uint32_t, IdentCoordinateur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPoleDisciplinaireQELAvantTarvik, 70);
 
 namespace NetTableTrv_PoleDisciplinaire {
 // The origin of an older record: "Pôle artistique", "Pôle littéraire" and

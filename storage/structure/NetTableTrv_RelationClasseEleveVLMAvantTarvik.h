@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/structure/TableTrv_RelationRessourceEleve.h"
 
@@ -44,48 +45,29 @@ void CreerAppartenance(TNetXiTrv* ANetXi, TypeGenreRessource AGenre, const TypeA
 
 }  // namespace NetTableTrv_RelationClasseEleveVLMAvantTarvik
 
-#pragma pack(push, 1)
 // The grades product below 11, an aligned record of 32 bytes read raw.
-struct TypeNetRelationClasseEleveVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentEleve;
-  uint8_t Bourrage[4];
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
+#define MK_CHAMPS_TypeNetRelationClasseEleveVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint8_t[4], Bourrage, &TypeInfo_Octets4, Aucune)          \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)          \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClasseEleveVLMAvant11_0_0, 32);
 // The grades product from 12 to below 20, 28 bytes.
-struct TypeNetRelationClasseEleveVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentEleve;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetRelationClasseEleveVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)           \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)          \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClasseEleveVLMAvantTarvik, 28);
 // The grades product from 11 to below 12: the same 28 bytes.
 struct TypeNetRelationClasseEleveVLMAvant12_0_0 : TypeNetRelationClasseEleveVLMAvantTarvik {};
-static_assert(sizeof(TypeNetRelationClasseEleveVLMAvant11_0_0) == 32 &&
-              offsetof(TypeNetRelationClasseEleveVLMAvant11_0_0, IdentEleve) == 8 &&
-              offsetof(TypeNetRelationClasseEleveVLMAvant11_0_0, DateDebut) == 16 &&
-              offsetof(TypeNetRelationClasseEleveVLMAvant11_0_0, DateFin) == 24);
 static_assert(sizeof(TypeNetRelationClasseEleveVLMAvantTarvik) == 28 &&
               offsetof(TypeNetRelationClasseEleveVLMAvantTarvik, DateDebut) == 12 &&
               offsetof(TypeNetRelationClasseEleveVLMAvantTarvik, DateFin) == 20 &&
               sizeof(TypeNetRelationClasseEleveVLMAvant12_0_0) == 28);
-MK_TYPEINFO_RECORD(TypeNetRelationClasseEleveVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, Bourrage, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetRelationClasseEleveVLMAvantTarvik,
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvantTarvik, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvantTarvik, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvantTarvik, DateFin, &TypeInfo_TDateTime));
 MK_TYPEINFO_RECORD(TypeNetRelationClasseEleveVLMAvant12_0_0,
                    MK_CHAMP(TypeNetRelationClasseEleveVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetRelationClasseEleveVLMAvant12_0_0, IdentClasse, &TypeInfo_Cardinal),

@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_Classe.h"
 #include "tables/structure/TableTrv_MEF.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationClasseMEF, TypeRelationClasseMEF);
+
 MK_DEFINIR_CLASSE(TNetRelationClasseMEF, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationClasseMEFVLMAvant11_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationClasseMEFVLMAvant12_0_0, TNetXiTrv, nullptr)
@@ -54,7 +56,7 @@ void TNetRelationClasseMEF::ConvertirVersNet(const TypeRelationClasseMEF& AArtic
                                              IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationClasseMEF;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClasse =
       NumeroVersIdent(RelationClasseMEFTableClasse(this), AArticle.NumeroClasse, true, 0, false, AErreur, GetXi());
   ANet.IdentMEF =

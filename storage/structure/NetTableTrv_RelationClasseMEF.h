@@ -11,22 +11,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/structure/TableTrv_RelationClasseMEF.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationClasseMEF {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentMEF;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationClasseMEF) == 12 && offsetof(TypeNetRelationClasseMEF, IdentClasse) == 4 &&
-              offsetof(TypeNetRelationClasseMEF, IdentMEF) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationClasseMEF, MK_CHAMP(TypeNetRelationClasseMEF, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseMEF, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseMEF, IdentMEF, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationClasseMEF(CHAMP)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)   \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentMEF, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClasseMEF, 12);
 
 // Grades product below 11: the same layout, older training-code idents.
 using TypeNetRelationClasseMEFVLMAvant11_0_0 = TypeNetRelationClasseMEF;

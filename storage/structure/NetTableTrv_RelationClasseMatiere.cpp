@@ -7,6 +7,8 @@
 #include "tables/structure/TableTrv_Classe.h"
 #include "tables/structure/TableTrv_Matiere.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationClasseMatiere, TypeRelationClasseMatiere);
+
 MK_DEFINIR_CLASSE(TNetRelationClasseMatiere, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationClasseMatiere {
@@ -47,12 +49,11 @@ void TNetRelationClasseMatiere::ConvertirVersNet(const TypeRelationClasseMatiere
                                                  uint8_t) {
   using namespace NetTableTrv_RelationClasseMatiere;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClasse =
       NumeroVersIdent(RelationClasseMatiereTableClasse(this), AArticle.NumeroClasse, true, 0, false, AErreur, GetXi());
   ANet.IdentMatiere = NumeroVersIdent(RelationClasseMatiereTableMatiere(this), AArticle.NumeroMatiere, true, 0, false,
                                       AErreur, GetXi());
-  ANet.Poids = AArticle.Poids;
 }
 
 TNetXi* TInstanciateurRelationClasseMatiere::Instancier(TNetBase* ANetBase) {

@@ -6,25 +6,17 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/structure/TableTrv_RelationClasseMatiere.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationClasseMatiere {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentMatiere;
-  uint32_t Poids;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationClasseMatiere) == 16 && offsetof(TypeNetRelationClasseMatiere, IdentClasse) == 4 &&
-              offsetof(TypeNetRelationClasseMatiere, IdentMatiere) == 8 &&
-              offsetof(TypeNetRelationClasseMatiere, Poids) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationClasseMatiere, MK_CHAMP(TypeNetRelationClasseMatiere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseMatiere, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseMatiere, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseMatiere, Poids, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationClasseMatiere(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)    \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, Poids, &TypeInfo_Cardinal, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClasseMatiere, 16);
 
 class TNetRelationClasseMatiere : public TNetXiTrvType<TypeRelationClasseMatiere, TypeNetRelationClasseMatiere,
                                                        &TypeInfo_TypeNetRelationClasseMatiere> {

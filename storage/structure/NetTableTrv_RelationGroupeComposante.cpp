@@ -10,6 +10,8 @@
 #include "tables/structure/TableTrv_Groupe.h"
 #include "tables/structure/TableTrv_PartieDeClasse.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationGroupeComposante, TypeRelationGroupeComposante);
+
 MK_DEFINIR_CLASSE(TNetRelationGroupeComposante, TNetXiTrv, nullptr)
 
 namespace {
@@ -33,7 +35,7 @@ void TNetRelationGroupeComposante::ConvertirDepuisNet(const TypeNetRelationGroup
                                                       TypeRelationGroupeComposante& AArticle, IPtr<IResultat>& AErreur,
                                                       uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   // The byte as stored: a damaged record may hold any value.
   const uint8_t octet = LireNonAligne<uint8_t>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                offsetof(TypeNetRelationGroupeComposante, GenreComposante));
@@ -50,8 +52,7 @@ void TNetRelationGroupeComposante::ConvertirVersNet(const TypeRelationGroupeComp
                                                     TypeNetRelationGroupeComposante& ANet, IPtr<IResultat>& AErreur,
                                                     uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.GenreComposante = AArticle.GenreComposante;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentGroupe = NumeroVersIdent(NetTableTrv_RelationGroupeComposanteGroupes(this), AArticle.NumeroGroupe, true, 0,
                                      false, AErreur, GetXi());
   ANet.IdentComposante =

@@ -9,25 +9,17 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/structure/TableTrv_RelationGroupeComposante.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationGroupeComposante {
-  uint32_t Ident;
-  uint32_t IdentGroupe;
-  uint32_t IdentComposante;
-  TypeGenreRessource GenreComposante;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationGroupeComposante) == 13 && offsetof(TypeNetRelationGroupeComposante, IdentGroupe) == 4 &&
-              offsetof(TypeNetRelationGroupeComposante, IdentComposante) == 8 &&
-              offsetof(TypeNetRelationGroupeComposante, GenreComposante) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationGroupeComposante, MK_CHAMP(TypeNetRelationGroupeComposante, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeComposante, IdentGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeComposante, IdentComposante, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeComposante, GenreComposante, &TypeInfo_TypeGenreRessource));
+#define MK_CHAMPS_TypeNetRelationGroupeComposante(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, IdentGroupe, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentComposante, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeGenreRessource, GenreComposante, &TypeInfo_TypeGenreRessource, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationGroupeComposante, 13);
 
 class TNetRelationGroupeComposante
     : public TNetXiTrvType<TypeRelationGroupeComposante, TypeNetRelationGroupeComposante,

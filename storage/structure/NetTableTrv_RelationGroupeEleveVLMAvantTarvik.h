@@ -12,50 +12,29 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/structure/TableTrv_RelationRessourceEleve.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // The grades product below 11, an aligned record of 32 bytes read raw.
-struct TypeNetRelationGroupeEleveVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentGroupe;
-  uint32_t IdentEleve;
-  uint8_t Bourrage[4];
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
+#define MK_CHAMPS_TypeNetRelationGroupeEleveVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentGroupe, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint8_t[4], Bourrage, &TypeInfo_Octets4, Aucune)          \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)          \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationGroupeEleveVLMAvant11_0_0, 32);
 // The grades product from 11 to below 20, 28 bytes.
-struct TypeNetRelationGroupeEleveVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentGroupe;
-  uint32_t IdentEleve;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationGroupeEleveVLMAvant11_0_0) == 32 &&
-              offsetof(TypeNetRelationGroupeEleveVLMAvant11_0_0, IdentEleve) == 8 &&
-              offsetof(TypeNetRelationGroupeEleveVLMAvant11_0_0, DateDebut) == 16 &&
-              offsetof(TypeNetRelationGroupeEleveVLMAvant11_0_0, DateFin) == 24);
-static_assert(sizeof(TypeNetRelationGroupeEleveVLMAvantTarvik) == 28 &&
-              offsetof(TypeNetRelationGroupeEleveVLMAvantTarvik, DateDebut) == 12 &&
-              offsetof(TypeNetRelationGroupeEleveVLMAvantTarvik, DateFin) == 20);
-MK_TYPEINFO_RECORD(TypeNetRelationGroupeEleveVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, IdentGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, Bourrage, &TypeInfo_Octets4),
-                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetRelationGroupeEleveVLMAvantTarvik,
-                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvantTarvik, IdentGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvantTarvik, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationGroupeEleveVLMAvantTarvik, DateFin, &TypeInfo_TDateTime));
+#define MK_CHAMPS_TypeNetRelationGroupeEleveVLMAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentGroupe, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)           \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Main)          \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationGroupeEleveVLMAvantTarvik, 28);
 
 // Group and pupil required (reported, 0 when missing); the scratch row is
 // never inserted.

@@ -6,6 +6,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/structure/TableTrv_PartieDeClasse.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationPartiesDeClasse, TypeRelationPartiesDeClasse);
+
 MK_DEFINIR_CLASSE(TNetRelationPartiesDeClasse, TNetXiTrv, nullptr)
 
 namespace {
@@ -21,9 +23,7 @@ void TNetRelationPartiesDeClasse::ConvertirDepuisNet(const TypeNetRelationPartie
                                                      TypeRelationPartiesDeClasse& AArticle, IPtr<IResultat>& AErreur,
                                                      uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Obligatoire = ANet.Obligatoire;
-  AArticle.CreationManuelle = ANet.CreationManuelle;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroPartie1 = IdentVersNumero(NetTableTrv_RelationPartiesDeClasseParties(this), ANet.IdentPartie1, true,
                                            0, false, AErreur, GetXi());
   AArticle.NumeroPartie2 = IdentVersNumero(NetTableTrv_RelationPartiesDeClasseParties(this), ANet.IdentPartie2, true,
@@ -34,9 +34,7 @@ void TNetRelationPartiesDeClasse::ConvertirVersNet(const TypeRelationPartiesDeCl
                                                    TypeNetRelationPartiesDeClasse& ANet, IPtr<IResultat>& AErreur,
                                                    uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Obligatoire = AArticle.Obligatoire;
-  ANet.CreationManuelle = AArticle.CreationManuelle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentPartie1 = NumeroVersIdent(NetTableTrv_RelationPartiesDeClasseParties(this), AArticle.NumeroPartie1, true,
                                       0, false, AErreur, GetXi());
   ANet.IdentPartie2 = NumeroVersIdent(NetTableTrv_RelationPartiesDeClasseParties(this), AArticle.NumeroPartie2, true,

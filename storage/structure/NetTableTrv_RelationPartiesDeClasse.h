@@ -7,28 +7,18 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/structure/TableTrv_RelationPartiesDeClasse.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationPartiesDeClasse {
-  uint32_t Ident;
-  uint32_t IdentPartie1;
-  uint32_t IdentPartie2;
-  Boolean Obligatoire;
-  Boolean CreationManuelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationPartiesDeClasse) == 14 && offsetof(TypeNetRelationPartiesDeClasse, IdentPartie1) == 4 &&
-              offsetof(TypeNetRelationPartiesDeClasse, IdentPartie2) == 8 &&
-              offsetof(TypeNetRelationPartiesDeClasse, Obligatoire) == 12 &&
-              offsetof(TypeNetRelationPartiesDeClasse, CreationManuelle) == 13);
-MK_TYPEINFO_RECORD(TypeNetRelationPartiesDeClasse, MK_CHAMP(TypeNetRelationPartiesDeClasse, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPartiesDeClasse, IdentPartie1, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPartiesDeClasse, IdentPartie2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPartiesDeClasse, Obligatoire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetRelationPartiesDeClasse, CreationManuelle, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetRelationPartiesDeClasse(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(uint32_t, IdentPartie1, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentPartie2, &TypeInfo_Cardinal, Main) \
+  CHAMP(Boolean, Obligatoire, &TypeInfo_Boolean, Copie)   \
+  CHAMP(Boolean, CreationManuelle, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationPartiesDeClasse, 14);
 
 class TNetRelationPartiesDeClasse
     : public TNetXiTrvType<TypeRelationPartiesDeClasse, TypeNetRelationPartiesDeClasse,

@@ -9,6 +9,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/people/TableTrv_Eleve.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationRessourceEleve, TypeRelationRessourceEleve);
+
 MK_DEFINIR_CLASSE(TNetRelationRessourceEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationRessourceEleveQELAvantTarvik, TNetXiTrv, nullptr)
 
@@ -41,8 +43,7 @@ void TNetRelationRessourceEleve::ConvertirDepuisNet(const TypeNetRelationRessour
   AErreur.reset();
   NetTableTrvRelationRessourceEleveDepuisNet(this, ANet.Ident, ANet.GenreRessource, ANet.IdentRessource,
                                              ANet.IdentEleve, AArticle, AErreur);
-  AArticle.DateDebut = ANet.DateDebut;
-  AArticle.DateFin = ANet.DateFin;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetRelationRessourceEleve::ConvertirVersNet(const TypeRelationRessourceEleve& AArticle,
@@ -50,7 +51,7 @@ void TNetRelationRessourceEleve::ConvertirVersNet(const TypeRelationRessourceEle
                                                   uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreRessource = static_cast<uint8_t>(AArticle.GenreRessource);
   if (ANet.GenreRessource > kNetTableTrvRelationRessourceEleveDernierGenre) {
     ANet.IdentRessource = 0;
@@ -60,8 +61,6 @@ void TNetRelationRessourceEleve::ConvertirVersNet(const TypeRelationRessourceEle
                                           AArticle.NumeroRessource, true, 0, false, AErreur, GetXi());
   }
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
-  ANet.DateDebut = AArticle.DateDebut;
-  ANet.DateFin = AArticle.DateFin;
 }
 
 void TNetRelationRessourceEleveQELAvantTarvik::ConvertirDepuisNet(

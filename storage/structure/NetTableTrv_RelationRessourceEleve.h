@@ -11,47 +11,27 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/structure/TableTrv_RelationRessourceEleve.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 29 bytes; the kind is its enumeration's byte.
-struct TypeNetRelationRessourceEleve {
-  uint32_t Ident;
-  uint8_t GenreRessource;
-  uint32_t IdentRessource;
-  uint32_t IdentEleve;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
+#define MK_CHAMPS_TypeNetRelationRessourceEleve(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)      \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)      \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)     \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Copie)   \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationRessourceEleve, 29);
 // Timetable product below 20, 13 bytes.
-struct TypeNetRelationRessourceEleveQELAvantTarvik {
-  uint32_t Ident;
-  uint8_t GenreRessource;
-  uint32_t IdentRessource;
-  uint32_t IdentEleve;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationRessourceEleve) == 29 &&
-              offsetof(TypeNetRelationRessourceEleve, GenreRessource) == 4 &&
-              offsetof(TypeNetRelationRessourceEleve, IdentRessource) == 5 &&
-              offsetof(TypeNetRelationRessourceEleve, IdentEleve) == 9 &&
-              offsetof(TypeNetRelationRessourceEleve, DateDebut) == 13 &&
-              offsetof(TypeNetRelationRessourceEleve, DateFin) == 21);
-static_assert(sizeof(TypeNetRelationRessourceEleveQELAvantTarvik) == 13 &&
-              offsetof(TypeNetRelationRessourceEleveQELAvantTarvik, IdentEleve) == 9);
-MK_TYPEINFO_RECORD(TypeNetRelationRessourceEleve, MK_CHAMP(TypeNetRelationRessourceEleve, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRessourceEleve, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationRessourceEleve, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRessourceEleve, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRessourceEleve, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationRessourceEleve, DateFin, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetRelationRessourceEleveQELAvantTarvik,
-                   MK_CHAMP(TypeNetRelationRessourceEleveQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRessourceEleveQELAvantTarvik, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationRessourceEleveQELAvantTarvik, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationRessourceEleveQELAvantTarvik, IdentEleve, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationRessourceEleveQELAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)               \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationRessourceEleveQELAvantTarvik, 13);
 
 // Resource (through the table of its kind) and pupil required.
 class TNetRelationRessourceEleve : public TNetXiTrvType<TypeRelationRessourceEleve, TypeNetRelationRessourceEleve,

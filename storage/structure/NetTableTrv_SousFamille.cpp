@@ -6,6 +6,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/structure/TableTrv_Famille.h"
 
+MK_COPIES_STOCKEES(TypeNetSousFamille, TypeSousFamille);
+
 namespace {
 
 void NetTableTrvSousFamilleCopier(TNetXiTrv* ANetXi, TypeSousFamille& AArticle, uint32_t AIdent, const Chaine& ANom,
@@ -33,8 +35,7 @@ void TNetSousFamille::ConvertirVersNet(const TypeSousFamille& AArticle, TypeNetS
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentFamille = NumeroVersIdent(base->XiFamille(), AArticle.NumeroFamille, true, 0, false, AErreur, GetXi());
 }
 

@@ -9,6 +9,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/structure/TableTrv_SousFamille.h"
@@ -26,54 +27,31 @@ inline constexpr TTypeInfo TypeInfo_TypeNetSousFamilleChaineCourte19Ansi =
                                                          TypeNetSousFamilleChaineCourte19Ansi_ChampsTypeInfo);
 
 // Current record, 12 bytes as stored (the text counts 4).
-struct TypeNetSousFamille {
-  uint32_t Ident;
-  Chaine Nom;
-  uint32_t IdentFamille;
-};
-MK_TYPEINFO_RECORD(TypeNetSousFamille, MK_CHAMP(TypeNetSousFamille, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousFamille, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSousFamille, IdentFamille, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSousFamille) == 12);
+#define MK_CHAMPS_TypeNetSousFamille(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Ecriture)       \
+  CHAMP(uint32_t, IdentFamille, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetSousFamille, 12);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 70 bytes.
-struct TypeNetSousFamilleQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte30 Nom;
-  uint32_t IdentFamille;
-};
+#define MK_CHAMPS_TypeNetSousFamilleQELAvantTarvik(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main) \
+  CHAMP(uint32_t, IdentFamille, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSousFamilleQELAvantTarvik, 70);
 // Grades product below 20 (from 11), 44 bytes: 2 bytes of padding at the end.
-struct TypeNetSousFamilleVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentFamille;
-  TypeChaineCourte16 Nom;
-  uint8_t Bourrage[2];
-};
+#define MK_CHAMPS_TypeNetSousFamilleVLMAvantTarvik(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentFamille, &TypeInfo_Cardinal, Main)            \
+  CHAMP(TypeChaineCourte16, Nom, &TypeInfo_TypeChaineCourte16, Main) \
+  CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSousFamilleVLMAvantTarvik, 44);
 // Grades product below 11 (read raw), 28 bytes.
-struct TypeNetSousFamilleVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentFamille;
-  TypeNetSousFamilleChaineCourte19Ansi Nom;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSousFamilleQELAvantTarvik) == 70 &&
-              offsetof(TypeNetSousFamilleQELAvantTarvik, IdentFamille) == 66);
-static_assert(sizeof(TypeNetSousFamilleVLMAvantTarvik) == 44 && offsetof(TypeNetSousFamilleVLMAvantTarvik, Nom) == 8);
-static_assert(sizeof(TypeNetSousFamilleVLMAvant11_0_0) == 28 && offsetof(TypeNetSousFamilleVLMAvant11_0_0, Nom) == 8);
-MK_TYPEINFO_RECORD(TypeNetSousFamilleQELAvantTarvik,
-                   MK_CHAMP(TypeNetSousFamilleQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousFamilleQELAvantTarvik, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetSousFamilleQELAvantTarvik, IdentFamille, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetSousFamilleVLMAvantTarvik,
-                   MK_CHAMP(TypeNetSousFamilleVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousFamilleVLMAvantTarvik, IdentFamille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousFamilleVLMAvantTarvik, Nom, &TypeInfo_TypeChaineCourte16),
-                   MK_CHAMP(TypeNetSousFamilleVLMAvantTarvik, Bourrage, &TypeInfo_Octets2));
-MK_TYPEINFO_RECORD(TypeNetSousFamilleVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetSousFamilleVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousFamilleVLMAvant11_0_0, IdentFamille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousFamilleVLMAvant11_0_0, Nom, &TypeInfo_TypeNetSousFamilleChaineCourte19Ansi));
+#define MK_CHAMPS_TypeNetSousFamilleVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentFamille, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeNetSousFamilleChaineCourte19Ansi, Nom, &TypeInfo_TypeNetSousFamilleChaineCourte19Ansi, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSousFamilleVLMAvant11_0_0, 28);
 
 class TNetSousFamille : public TNetXiTrvType<TypeSousFamille, TypeNetSousFamille, &TypeInfo_TypeNetSousFamille> {
   MK_CLASSE(TNetSousFamille);

@@ -7,6 +7,9 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/structure/TableTrv_Matiere.h"
 
+MK_COPIES_STOCKEES(TypeNetSousMatiere, TypeSousMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSousMatiereVLMAvantTarvik, TypeSousMatiere);
+
 MK_DEFINIR_CLASSE(TNetSousMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSousMatiereVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSousMatiereVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -27,24 +30,22 @@ uint32_t NetTableTrv_SousMatiereMere(TNetXiTrv* ANetXi, uint32_t AIdent, IPtr<IR
 void TNetSousMatiere::ConvertirDepuisNet(const TypeNetSousMatiere& ANet, TypeSousMatiere& AArticle,
                                          IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroMatiereMere = NetTableTrv_SousMatiereMere(this, ANet.IdentMatiereMere, AErreur);
-  AArticle.Libelle = ANet.Libelle;
 }
 
 void TNetSousMatiere::ConvertirVersNet(const TypeSousMatiere& AArticle, TypeNetSousMatiere& ANet,
                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentMatiereMere = NumeroVersIdent(NetTableTrv_SousMatiereMatieres(this), AArticle.NumeroMatiereMere, true, 0,
                                           false, AErreur, GetXi());
-  ANet.Libelle = AArticle.Libelle;
 }
 
 void TNetSousMatiereVLMAvantTarvik::ConvertirDepuisNet(const TypeNetSousMatiereVLMAvantTarvik& ANet,
                                                        TypeSousMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroMatiereMere = NetTableTrv_SousMatiereMere(this, ANet.IdentMatiereMere, AErreur);
   AArticle.Libelle = LireNonAligne<TypeChaineCourte20>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                        offsetof(TypeNetSousMatiereVLMAvantTarvik, Libelle))

@@ -10,29 +10,26 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/structure/TableTrv_SousMatiere.h"
 
 class TNetBase;
 
 // Current record, 12 bytes as stored (the text counts 4).
-struct TypeNetSousMatiere {
-  uint32_t Ident;
-  uint32_t IdentMatiereMere;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetSousMatiere, MK_CHAMP(TypeNetSousMatiere, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousMatiere, IdentMatiereMere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousMatiere, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSousMatiere) == 12);
+#define MK_CHAMPS_TypeNetSousMatiere(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint32_t, IdentMatiereMere, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSousMatiere, 12);
 
 #pragma pack(push, 1)
 // Grades product from 11 to below 20, 50 bytes.
-struct TypeNetSousMatiereVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentMatiereMere;
-  TypeChaineCourte20 Libelle;
-};
+#define MK_CHAMPS_TypeNetSousMatiereVLMAvantTarvik(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint32_t, IdentMatiereMere, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSousMatiereVLMAvantTarvik, 50);
 // Grades product below 11 (aligned record read raw), 32 bytes.
 struct TypeNetSousMatiereVLMAvant11_0_0 {
   uint32_t Ident;
@@ -42,15 +39,9 @@ struct TypeNetSousMatiereVLMAvant11_0_0 {
   uint8_t Alignement[2];
 };
 #pragma pack(pop)
-static_assert(sizeof(TypeNetSousMatiereVLMAvantTarvik) == 50 &&
-              offsetof(TypeNetSousMatiereVLMAvantTarvik, Libelle) == 8);
 static_assert(sizeof(TypeNetSousMatiereVLMAvant11_0_0) == 32 &&
               offsetof(TypeNetSousMatiereVLMAvant11_0_0, Libelle) == 8 &&
               offsetof(TypeNetSousMatiereVLMAvant11_0_0, SuppressionClient) == 29);
-MK_TYPEINFO_RECORD(TypeNetSousMatiereVLMAvantTarvik,
-                   MK_CHAMP(TypeNetSousMatiereVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousMatiereVLMAvantTarvik, IdentMatiereMere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousMatiereVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte20));
 // The alignment bytes are not described: they are only in the raw form.
 MK_TYPEINFO_RECORD(TypeNetSousMatiereVLMAvant11_0_0,
                    MK_CHAMP(TypeNetSousMatiereVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),

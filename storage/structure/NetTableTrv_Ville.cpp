@@ -8,34 +8,31 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/structure/TableTrv_Departement.h"
 
+MK_COPIES_STOCKEES(TypeNetVille, TypeVille);
+MK_COPIES_STOCKEES_LECTURE(TypeNetVilleQELAvantTarvik, TypeVille);
+
 MK_DEFINIR_CLASSE(TNetVille, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetVilleQELAvantTarvik, TNetXiTrv, nullptr)
 
 void TNetVille::ConvertirDepuisNet(const TypeNetVille& ANet, TypeVille& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroDepartement = IdentVersNumero(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiDepartement(),
                                                ANet.IdentDepartement, false, 0, false, AErreur, GetXi());
-  AArticle.CodeCommuneInsee = ANet.CodeCommuneInsee;
 }
 
 void TNetVille::ConvertirVersNet(const TypeVille& AArticle, TypeNetVille& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                  uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentDepartement = NumeroVersIdent(InstanciateurNetXiTrv::BaseXiTrvDeTable(this)->XiDepartement(),
                                           AArticle.NumeroDepartement, false, 0, false, AErreur, GetXi());
-  ANet.CodeCommuneInsee = AArticle.CodeCommuneInsee;
 }
 
 void TNetVilleQELAvantTarvik::ConvertirDepuisNet(const TypeNetVilleQELAvantTarvik& ANet, TypeVille& AArticle,
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
-  AArticle.CodeCommuneInsee = ANet.CodeCommuneInsee.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiDepartement* departements = base->XiDepartement();
   const Chaine code = ANet.CodeDepartement.EnChaine();

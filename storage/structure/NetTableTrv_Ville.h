@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte3.h"
 #include "storage/common/Type_ChaineCourte5.h"
@@ -19,34 +20,20 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (each text counts 4).
-struct TypeNetVille {
-  uint32_t Ident;
-  Chaine Libelle;
-  uint32_t IdentDepartement;
-  Chaine CodeCommuneInsee;
-};
-MK_TYPEINFO_RECORD(TypeNetVille, MK_CHAMP(TypeNetVille, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetVille, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetVille, IdentDepartement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetVille, CodeCommuneInsee, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetVille) == 16);
+#define MK_CHAMPS_TypeNetVille(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)             \
+  CHAMP(uint32_t, IdentDepartement, &TypeInfo_Cardinal, Main) \
+  CHAMP(Chaine, CodeCommuneInsee, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetVille, 16);
 
-#pragma pack(push, 1)
 // Timetable product below 16, 86 bytes.
-struct TypeNetVilleQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte30 Libelle;
-  TypeChaineCourte3 CodeDepartement;
-  TypeChaineCourte5 CodeCommuneInsee;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetVilleQELAvantTarvik) == 86 && offsetof(TypeNetVilleQELAvantTarvik, Libelle) == 4 &&
-              offsetof(TypeNetVilleQELAvantTarvik, CodeDepartement) == 66 &&
-              offsetof(TypeNetVilleQELAvantTarvik, CodeCommuneInsee) == 74);
-MK_TYPEINFO_RECORD(TypeNetVilleQELAvantTarvik, MK_CHAMP(TypeNetVilleQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetVilleQELAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetVilleQELAvantTarvik, CodeDepartement, &TypeInfo_TypeChaineCourte3),
-                   MK_CHAMP(TypeNetVilleQELAvantTarvik, CodeCommuneInsee, &TypeInfo_TypeChaineCourte5));
+#define MK_CHAMPS_TypeNetVilleQELAvantTarvik(CHAMP)                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                            \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Copie)      \
+  CHAMP(TypeChaineCourte3, CodeDepartement, &TypeInfo_TypeChaineCourte3, Main) \
+  CHAMP(TypeChaineCourte5, CodeCommuneInsee, &TypeInfo_TypeChaineCourte5, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetVilleQELAvantTarvik, 86);
 
 // The department is an optional reference to the departments table.
 class TNetVille : public TNetXiTrvType<TypeVille, TypeNetVille, &TypeInfo_TypeNetVille> {

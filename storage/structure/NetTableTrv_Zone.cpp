@@ -9,6 +9,9 @@
 #include "storage/common/TypeNetCommande.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetZone, TypeZone);
+MK_COPIES_STOCKEES_LECTURE(TypeNetZoneTrvAvant20_0_0, TypeZone);
+
 namespace {
 
 bool NetTableTrvZoneSuppression(uint8_t AGenre) { return NetCommandeDeGenre(AGenre) == TypeNetCommande::S; }
@@ -52,9 +55,8 @@ void TNetZone::ConvertirDepuisNet(const TypeNetZone& ANet, TypeZone& AArticle, I
                                   uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrvZoneSuppression(AGenre)) return;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrvZoneOrigine(this, AErreur, ANet.OrigineCreation);
-  AArticle.Libelle = ANet.Libelle;
   AArticle.Ordre = 0;
 }
 
@@ -62,9 +64,7 @@ void TNetZone::ConvertirVersNet(const TypeZone& AArticle, TypeNetZone& ANet, IPt
                                 uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrvZoneSuppression(AGenre)) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 MK_DEFINIR_CLASSE(TNetZoneTrvAvant20_0_0, TNetXiTrv, nullptr)
@@ -74,7 +74,7 @@ void TNetZoneTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetZoneTrvAvant20_0_0&
   AErreur.reset();
   if (NetTableTrvZoneSuppression(AGenre)) return;
   const TypeChaineCourte20 libelle = ANet.Libelle;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrvZoneOrigine(this, AErreur, ANet.OrigineCreation);
   AArticle.Libelle = libelle.EnChaine();
   AArticle.Ordre = 0;

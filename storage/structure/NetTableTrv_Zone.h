@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
@@ -31,57 +32,38 @@ inline constexpr TTypeInfo TypeInfo_TypeLibelleZoneVLM =
     TypeInfoRecord<TypeLibelleZoneVLM>(u"TypeLibelleZoneVLM", TypeLibelleZoneVLM_ChampsTypeInfo);
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetZone {
-  uint32_t Ident;
-  TypeOrigineCreationZone OrigineCreation;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetZone, MK_CHAMP(TypeNetZone, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetZone, OrigineCreation, &TypeInfo_TypeOrigineCreationZone),
-                   MK_CHAMP(TypeNetZone, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetZone) == 9);
+#define MK_CHAMPS_TypeNetZone(CHAMP)                                                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                            \
+  CHAMP(TypeOrigineCreationZone, OrigineCreation, &TypeInfo_TypeOrigineCreationZone, Ecriture) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetZone, 9);
 
-#pragma pack(push, 1)
 // Every product below 20, 47 bytes.
-struct TypeNetZoneTrvAvant20_0_0 {
-  uint32_t Ident;
-  TypeOrigineCreationZone OrigineCreation;
-  TypeChaineCourte20 Libelle;
-};
+#define MK_CHAMPS_TypeNetZoneTrvAvant20_0_0(CHAMP)                                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                        \
+  CHAMP(TypeOrigineCreationZone, OrigineCreation, &TypeInfo_TypeOrigineCreationZone, Main) \
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetZoneTrvAvant20_0_0, 47);
 // Grades product below 12, 46 bytes.
-struct TypeNetZoneVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte20 Libelle;
-};
-#pragma pack(pop)
+#define MK_CHAMPS_TypeNetZoneVLMAvant12_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetZoneVLMAvant12_0_0, 46);
 // Grades product below 11 (aligned, read raw), 28 bytes.
-struct TypeNetZoneVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeLibelleZoneVLM Libelle;
-};
+#define MK_CHAMPS_TypeNetZoneVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeLibelleZoneVLM, Libelle, &TypeInfo_TypeLibelleZoneVLM, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetZoneVLMAvant11_0_0, 28);
 // Teachers' grade book below 11 (aligned, read raw), 32 bytes.
-struct TypeNetZoneTessarinVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t Ordre;
-  TypeLibelleZoneVLM Libelle;
-};
-static_assert(sizeof(TypeNetZoneTrvAvant20_0_0) == 47 && offsetof(TypeNetZoneTrvAvant20_0_0, Libelle) == 5);
-static_assert(sizeof(TypeNetZoneVLMAvant12_0_0) == 46 && offsetof(TypeNetZoneVLMAvant12_0_0, Libelle) == 4);
+#define MK_CHAMPS_TypeNetZoneTessarinVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Main)         \
+  CHAMP(TypeLibelleZoneVLM, Libelle, &TypeInfo_TypeLibelleZoneVLM, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetZoneTessarinVLMAvant11_0_0, 32);
 static_assert(sizeof(TypeNetZoneVLMAvant11_0_0) == 28 && offsetof(TypeNetZoneVLMAvant11_0_0, Libelle) == 4);
 static_assert(sizeof(TypeNetZoneTessarinVLMAvant11_0_0) == 32 &&
               offsetof(TypeNetZoneTessarinVLMAvant11_0_0, Ordre) == 4 &&
               offsetof(TypeNetZoneTessarinVLMAvant11_0_0, Libelle) == 8);
-MK_TYPEINFO_RECORD(TypeNetZoneTrvAvant20_0_0, MK_CHAMP(TypeNetZoneTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetZoneTrvAvant20_0_0, OrigineCreation, &TypeInfo_TypeOrigineCreationZone),
-                   MK_CHAMP(TypeNetZoneTrvAvant20_0_0, Libelle, &TypeInfo_TypeChaineCourte20));
-MK_TYPEINFO_RECORD(TypeNetZoneVLMAvant12_0_0, MK_CHAMP(TypeNetZoneVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetZoneVLMAvant12_0_0, Libelle, &TypeInfo_TypeChaineCourte20));
-MK_TYPEINFO_RECORD(TypeNetZoneVLMAvant11_0_0, MK_CHAMP(TypeNetZoneVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetZoneVLMAvant11_0_0, Libelle, &TypeInfo_TypeLibelleZoneVLM));
-MK_TYPEINFO_RECORD(TypeNetZoneTessarinVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetZoneTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetZoneTessarinVLMAvant11_0_0, Ordre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetZoneTessarinVLMAvant11_0_0, Libelle, &TypeInfo_TypeLibelleZoneVLM));
 
 namespace NetTableTrv_Zone {
 

@@ -66,8 +66,15 @@ class TInformationClientServeurEssai : public TObjetInterfacable, public IInform
   }
 };
 
+// Takes the application information's place for the test, and gives it back
+// after: a test of the same process (the generated school) may have
+// registered the program's own for good.
 struct TInformationInscriteEssai {
-  TInformationInscriteEssai() {
+  TInformationInscriteEssai()
+      : FAncienneJV(TSingletonDictionnaireExtensions::GetExtension(IInformationApplicationJV::IID)),
+        FAncienne(TSingletonDictionnaireExtensions::GetExtension(IInformationApplication::IID)) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplicationJV::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     auto* information = new TInformationClientServeurEssai();
     TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplicationJV::IID, IInformationApplication::IID},
                                                        IPtr<IInterface>(information->CommeInterface()));
@@ -75,7 +82,11 @@ struct TInformationInscriteEssai {
   ~TInformationInscriteEssai() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplicationJV::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    if (FAncienneJV) TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplicationJV::IID, FAncienneJV);
+    if (FAncienne) TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, FAncienne);
   }
+  IPtr<IInterface> FAncienneJV;
+  IPtr<IInterface> FAncienne;
 };
 
 class TServiceFichierExterneClientServeurEssai : public TServiceFichierExterneNeutreEssai {

@@ -12,6 +12,10 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/settings/ParametresTrv_Annee.h"
 
+MK_COPIES_STOCKEES(TypeNetAlternance, TypeAlternance);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAlternanceTrvAvant2000, TypeAlternance);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAlternanceQELAvant1600, TypeAlternance);
+
 MK_DEFINIR_CLASSE(TNetAlternance, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAlternanceTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAlternanceQELAvant1600, TNetXiTrv, nullptr)
@@ -30,47 +34,25 @@ TypeOrigineCreationAlternance NetTableTrvAlternanceOrigine(TNetXi* ANetXi, IPtr<
 void TNetAlternance::ConvertirDepuisNet(const TypeNetAlternance& ANet, TypeAlternance& AArticle,
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrvAlternanceOrigine(this, AErreur, ANet.OrigineCreation);
-  AArticle.Code = ANet.Code;
-  AArticle.Numerateur = ANet.Numerateur;
-  AArticle.ChoixFrequence = ANet.ChoixFrequence;
-  AArticle.DomaineAlternance = ANet.DomaineAlternance;
-}
-
-void TNetAlternance::ConvertirVersNet(const TypeAlternance& AArticle, TypeNetAlternance& ANet,
-                                      IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Code = AArticle.Code;
-  ANet.Numerateur = AArticle.Numerateur;
-  ANet.ChoixFrequence = AArticle.ChoixFrequence;
-  ANet.DomaineAlternance = AArticle.DomaineAlternance;
 }
 
 void TNetAlternanceTrvAvant2000::ConvertirDepuisNet(const TypeNetAlternanceTrvAvant2000& ANet,
                                                     TypeAlternance& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrvAlternanceOrigine(this, AErreur, ANet.OrigineCreation);
   // The code lies at an odd offset: it is read by value.
   AArticle.Code = LireNonAligne<TypeChaineCourte3>(reinterpret_cast<const uint8_t*>(&ANet) +
                                                    offsetof(TypeNetAlternanceTrvAvant2000, Code))
                       .EnChaine();
-  AArticle.Numerateur = ANet.Numerateur;
-  AArticle.ChoixFrequence = ANet.ChoixFrequence;
-  AArticle.DomaineAlternance = ANet.DomaineAlternance;
 }
 
 void TNetAlternanceQELAvant1600::ConvertirDepuisNet(const TypeNetAlternanceQELAvant1600& ANet,
                                                     TypeAlternance& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Code = ANet.Code.EnChaine();
-  AArticle.Numerateur = ANet.Numerateur;
-  AArticle.ChoixFrequence = ANet.ChoixFrequence;
-  AArticle.DomaineAlternance = ANet.DomaineAlternance;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = OrigineDeCode(AArticle.Code, AArticle.Numerateur);
 }
 

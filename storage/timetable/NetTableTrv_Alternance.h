@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte3.h"
@@ -21,75 +22,42 @@
 class TNetBase;
 
 // Current record, 22 bytes as stored (the code counts 4).
-struct TypeNetAlternance {
-  uint32_t Ident;
-  TypeOrigineCreationAlternance OrigineCreation;
-  Chaine Code;
-  uint32_t Numerateur;
-  TypeChoixFrequencePlace ChoixFrequence;
-  TypeDomaine DomaineAlternance;
-};
-MK_TYPEINFO_RECORD(TypeNetAlternance, MK_CHAMP(TypeNetAlternance, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAlternance, OrigineCreation, &TypeInfo_TypeOrigineCreationAlternance),
-                   MK_CHAMP(TypeNetAlternance, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAlternance, Numerateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAlternance, ChoixFrequence, &TypeInfo_TypeChoixFrequencePlace),
-                   MK_CHAMP(TypeNetAlternance, DomaineAlternance, &TypeInfo_TypeDomaine));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAlternance) == 22);
+#define MK_CHAMPS_TypeNetAlternance(CHAMP)                                                                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                        \
+  CHAMP(TypeOrigineCreationAlternance, OrigineCreation, &TypeInfo_TypeOrigineCreationAlternance, Ecriture) \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                                                             \
+  CHAMP(uint32_t, Numerateur, &TypeInfo_Cardinal, Copie)                                                   \
+  CHAMP(TypeChoixFrequencePlace, ChoixFrequence, &TypeInfo_TypeChoixFrequencePlace, Copie)                 \
+  CHAMP(TypeDomaine, DomaineAlternance, &TypeInfo_TypeDomaine, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetAlternance, 22);
 
-#pragma pack(push, 1)
 // Every product below 20 (but the timetable product below 16), 26 bytes.
-struct TypeNetAlternanceTrvAvant2000 {
-  uint32_t Ident;
-  TypeOrigineCreationAlternance OrigineCreation;
-  TypeChaineCourte3 Code;
-  uint32_t Numerateur;
-  TypeChoixFrequencePlace ChoixFrequence;
-  TypeDomaine DomaineAlternance;
-};
+#define MK_CHAMPS_TypeNetAlternanceTrvAvant2000(CHAMP)                                                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                    \
+  CHAMP(TypeOrigineCreationAlternance, OrigineCreation, &TypeInfo_TypeOrigineCreationAlternance, Main) \
+  CHAMP(TypeChaineCourte3, Code, &TypeInfo_TypeChaineCourte3, Main)                                    \
+  CHAMP(uint32_t, Numerateur, &TypeInfo_Cardinal, Copie)                                               \
+  CHAMP(TypeChoixFrequencePlace, ChoixFrequence, &TypeInfo_TypeChoixFrequencePlace, Copie)             \
+  CHAMP(TypeDomaine, DomaineAlternance, &TypeInfo_TypeDomaine, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAlternanceTrvAvant2000, 26);
 // Timetable product below 16, 25 bytes: no origin.
-struct TypeNetAlternanceQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte3 Code;
-  uint32_t Numerateur;
-  TypeChoixFrequencePlace ChoixFrequence;
-  TypeDomaine DomaineAlternance;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetAlternanceTrvAvant2000) == 26 &&
-              offsetof(TypeNetAlternanceTrvAvant2000, OrigineCreation) == 4 &&
-              offsetof(TypeNetAlternanceTrvAvant2000, Code) == 5 &&
-              offsetof(TypeNetAlternanceTrvAvant2000, Numerateur) == 13 &&
-              offsetof(TypeNetAlternanceTrvAvant2000, ChoixFrequence) == 17 &&
-              offsetof(TypeNetAlternanceTrvAvant2000, DomaineAlternance) == 18);
-static_assert(sizeof(TypeNetAlternanceQELAvant1600) == 25 && offsetof(TypeNetAlternanceQELAvant1600, Code) == 4 &&
-              offsetof(TypeNetAlternanceQELAvant1600, Numerateur) == 12 &&
-              offsetof(TypeNetAlternanceQELAvant1600, ChoixFrequence) == 16 &&
-              offsetof(TypeNetAlternanceQELAvant1600, DomaineAlternance) == 17);
-MK_TYPEINFO_RECORD(TypeNetAlternanceTrvAvant2000, MK_CHAMP(TypeNetAlternanceTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAlternanceTrvAvant2000, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationAlternance),
-                   MK_CHAMP(TypeNetAlternanceTrvAvant2000, Code, &TypeInfo_TypeChaineCourte3),
-                   MK_CHAMP(TypeNetAlternanceTrvAvant2000, Numerateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAlternanceTrvAvant2000, ChoixFrequence, &TypeInfo_TypeChoixFrequencePlace),
-                   MK_CHAMP(TypeNetAlternanceTrvAvant2000, DomaineAlternance, &TypeInfo_TypeDomaine));
-MK_TYPEINFO_RECORD(TypeNetAlternanceQELAvant1600, MK_CHAMP(TypeNetAlternanceQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAlternanceQELAvant1600, Code, &TypeInfo_TypeChaineCourte3),
-                   MK_CHAMP(TypeNetAlternanceQELAvant1600, Numerateur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAlternanceQELAvant1600, ChoixFrequence, &TypeInfo_TypeChoixFrequencePlace),
-                   MK_CHAMP(TypeNetAlternanceQELAvant1600, DomaineAlternance, &TypeInfo_TypeDomaine));
+#define MK_CHAMPS_TypeNetAlternanceQELAvant1600(CHAMP)                                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                        \
+  CHAMP(TypeChaineCourte3, Code, &TypeInfo_TypeChaineCourte3, Copie)                       \
+  CHAMP(uint32_t, Numerateur, &TypeInfo_Cardinal, Copie)                                   \
+  CHAMP(TypeChoixFrequencePlace, ChoixFrequence, &TypeInfo_TypeChoixFrequencePlace, Copie) \
+  CHAMP(TypeDomaine, DomaineAlternance, &TypeInfo_TypeDomaine, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAlternanceQELAvant1600, 25);
 
 // An origin byte the enumeration lacks is read as OCA_Utilisateur and
 // reported.
-class TNetAlternance : public TNetXiTrvType<TypeAlternance, TypeNetAlternance, &TypeInfo_TypeNetAlternance> {
+class TNetAlternance : public TNetXiTrvCopie<TypeAlternance, TypeNetAlternance, &TypeInfo_TypeNetAlternance> {
   MK_CLASSE(TNetAlternance);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetAlternance& ANet, TypeAlternance& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeAlternance& AArticle, TypeNetAlternance& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 class TNetAlternanceTrvAvant2000

@@ -9,6 +9,12 @@
 #include "tables/school-life/TableTrv_AbsenceRessource.h"
 #include "tables/timetable/TableTrv_Cours.h"
 
+MK_COPIES_STOCKEES(TypeNetAnnulationCours, TypeAnnulationCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAnnulationCoursQELAvantTarvik, TypeAnnulationCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAnnulationCoursQELAvant1600, TypeAnnulationCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAnnulationCoursVLMAvantTarvik, TypeAnnulationCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAnnulationCoursVLMAvant11_0_0, TypeAnnulationCours);
+
 MK_DEFINIR_CLASSE(TNetAnnulationCours, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAnnulationCoursQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAnnulationCoursQELAvant1600, TNetXiTrv, nullptr)
@@ -67,7 +73,7 @@ void NetTableTrvAnnulationCoursCause(TNetXiTrv* ANetXi, int32_t ACause, bool ACo
 void TNetAnnulationCours::ConvertirDepuisNet(const TypeNetAnnulationCours& ANet, TypeAnnulationCours& AArticle,
                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCours = NetTableTrvAnnulationCoursCours(this, ANet.IdentCours, AErreur);
   AArticle.GenreCauseAnnulation = static_cast<TypeCauseAnnulationCours>(
       ValeurEnumerationStockee(this, AErreur, ANet.GenreCauseAnnulation, 8, u"GenreCauseAnnulation"));
@@ -75,28 +81,26 @@ void TNetAnnulationCours::ConvertirDepuisNet(const TypeNetAnnulationCours& ANet,
       AArticle.GenreCauseAnnulation == cacAbsence
           ? NetTableTrvAnnulationCoursAbsence(this, ANet.IdentCauseAnnulation, false, AErreur)
           : 0;
-  AArticle.DomaineAnnulation = ANet.DomaineAnnulation;
 }
 
 void TNetAnnulationCours::ConvertirVersNet(const TypeAnnulationCours& AArticle, TypeNetAnnulationCours& ANet,
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCours = NumeroVersIdent(base->XiCours(), AArticle.NumeroCours, true, 0, false, AErreur, GetXi());
   ANet.GenreCauseAnnulation = static_cast<uint8_t>(AArticle.GenreCauseAnnulation);
   ANet.IdentCauseAnnulation = AArticle.GenreCauseAnnulation == cacAbsence
                                   ? NumeroVersIdent(base->XiAbsenceRessource(), AArticle.NumeroCauseAnnulation, true, 0,
                                                     false, AErreur, GetXi())
                                   : 0;
-  ANet.DomaineAnnulation = AArticle.DomaineAnnulation;
 }
 
 void TNetAnnulationCoursQELAvantTarvik::ConvertirDepuisNet(const TypeNetAnnulationCoursQELAvantTarvik& ANet,
                                                            TypeAnnulationCours& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCours = NetTableTrvAnnulationCoursCours(this, ANet.IdentCours, AErreur);
   AArticle.NumeroCauseAnnulation = 0;
   switch (static_cast<TypeGenreCauseAnnulation>(ANet.GenreCauseAnnulation)) {
@@ -109,16 +113,14 @@ void TNetAnnulationCoursQELAvantTarvik::ConvertirDepuisNet(const TypeNetAnnulati
       break;
     default: AArticle.GenreCauseAnnulation = cacTemporaire; break;
   }
-  AArticle.DomaineAnnulation = ANet.DomaineAnnulation;
 }
 
 void TNetAnnulationCoursQELAvant1600::ConvertirDepuisNet(const TypeNetAnnulationCoursQELAvant1600& ANet,
                                                          TypeAnnulationCours& AArticle, IPtr<IResultat>& AErreur,
                                                          uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCours = NetTableTrvAnnulationCoursCours(this, ANet.IdentCours, AErreur);
-  AArticle.DomaineAnnulation = ANet.DomaineAnnulation;
   NetTableTrvAnnulationCoursCause(this, ANet.IdentCauseAnnulation, false, AArticle, AErreur);
 }
 
@@ -126,7 +128,7 @@ void TNetAnnulationCoursVLMAvantTarvik::ConvertirDepuisNet(const TypeNetAnnulati
                                                            TypeAnnulationCours& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCours = NetTableTrvAnnulationCoursCours(this, ANet.IdentCours, AErreur);
   AArticle.DomaineAnnulation = ANet.Domaine;
   NetTableTrvAnnulationCoursCause(this, ANet.IdentCauseAnnulation, true, AArticle, AErreur);
@@ -136,7 +138,7 @@ void TNetAnnulationCoursVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAnnulati
                                                            TypeAnnulationCours& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCours = NetTableTrvAnnulationCoursCours(this, ANet.IdentCours, AErreur);
   const TypeDomaineHebdomadaire semaines = ANet.Domaine;
   AArticle.DomaineAnnulation = TypeDomaine(semaines);

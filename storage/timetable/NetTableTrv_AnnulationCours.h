@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/Domaine.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/timetable/TableTrv_AnnulationCours.h"
 
@@ -19,85 +20,44 @@ class TNetBase;
 // The cause of the timetable product's records from 16 to below 20.
 enum class TypeGenreCauseAnnulation : uint8_t { gcaTemporaire, gcaPourFairePlace, gcaManuelle, gcaAbsence };
 
-#pragma pack(push, 1)
 // Current record, 21 bytes; the cause is its enumeration's byte.
-struct TypeNetAnnulationCours {
-  uint32_t Ident;
-  uint32_t IdentCours;
-  uint8_t GenreCauseAnnulation;
-  uint32_t IdentCauseAnnulation;
-  TypeDomaine DomaineAnnulation;
-};
+#define MK_CHAMPS_TypeNetAnnulationCours(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)               \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint8_t, GenreCauseAnnulation, &TypeInfo_Byte, Main)      \
+  CHAMP(uint32_t, IdentCauseAnnulation, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeDomaine, DomaineAnnulation, &TypeInfo_TypeDomaine, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAnnulationCours, 21);
 // Timetable product from 16 to below 20, 21 bytes (old causes).
-struct TypeNetAnnulationCoursQELAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentCours;
-  uint8_t GenreCauseAnnulation;
-  uint32_t IdentCauseAnnulation;
-  TypeDomaine DomaineAnnulation;
-};
+#define MK_CHAMPS_TypeNetAnnulationCoursQELAvantTarvik(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)               \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint8_t, GenreCauseAnnulation, &TypeInfo_Byte, Main)      \
+  CHAMP(uint32_t, IdentCauseAnnulation, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeDomaine, DomaineAnnulation, &TypeInfo_TypeDomaine, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAnnulationCoursQELAvantTarvik, 21);
 // Timetable product below 16, 20 bytes (coded cause).
-struct TypeNetAnnulationCoursQELAvant1600 {
-  uint32_t Ident;
-  uint32_t IdentCours;
-  int32_t IdentCauseAnnulation;
-  TypeDomaine DomaineAnnulation;
-};
+#define MK_CHAMPS_TypeNetAnnulationCoursQELAvant1600(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)         \
+  CHAMP(int32_t, IdentCauseAnnulation, &TypeInfo_Integer, Main) \
+  CHAMP(TypeDomaine, DomaineAnnulation, &TypeInfo_TypeDomaine, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAnnulationCoursQELAvant1600, 20);
 // Grades product from 11 to below 20, 20 bytes (coded cause).
-struct TypeNetAnnulationCoursVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentCours;
-  int32_t IdentCauseAnnulation;
-  TypeDomaine Domaine;
-};
+#define MK_CHAMPS_TypeNetAnnulationCoursVLMAvantTarvik(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)         \
+  CHAMP(int32_t, IdentCauseAnnulation, &TypeInfo_Integer, Main) \
+  CHAMP(TypeDomaine, Domaine, &TypeInfo_TypeDomaine, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAnnulationCoursVLMAvantTarvik, 20);
 // Grades product below 11, 20 bytes: the weeks alone, then padding.
-struct TypeNetAnnulationCoursVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentCours;
-  int32_t IdentCauseAnnulation;
-  TypeDomaineHebdomadaire Domaine;
-  uint8_t Remplissage[1];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetAnnulationCours) == 21 && offsetof(TypeNetAnnulationCours, GenreCauseAnnulation) == 8 &&
-              offsetof(TypeNetAnnulationCours, IdentCauseAnnulation) == 9 &&
-              offsetof(TypeNetAnnulationCours, DomaineAnnulation) == 13);
-static_assert(sizeof(TypeNetAnnulationCoursQELAvantTarvik) == 21 &&
-              offsetof(TypeNetAnnulationCoursQELAvantTarvik, DomaineAnnulation) == 13);
-static_assert(sizeof(TypeNetAnnulationCoursQELAvant1600) == 20 &&
-              offsetof(TypeNetAnnulationCoursQELAvant1600, DomaineAnnulation) == 12);
-static_assert(sizeof(TypeNetAnnulationCoursVLMAvantTarvik) == 20 &&
-              offsetof(TypeNetAnnulationCoursVLMAvantTarvik, Domaine) == 12);
-static_assert(sizeof(TypeNetAnnulationCoursVLMAvant11_0_0) == 20 &&
-              offsetof(TypeNetAnnulationCoursVLMAvant11_0_0, Domaine) == 12 &&
-              offsetof(TypeNetAnnulationCoursVLMAvant11_0_0, Remplissage) == 19);
-MK_TYPEINFO_RECORD(TypeNetAnnulationCours, MK_CHAMP(TypeNetAnnulationCours, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnnulationCours, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnnulationCours, GenreCauseAnnulation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetAnnulationCours, IdentCauseAnnulation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnnulationCours, DomaineAnnulation, &TypeInfo_TypeDomaine));
-MK_TYPEINFO_RECORD(TypeNetAnnulationCoursQELAvantTarvik,
-                   MK_CHAMP(TypeNetAnnulationCoursQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnnulationCoursQELAvantTarvik, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnnulationCoursQELAvantTarvik, GenreCauseAnnulation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetAnnulationCoursQELAvantTarvik, IdentCauseAnnulation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnnulationCoursQELAvantTarvik, DomaineAnnulation, &TypeInfo_TypeDomaine));
-MK_TYPEINFO_RECORD(TypeNetAnnulationCoursQELAvant1600,
-                   MK_CHAMP(TypeNetAnnulationCoursQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnnulationCoursQELAvant1600, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnnulationCoursQELAvant1600, IdentCauseAnnulation, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetAnnulationCoursQELAvant1600, DomaineAnnulation, &TypeInfo_TypeDomaine));
-MK_TYPEINFO_RECORD(TypeNetAnnulationCoursVLMAvantTarvik,
-                   MK_CHAMP(TypeNetAnnulationCoursVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnnulationCoursVLMAvantTarvik, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnnulationCoursVLMAvantTarvik, IdentCauseAnnulation, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetAnnulationCoursVLMAvantTarvik, Domaine, &TypeInfo_TypeDomaine));
-MK_TYPEINFO_RECORD(TypeNetAnnulationCoursVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetAnnulationCoursVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnnulationCoursVLMAvant11_0_0, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAnnulationCoursVLMAvant11_0_0, IdentCauseAnnulation, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetAnnulationCoursVLMAvant11_0_0, Domaine, &TypeInfo_TypeDomaineHebdomadaire),
-                   MK_CHAMP(TypeNetAnnulationCoursVLMAvant11_0_0, Remplissage, &TypeInfo_Octets1));
+#define MK_CHAMPS_TypeNetAnnulationCoursVLMAvant11_0_0(CHAMP)                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(int32_t, IdentCauseAnnulation, &TypeInfo_Integer, Main)                    \
+  CHAMP(TypeDomaineHebdomadaire, Domaine, &TypeInfo_TypeDomaineHebdomadaire, Main) \
+  CHAMP(uint8_t[1], Remplissage, &TypeInfo_Octets1, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAnnulationCoursVLMAvant11_0_0, 20);
 
 // The course required; only an absence has a cause row (a resource
 // absence: optional when read, required when written); every other cause

@@ -8,6 +8,8 @@
 #include "tables/structure/TableTrv_Classe.h"
 #include "tables/structure/TableTrv_Matiere.h"
 
+MK_COPIES_STOCKEES(TypeNetContrainteMatiereClasse, TypeContrainteMatiereClasse);
+
 MK_DEFINIR_CLASSE(TNetContrainteMatiereClasse, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetContrainteMatiereClasseQELAvant1600, TNetXiTrv, nullptr)
 
@@ -49,13 +51,11 @@ void TNetContrainteMatiereClasse::ConvertirVersNet(const TypeContrainteMatiereCl
                                                    uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentClasse = NumeroVersIdent(base->XiClasse(), AArticle.NumeroClasse, false, 0, false, AErreur, GetXi());
   ANet.IdentMatiere1 = NumeroVersIdent(base->XiMatiere(), AArticle.NumeroMatiere1, true, 0, false, AErreur, GetXi());
   ANet.IdentMatiere2 = NumeroVersIdent(base->XiMatiere(), AArticle.NumeroMatiere2, true, 0, false, AErreur, GetXi());
   ANet.Incompatibilite = static_cast<uint8_t>(AArticle.Incompatibilite);
-  ANet.MaxHeures = AArticle.MaxHeures;
-  ANet.GenreSuccessionImposee = AArticle.GenreSuccessionImposee;
 }
 
 void TNetContrainteMatiereClasseQELAvant1600::ConvertirDepuisNet(const TypeNetContrainteMatiereClasseQELAvant1600& ANet,

@@ -8,52 +8,30 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_ContrainteMatiereClasse.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 22 bytes.
-struct TypeNetContrainteMatiereClasse {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentMatiere1;
-  uint32_t IdentMatiere2;
-  uint8_t Incompatibilite;  // TypeIncompatibiliteMatiereClasse
-  uint32_t MaxHeures;
-  uint8_t GenreSuccessionImposee;  // TypeGenreSuccessionImposee
-};
+#define MK_CHAMPS_TypeNetContrainteMatiereClasse(CHAMP)                                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                         \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint32_t, IdentMatiere1, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(uint32_t, IdentMatiere2, &TypeInfo_Cardinal, Main)                                     \
+  CHAMP(uint8_t, Incompatibilite, &TypeInfo_Byte, Main) /* TypeIncompatibiliteMatiereClasse */ \
+  CHAMP(uint32_t, MaxHeures, &TypeInfo_Cardinal, Ecriture)                                     \
+  CHAMP(uint8_t, GenreSuccessionImposee, &TypeInfo_Byte, Ecriture) /* TypeGenreSuccessionImposee */
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetContrainteMatiereClasse, 22);
 // Timetable product below 16, 21 bytes.
-struct TypeNetContrainteMatiereClasseQELAvant1600 {
-  uint32_t Ident;
-  uint32_t IdentClasse;
-  uint32_t IdentMatiere1;
-  uint32_t IdentMatiere2;
-  uint8_t Incompatibilite;
-  uint32_t MaxHeures;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetContrainteMatiereClasse) == 22 &&
-              offsetof(TypeNetContrainteMatiereClasse, Incompatibilite) == 16 &&
-              offsetof(TypeNetContrainteMatiereClasse, MaxHeures) == 17 &&
-              offsetof(TypeNetContrainteMatiereClasse, GenreSuccessionImposee) == 21);
-static_assert(sizeof(TypeNetContrainteMatiereClasseQELAvant1600) == 21 &&
-              offsetof(TypeNetContrainteMatiereClasseQELAvant1600, MaxHeures) == 17);
-MK_TYPEINFO_RECORD(TypeNetContrainteMatiereClasse,
-                   MK_CHAMP(TypeNetContrainteMatiereClasse, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContrainteMatiereClasse, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContrainteMatiereClasse, IdentMatiere1, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContrainteMatiereClasse, IdentMatiere2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContrainteMatiereClasse, Incompatibilite, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetContrainteMatiereClasse, MaxHeures, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContrainteMatiereClasse, GenreSuccessionImposee, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetContrainteMatiereClasseQELAvant1600,
-                   MK_CHAMP(TypeNetContrainteMatiereClasseQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContrainteMatiereClasseQELAvant1600, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContrainteMatiereClasseQELAvant1600, IdentMatiere1, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContrainteMatiereClasseQELAvant1600, IdentMatiere2, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContrainteMatiereClasseQELAvant1600, Incompatibilite, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetContrainteMatiereClasseQELAvant1600, MaxHeures, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetContrainteMatiereClasseQELAvant1600(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentMatiere1, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentMatiere2, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint8_t, Incompatibilite, &TypeInfo_Byte, Main)             \
+  CHAMP(uint32_t, MaxHeures, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetContrainteMatiereClasseQELAvant1600, 21);
 
 class TNetContrainteMatiereClasse : public TNetXiTrvType<TypeContrainteMatiereClasse, TypeNetContrainteMatiereClasse,
                                                          &TypeInfo_TypeNetContrainteMatiereClasse> {

@@ -3,6 +3,10 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetCorrespondance, TypeCorrespondance);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCorrespondanceVLMAvantTarvik, TypeCorrespondance);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCorrespondanceVLMAvant11_0_0, TypeCorrespondance);
+
 MK_DEFINIR_CLASSE(TNetCorrespondance, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCorrespondanceVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCorrespondanceVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -20,21 +24,8 @@ TypeCorrespondanceRessourceQeL NetTableTrv_CorrespondanceGenre(TNetXi* ANetXi, I
 void TNetCorrespondance::ConvertirDepuisNet(const TypeNetCorrespondance& ANet, TypeCorrespondance& AArticle,
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.IdentVLM = ANet.IdentVLM;
-  AArticle.Libelle1QeL = ANet.Libelle1QeL;
-  AArticle.Libelle2QeL = ANet.Libelle2QeL;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Genre = NetTableTrv_CorrespondanceGenre(this, AErreur, ANet.Genre);
-}
-
-void TNetCorrespondance::ConvertirVersNet(const TypeCorrespondance& AArticle, TypeNetCorrespondance& ANet,
-                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.IdentVLM = AArticle.IdentVLM;
-  ANet.Libelle1QeL = AArticle.Libelle1QeL;
-  ANet.Libelle2QeL = AArticle.Libelle2QeL;
-  ANet.Genre = AArticle.Genre;
 }
 
 void TNetCorrespondanceVLMAvantTarvik::ConvertirDepuisNet(const TypeNetCorrespondanceVLMAvantTarvik& ANet,
@@ -43,8 +34,7 @@ void TNetCorrespondanceVLMAvantTarvik::ConvertirDepuisNet(const TypeNetCorrespon
   AErreur.reset();
   const TypeChaineCourte25 libelle1 = ANet.Libelle1QeL;
   const TypeChaineCourte25 libelle2 = ANet.Libelle2QeL;
-  AArticle.Ident = ANet.Ident;
-  AArticle.IdentVLM = ANet.IdentVLM;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle1QeL = libelle1.EnChaine();
   AArticle.Libelle2QeL = libelle2.EnChaine();
   AArticle.Genre = NetTableTrv_CorrespondanceGenre(this, AErreur, ANet.Genre);
@@ -54,10 +44,7 @@ void TNetCorrespondanceVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetCorrespon
                                                           TypeCorrespondance& AArticle, IPtr<IResultat>& AErreur,
                                                           uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.IdentVLM = ANet.IdentVLM;
-  AArticle.Libelle1QeL = ANet.Libelle1QeL.EnChaine();
-  AArticle.Libelle2QeL = ANet.Libelle2QeL.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Genre = NetTableTrv_CorrespondanceGenre(this, AErreur, ANet.Genre);
 }
 

@@ -21,6 +21,9 @@
 #include "tables/timetable/TableTrv_Salle.h"
 #include "tables/timetable/TableTrv_Site.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetCoursVLMAvant20_0_0, TypeCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCoursVLMAvant11_0_0, TypeCours);
+
 MK_DEFINIR_CLASSE(TNetCours, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoursQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoursQELAvant1600, TNetXiTrv, nullptr)
@@ -295,15 +298,10 @@ void TNetCoursVLMAvant20_0_0::ConvertirDepuisNet(const TypeNetCoursVLMAvant20_0_
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.IdentQeL = ANet.IdentQEL;
-  AArticle.Place = ANet.Place;
-  AArticle.Duree = ANet.Duree;
   AArticle.Periode =
       NetTableTrvCoursEnumeration(this, AErreur, TypeGenrePeriode(ANet.Periode), TypeInfo_TypeGenrePeriode, u"Periode");
-  AArticle.DomaineCours = ANet.DomaineCours;
-  AArticle.DomaineAppel = ANet.DomaineAppel;
-  AArticle.DomaineAppelSaisieProf = ANet.DomaineAppelSaisieProf;
   AArticle.StatutCours = NetTableTrv_Cours::StatutDeAncienStatut(ANet.StatutCours);
   AArticle.NumeroMatiere = IdentVersNumero(base != nullptr ? base->XiMatiere() : nullptr, ANet.IdentMatiere, true, 0,
                                            false, AErreur, GetXi());
@@ -328,10 +326,8 @@ void TNetCoursVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetCoursVLMAvant11_0_
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.IdentQeL = ANet.IdentQEL;
-  AArticle.Place = ANet.Place;
-  AArticle.Duree = ANet.Duree;
   AArticle.Periode =
       NetTableTrvCoursEnumeration(this, AErreur, TypeGenrePeriode(ANet.Periode), TypeInfo_TypeGenrePeriode, u"Periode");
   const TypeDomaineHebdomadaire domaineCours = ANet.DomaineCours;

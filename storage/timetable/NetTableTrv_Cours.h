@@ -18,6 +18,7 @@
 #include "foundation/ChaineCourte.h"
 #include "foundation/Domaine.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/timetable/TableTrv_Cours.h"
 
@@ -154,40 +155,40 @@ struct TypeNetCoursQELAvant1600 {
 
 // Grades product from 11 to below 20, 116 bytes. StatutCours holds a
 // TypeOldStatutCours.
-struct TypeNetCoursVLMAvant20_0_0 {
-  uint32_t Ident;
-  uint32_t IdentQEL;
-  uint32_t IdentMatiere;
-  uint32_t IdentClasse;
-  uint32_t IdentGroupe;
-  uint32_t Place;
-  uint32_t Duree;
-  TypeGenrePeriode Periode;
-  TypeDomaine DomaineCours;
-  TypeChaineCourte30 LibelleSalle;
-  TypeDomaine DomaineAppel;
-  uint8_t StatutCours;
-  TypeDomaine DomaineAppelSaisieProf;
-};
+#define MK_CHAMPS_TypeNetCoursVLMAvant20_0_0(CHAMP)                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(uint32_t, IdentQEL, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, IdentGroupe, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, Place, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(uint32_t, Duree, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(TypeGenrePeriode, Periode, &TypeInfo_TypeGenrePeriode, Main)          \
+  CHAMP(TypeDomaine, DomaineCours, &TypeInfo_TypeDomaine, Copie)              \
+  CHAMP(TypeChaineCourte30, LibelleSalle, &TypeInfo_TypeChaineCourte30, Main) \
+  CHAMP(TypeDomaine, DomaineAppel, &TypeInfo_TypeDomaine, Copie)              \
+  CHAMP(uint8_t, StatutCours, &TypeInfo_Byte, Main)                           \
+  CHAMP(TypeDomaine, DomaineAppelSaisieProf, &TypeInfo_TypeDomaine, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCoursVLMAvant20_0_0, 116);
 
 // Grades product below 11, 84 bytes read raw: 7-byte week sets, a
 // single-byte room label, two bytes that only align the record.
-struct TypeNetCoursVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentQEL;
-  uint32_t IdentMatiere;
-  uint32_t IdentClasse;
-  uint32_t IdentGroupe;
-  uint32_t Place;
-  uint32_t Duree;
-  TypeGenrePeriode Periode;
-  TypeDomaineHebdomadaire DomaineCours;
-  TypeChaineCourte30Ansi LibelleSalle;
-  TypeDomaineHebdomadaire DomaineAppel;
-  uint8_t StatutCours;
-  TypeDomaineHebdomadaire DomaineAppelSaisieProf;
-  uint8_t Remplissage[2];
-};
+#define MK_CHAMPS_TypeNetCoursVLMAvant11_0_0(CHAMP)                                               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                               \
+  CHAMP(uint32_t, IdentQEL, &TypeInfo_Cardinal, Main)                                             \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                                         \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)                                          \
+  CHAMP(uint32_t, IdentGroupe, &TypeInfo_Cardinal, Main)                                          \
+  CHAMP(uint32_t, Place, &TypeInfo_Cardinal, Copie)                                               \
+  CHAMP(uint32_t, Duree, &TypeInfo_Cardinal, Copie)                                               \
+  CHAMP(TypeGenrePeriode, Periode, &TypeInfo_TypeGenrePeriode, Main)                              \
+  CHAMP(TypeDomaineHebdomadaire, DomaineCours, &TypeInfo_TypeDomaineHebdomadaire, Main)           \
+  CHAMP(TypeChaineCourte30Ansi, LibelleSalle, &TypeInfo_TypeChaineCourte30Ansi, Main)             \
+  CHAMP(TypeDomaineHebdomadaire, DomaineAppel, &TypeInfo_TypeDomaineHebdomadaire, Main)           \
+  CHAMP(uint8_t, StatutCours, &TypeInfo_Byte, Main)                                               \
+  CHAMP(TypeDomaineHebdomadaire, DomaineAppelSaisieProf, &TypeInfo_TypeDomaineHebdomadaire, Main) \
+  CHAMP(uint8_t[2], Remplissage, &TypeInfo_Octets2, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCoursVLMAvant11_0_0, 84);
 #pragma pack(pop)
 
 static_assert(sizeof(TypeNetCours) == 109 && offsetof(TypeNetCours, IdentQEL) == 4 &&
@@ -224,18 +225,6 @@ static_assert(sizeof(TypeNetCoursAvantTarvik) == 93 && offsetof(TypeNetCoursAvan
               offsetof(TypeNetCoursAvantTarvik, VerrouJaune) == 92);
 static_assert(sizeof(TypeNetCoursQELAvant1600) == 92 && offsetof(TypeNetCoursQELAvant1600, IdentPresident) == 82 &&
               offsetof(TypeNetCoursQELAvant1600, ImpressionSeancesProfs) == 91);
-static_assert(sizeof(TypeNetCoursVLMAvant20_0_0) == 116 && offsetof(TypeNetCoursVLMAvant20_0_0, Periode) == 28 &&
-              offsetof(TypeNetCoursVLMAvant20_0_0, DomaineCours) == 29 &&
-              offsetof(TypeNetCoursVLMAvant20_0_0, LibelleSalle) == 37 &&
-              offsetof(TypeNetCoursVLMAvant20_0_0, DomaineAppel) == 99 &&
-              offsetof(TypeNetCoursVLMAvant20_0_0, StatutCours) == 107 &&
-              offsetof(TypeNetCoursVLMAvant20_0_0, DomaineAppelSaisieProf) == 108);
-static_assert(sizeof(TypeNetCoursVLMAvant11_0_0) == 84 && offsetof(TypeNetCoursVLMAvant11_0_0, DomaineCours) == 29 &&
-              offsetof(TypeNetCoursVLMAvant11_0_0, LibelleSalle) == 36 &&
-              offsetof(TypeNetCoursVLMAvant11_0_0, DomaineAppel) == 67 &&
-              offsetof(TypeNetCoursVLMAvant11_0_0, StatutCours) == 74 &&
-              offsetof(TypeNetCoursVLMAvant11_0_0, DomaineAppelSaisieProf) == 75 &&
-              offsetof(TypeNetCoursVLMAvant11_0_0, Remplissage) == 82);
 
 // The fields shared by the current record and the two timetable records,
 // in their order.
@@ -283,34 +272,6 @@ MK_TYPEINFO_RECORD(TypeNetCoursQELAvant1600, MK_CHAMP(TypeNetCoursQELAvant1600, 
 #undef MK_NET_COURS_CHAMPS_DEBUT
 #undef MK_NET_COURS_CHAMPS_MILIEU
 #undef MK_NET_COURS_CHAMPS_FIN
-
-MK_TYPEINFO_RECORD(TypeNetCoursVLMAvant20_0_0, MK_CHAMP(TypeNetCoursVLMAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant20_0_0, IdentQEL, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant20_0_0, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant20_0_0, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant20_0_0, IdentGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant20_0_0, Place, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant20_0_0, Duree, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant20_0_0, Periode, &TypeInfo_TypeGenrePeriode),
-                   MK_CHAMP(TypeNetCoursVLMAvant20_0_0, DomaineCours, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetCoursVLMAvant20_0_0, LibelleSalle, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetCoursVLMAvant20_0_0, DomaineAppel, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetCoursVLMAvant20_0_0, StatutCours, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetCoursVLMAvant20_0_0, DomaineAppelSaisieProf, &TypeInfo_TypeDomaine));
-MK_TYPEINFO_RECORD(TypeNetCoursVLMAvant11_0_0, MK_CHAMP(TypeNetCoursVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, IdentQEL, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, IdentGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, Place, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, Duree, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, Periode, &TypeInfo_TypeGenrePeriode),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, DomaineCours, &TypeInfo_TypeDomaineHebdomadaire),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, LibelleSalle, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, DomaineAppel, &TypeInfo_TypeDomaineHebdomadaire),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, StatutCours, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, DomaineAppelSaisieProf, &TypeInfo_TypeDomaineHebdomadaire),
-                   MK_CHAMP(TypeNetCoursVLMAvant11_0_0, Remplissage, &TypeInfo_Octets2));
 
 // Every stored field copied (enumerations beyond their range read as their
 // first value, reported); the seven references translated, the subject,

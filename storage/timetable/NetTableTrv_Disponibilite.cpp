@@ -11,6 +11,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetDisponibilite, TypeDisponibilite);
+
 MK_DEFINIR_CLASSE(TNetDisponibilite, TNetXiTrv, nullptr)
 
 namespace {
@@ -26,16 +28,13 @@ TXiClientServeur_* NetTableTrv_DisponibiliteTable(TNetXiTrv* ANetXi, TypeGenreAr
 void TNetDisponibilite::ConvertirDepuisNet(const TypeNetDisponibilite& ANet, TypeDisponibilite& AArticle,
                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.GenreArticle = ANet.GenreArticle;
+  CopierChampsDepuisNet(ANet, AArticle);
   if (TXiClientServeur_* table = NetTableTrv_DisponibiliteTable(this, ANet.GenreArticle)) {
     AArticle.NumeroArticle = IdentVersNumero(table, ANet.IdentArticle, true, 0, false, AErreur, GetXi());
   } else {
     AArticle.NumeroArticle = 0;
     AjouterErreurConversionLecture(AErreur, LoadResString(rsStockageArticleDispoReferenceInexistant));
   }
-  AArticle.PlaceDebut = ANet.PlaceDebut;
-  AArticle.PlaceFin = ANet.PlaceFin;
   AArticle.GenreDisponibilite = static_cast<TypeGenreDisponibilite>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.GenreDisponibilite), GD_Priorite2 + 1, u"GenreDisponibilite"));
   AArticle.DomaineDisponibilite =
@@ -46,17 +45,13 @@ void TNetDisponibilite::ConvertirDepuisNet(const TypeNetDisponibilite& ANet, Typ
 void TNetDisponibilite::ConvertirVersNet(const TypeDisponibilite& AArticle, TypeNetDisponibilite& ANet,
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.GenreArticle = AArticle.GenreArticle;
+  CopierChampsVersNet(AArticle, ANet);
   if (TXiClientServeur_* table = NetTableTrv_DisponibiliteTable(this, AArticle.GenreArticle)) {
     ANet.IdentArticle = NumeroVersIdent(table, AArticle.NumeroArticle, true, 0, false, AErreur, GetXi());
   } else {
     ANet.IdentArticle = 0;
     AjouterErreurConversionEcriture(AErreur, LoadResString(rsStockageArticleDispoReferenceInexistant));
   }
-  ANet.PlaceDebut = AArticle.PlaceDebut;
-  ANet.PlaceFin = AArticle.PlaceFin;
-  ANet.GenreDisponibilite = AArticle.GenreDisponibilite;
   const TypeDomaine domaine = AArticle.DomaineDisponibilite;
   std::memcpy(reinterpret_cast<uint8_t*>(&ANet) + offsetof(TypeNetDisponibilite, DomaineDisponibilite), &domaine,
               sizeof(domaine));

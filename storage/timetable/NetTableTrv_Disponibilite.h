@@ -9,33 +9,21 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_Disponibilite.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 26 bytes.
-struct TypeNetDisponibilite {
-  uint32_t Ident;
-  TypeGenreArticleDispo GenreArticle;
-  uint32_t IdentArticle;
-  uint32_t PlaceDebut;
-  uint32_t PlaceFin;
-  TypeGenreDisponibilite GenreDisponibilite;
-  TypeDomaine DomaineDisponibilite;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetDisponibilite) == 26 && offsetof(TypeNetDisponibilite, IdentArticle) == 5 &&
-              offsetof(TypeNetDisponibilite, PlaceFin) == 13 &&
-              offsetof(TypeNetDisponibilite, GenreDisponibilite) == 17 &&
-              offsetof(TypeNetDisponibilite, DomaineDisponibilite) == 18);
-MK_TYPEINFO_RECORD(TypeNetDisponibilite, MK_CHAMP(TypeNetDisponibilite, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisponibilite, GenreArticle, &TypeInfo_TypeGenreArticleDispo),
-                   MK_CHAMP(TypeNetDisponibilite, IdentArticle, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisponibilite, PlaceDebut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisponibilite, PlaceFin, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDisponibilite, GenreDisponibilite, &TypeInfo_TypeGenreDisponibilite),
-                   MK_CHAMP(TypeNetDisponibilite, DomaineDisponibilite, &TypeInfo_TypeDomaine));
+#define MK_CHAMPS_TypeNetDisponibilite(CHAMP)                                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                             \
+  CHAMP(TypeGenreArticleDispo, GenreArticle, &TypeInfo_TypeGenreArticleDispo, Copie)            \
+  CHAMP(uint32_t, IdentArticle, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint32_t, PlaceDebut, &TypeInfo_Cardinal, Copie)                                        \
+  CHAMP(uint32_t, PlaceFin, &TypeInfo_Cardinal, Copie)                                          \
+  CHAMP(TypeGenreDisponibilite, GenreDisponibilite, &TypeInfo_TypeGenreDisponibilite, Ecriture) \
+  CHAMP(TypeDomaine, DomaineDisponibilite, &TypeInfo_TypeDomaine, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetDisponibilite, 26);
 
 // The resource is required, in the table of its kind; a kind beyond the
 // courses leaves it 0 with the error "ArticleDispo référencé inexistant"

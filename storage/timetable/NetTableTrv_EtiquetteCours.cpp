@@ -14,6 +14,10 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/settings/Type_ParametresCalculateur.h"
 
+MK_COPIES_STOCKEES(TypeNetEtiquetteCours, TypeEtiquetteCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetEtiquetteCoursAvantTarvik, TypeEtiquetteCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetEtiquetteCoursVLMAvant11_0_0, TypeEtiquetteCours);
+
 namespace {
 
 struct TypeNetTableTrvEtiquetteCoursPredefinie {
@@ -135,12 +139,10 @@ MK_DEFINIR_CLASSE(TNetEtiquetteCours, TNetXiTrv, nullptr)
 void TNetEtiquetteCours::ConvertirDepuisNet(const TypeNetEtiquetteCours& ANet, TypeEtiquetteCours& AArticle,
                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationEtiquetteCours>(
       ValeurEnumerationStockee(this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation & 0xFF),
                                cNombreOriginesEtiquetteCours, u"OrigineCreation"));
-  AArticle.Raison = ANet.Raison;
-  AArticle.Code = ANet.Code;
   AArticle.Libelles = {ANet.LibelleProfesseur, ANet.LibelleGroupe, ANet.LibelleClasse, ANet.LibellePartieDivision,
                        ANet.LibelleSalle};
 }
@@ -148,10 +150,8 @@ void TNetEtiquetteCours::ConvertirDepuisNet(const TypeNetEtiquetteCours& ANet, T
 void TNetEtiquetteCours::ConvertirVersNet(const TypeEtiquetteCours& AArticle, TypeNetEtiquetteCours& ANet,
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.OrigineCreation = static_cast<uint8_t>(AArticle.OrigineCreation);
-  ANet.Raison = AArticle.Raison;
-  ANet.Code = AArticle.Code;
   ANet.LibelleProfesseur = AArticle.Libelles[0];
   ANet.LibelleGroupe = AArticle.Libelles[1];
   ANet.LibelleClasse = AArticle.Libelles[2];
@@ -175,7 +175,7 @@ void TNetEtiquetteCoursAvantTarvik::ConvertirDepuisNet(const TypeNetEtiquetteCou
                                                        TypeEtiquetteCours& AArticle, IPtr<IResultat>& AErreur,
                                                        uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const TypeChaineCourte40 libelle = ANet.Libelle;
   const TypeChaineCourte2 code = ANet.Code;
   NetTableTrvEtiquetteCoursLireAncienne(libelle.EnChaine(), code.EnChaine(), AArticle);
@@ -187,7 +187,7 @@ void TNetEtiquetteCoursVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetEtiquette
                                                           TypeEtiquetteCours& AArticle, IPtr<IResultat>& AErreur,
                                                           uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   const TypeChaineCourte40Ansi libelle = ANet.Libelle;
   const TypeChaineCourte2Ansi code = ANet.Code;
   NetTableTrvEtiquetteCoursLireAncienne(libelle.EnChaine(), code.EnChaine(), AArticle);

@@ -14,6 +14,7 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "foundation/TypeEnsemble.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/Type_ChaineCourte2.h"
@@ -23,57 +24,31 @@ class TNetBase;
 class TBaseXiTrv;
 
 // Current record, 36 bytes as stored (each text counts 4).
-struct TypeNetEtiquetteCours {
-  uint32_t Ident;
-  uint32_t OrigineCreation;
-  Chaine Raison;
-  Chaine Code;
-  // The five texts in the order of TypeGenreRessource.
-  Chaine LibelleProfesseur;
-  Chaine LibelleGroupe;
-  Chaine LibelleClasse;
-  Chaine LibellePartieDivision;
-  Chaine LibelleSalle;
-};
-MK_TYPEINFO_RECORD(TypeNetEtiquetteCours, MK_CHAMP(TypeNetEtiquetteCours, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtiquetteCours, OrigineCreation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtiquetteCours, Raison, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtiquetteCours, Code, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtiquetteCours, LibelleProfesseur, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtiquetteCours, LibelleGroupe, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtiquetteCours, LibelleClasse, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtiquetteCours, LibellePartieDivision, &TypeInfo_String),
-                   MK_CHAMP(TypeNetEtiquetteCours, LibelleSalle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetEtiquetteCours) == 36);
+#define MK_CHAMPS_TypeNetEtiquetteCours(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)            \
+  CHAMP(uint32_t, OrigineCreation, &TypeInfo_Cardinal, Main)   \
+  CHAMP(Chaine, Raison, &TypeInfo_String, Copie)               \
+  CHAMP(Chaine, Code, &TypeInfo_String, Copie)                 \
+  /* The five texts in the order of TypeGenreRessource. */     \
+  CHAMP(Chaine, LibelleProfesseur, &TypeInfo_String, Main)     \
+  CHAMP(Chaine, LibelleGroupe, &TypeInfo_String, Main)         \
+  CHAMP(Chaine, LibelleClasse, &TypeInfo_String, Main)         \
+  CHAMP(Chaine, LibellePartieDivision, &TypeInfo_String, Main) \
+  CHAMP(Chaine, LibelleSalle, &TypeInfo_String, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetEtiquetteCours, 36);
 
-#pragma pack(push, 1)
 // Timetable product below 16, grades product 11 to 12: 92 bytes.
-struct TypeNetEtiquetteCoursAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte2 Code;
-  TypeChaineCourte40 Libelle;
-};
+#define MK_CHAMPS_TypeNetEtiquetteCoursAvantTarvik(CHAMP)           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                 \
+  CHAMP(TypeChaineCourte2, Code, &TypeInfo_TypeChaineCourte2, Main) \
+  CHAMP(TypeChaineCourte40, Libelle, &TypeInfo_TypeChaineCourte40, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEtiquetteCoursAvantTarvik, 92);
 // Grades product below 11: 48 bytes.
-struct TypeNetEtiquetteCoursVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte2Ansi Code;
-  TypeChaineCourte40Ansi Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetEtiquetteCoursAvantTarvik) == 92 &&
-              offsetof(TypeNetEtiquetteCoursAvantTarvik, Code) == 4 &&
-              offsetof(TypeNetEtiquetteCoursAvantTarvik, Libelle) == 10);
-static_assert(sizeof(TypeNetEtiquetteCoursVLMAvant11_0_0) == 48 &&
-              offsetof(TypeNetEtiquetteCoursVLMAvant11_0_0, Code) == 4 &&
-              offsetof(TypeNetEtiquetteCoursVLMAvant11_0_0, Libelle) == 7);
-MK_TYPEINFO_RECORD(TypeNetEtiquetteCoursAvantTarvik,
-                   MK_CHAMP(TypeNetEtiquetteCoursAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtiquetteCoursAvantTarvik, Code, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetEtiquetteCoursAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte40));
-MK_TYPEINFO_RECORD(TypeNetEtiquetteCoursVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetEtiquetteCoursVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEtiquetteCoursVLMAvant11_0_0, Code, &TypeInfo_TypeChaineCourte2Ansi),
-                   MK_CHAMP(TypeNetEtiquetteCoursVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte40Ansi));
+#define MK_CHAMPS_TypeNetEtiquetteCoursVLMAvant11_0_0(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(TypeChaineCourte2Ansi, Code, &TypeInfo_TypeChaineCourte2Ansi, Main) \
+  CHAMP(TypeChaineCourte40Ansi, Libelle, &TypeInfo_TypeChaineCourte40Ansi, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEtiquetteCoursVLMAvant11_0_0, 48);
 
 namespace NetTableTrv_EtiquetteCours {
 // The labels of the most recently registered base that the removal of

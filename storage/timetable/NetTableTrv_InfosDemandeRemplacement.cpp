@@ -9,6 +9,8 @@
 #include "tables/communication/TableTrv_LettreEnvoyee.h"
 #include "tables/timetable/TableTrv_AnnulationCours.h"
 
+MK_COPIES_STOCKEES(TypeNetInfosDemandeRemplacement, TypeInfosDemandeRemplacement);
+
 MK_DEFINIR_CLASSE(TNetInfosDemandeRemplacement, TNetXiTrv, nullptr)
 
 void TNetInfosDemandeRemplacement::ConvertirDepuisNet(const TypeNetInfosDemandeRemplacement& ANet,
@@ -16,10 +18,9 @@ void TNetInfosDemandeRemplacement::ConvertirDepuisNet(const TypeNetInfosDemandeR
                                                       IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroAnnulation =
       IdentVersNumero(base->XiAnnulationCours(), ANet.IdentAnnulation, true, 0, false, AErreur, GetXi());
-  AArticle.SemaineRemplacement = ANet.SemaineRemplacement;
   AArticle.NumeroProfesseur =
       IdentVersNumero(base->XiProfesseur(), ANet.IdentProfesseur, true, 0, false, AErreur, GetXi());
   AArticle.EstProfesseurExclu = ANet.EstProfesseurExclu != 0;
@@ -32,10 +33,9 @@ void TNetInfosDemandeRemplacement::ConvertirVersNet(const TypeInfosDemandeRempla
                                                     uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentAnnulation =
       NumeroVersIdent(base->XiAnnulationCours(), AArticle.NumeroAnnulation, true, 0, false, AErreur, GetXi());
-  ANet.SemaineRemplacement = AArticle.SemaineRemplacement;
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, true, 0, false, AErreur, GetXi());
   ANet.EstProfesseurExclu = AArticle.EstProfesseurExclu ? 1 : 0;

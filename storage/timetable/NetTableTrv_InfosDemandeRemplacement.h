@@ -7,31 +7,20 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_InfosDemandeRemplacement.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 21 bytes.
-struct TypeNetInfosDemandeRemplacement {
-  uint32_t Ident;
-  uint32_t IdentAnnulation;
-  uint32_t SemaineRemplacement;
-  uint32_t IdentProfesseur;
-  uint8_t EstProfesseurExclu;
-  uint32_t IdentLettreEnvoyee;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetInfosDemandeRemplacement) == 21 &&
-              offsetof(TypeNetInfosDemandeRemplacement, EstProfesseurExclu) == 16 &&
-              offsetof(TypeNetInfosDemandeRemplacement, IdentLettreEnvoyee) == 17);
-MK_TYPEINFO_RECORD(TypeNetInfosDemandeRemplacement,
-                   MK_CHAMP(TypeNetInfosDemandeRemplacement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosDemandeRemplacement, IdentAnnulation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosDemandeRemplacement, SemaineRemplacement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosDemandeRemplacement, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetInfosDemandeRemplacement, EstProfesseurExclu, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetInfosDemandeRemplacement, IdentLettreEnvoyee, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetInfosDemandeRemplacement(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)               \
+  CHAMP(uint32_t, IdentAnnulation, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint32_t, SemaineRemplacement, &TypeInfo_Cardinal, Copie) \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint8_t, EstProfesseurExclu, &TypeInfo_Byte, Main)        \
+  CHAMP(uint32_t, IdentLettreEnvoyee, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosDemandeRemplacement, 21);
 
 class TNetInfosDemandeRemplacement
     : public TNetXiTrvType<TypeInfosDemandeRemplacement, TypeNetInfosDemandeRemplacement,

@@ -9,6 +9,11 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/TypeNetCommande.h"
 
+MK_COPIES_STOCKEES(TypeNetJourFerie, TypeJourFerie);
+MK_COPIES_STOCKEES_LECTURE(TypeNetJourFerieQeLAvantTarvik, TypeJourFerie);
+MK_COPIES_STOCKEES_LECTURE(TypeNetJourFerieVLMAvantTarvik, TypeJourFerie);
+MK_COPIES_STOCKEES_LECTURE(TypeNetJourFerieVLMAvant11_0_0, TypeJourFerie);
+
 MK_DEFINIR_CLASSE(TNetJourFerie, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetJourFerieQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetJourFerieVLMAvantTarvik, TNetXiTrv, nullptr)
@@ -24,24 +29,6 @@ void InvaliderDomaines(TNetXi* ANetXi) {
 
 }  // namespace NetTableTrv_JourFerie
 
-void TNetJourFerie::ConvertirDepuisNet(const TypeNetJourFerie& ANet, TypeJourFerie& AArticle, IPtr<IResultat>& AErreur,
-                                       uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.DateDebut = ANet.DateDebut;
-  AArticle.DateFin = ANet.DateFin;
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetJourFerie::ConvertirVersNet(const TypeJourFerie& AArticle, TypeNetJourFerie& ANet, IPtr<IResultat>& AErreur,
-                                     uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.DateDebut = AArticle.DateDebut;
-  ANet.DateFin = AArticle.DateFin;
-  ANet.Libelle = AArticle.Libelle;
-}
-
 void TNetJourFerie::ApresLecture(IPtr<IResultat>& AErreur) {
   TNetXiTrvType::ApresLecture(AErreur);
   NetTableTrv_JourFerie::InvaliderDomaines(this);
@@ -50,9 +37,7 @@ void TNetJourFerie::ApresLecture(IPtr<IResultat>& AErreur) {
 void TNetJourFerieQELAvantTarvik::ConvertirDepuisNet(const TypeNetJourFerieQeLAvantTarvik& ANet,
                                                      TypeJourFerie& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.DateDebut = ANet.DateDebut;
-  AArticle.DateFin = ANet.DateFin;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle.clear();
 }
 
@@ -61,10 +46,7 @@ void TNetJourFerieVLMAvantTarvik::ConvertirDepuisNet(const TypeNetJourFerieVLMAv
                                                      uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.DateDebut = ANet.DateDebut;
-  AArticle.DateFin = ANet.DateFin;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetJourFerieVLMAvantTarvik::ApresLecture(IPtr<IResultat>& AErreur) {
@@ -77,9 +59,7 @@ void TNetJourFerieVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetJourFerieVLMAv
                                                      uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.DateDebut = ANet.DateDebut;
-  AArticle.DateFin = ANet.DateFin;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.Libelle =
       ChainePrefixee::EnChaine(std::string_view(reinterpret_cast<const char*>(ANet.Libelle), sizeof(ANet.Libelle)));
 }

@@ -14,6 +14,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/timetable/TableTrv_JourFerie.h"
@@ -21,60 +22,40 @@
 class TNetBase;
 
 // Current record, 24 bytes as stored (the text counts 4).
-struct TypeNetJourFerie {
-  uint32_t Ident;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetJourFerie, MK_CHAMP(TypeNetJourFerie, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJourFerie, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetJourFerie, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetJourFerie, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetJourFerie) == 24);
+#define MK_CHAMPS_TypeNetJourFerie(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Copie) \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Copie)   \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetJourFerie, 24);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 20 bytes: no label.
-struct TypeNetJourFerieQeLAvantTarvik {
-  uint32_t Ident;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
+#define MK_CHAMPS_TypeNetJourFerieQeLAvantTarvik(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Copie) \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetJourFerieQeLAvantTarvik, 20);
 // Grades product from 11 to below 20, 182 bytes.
-struct TypeNetJourFerieVLMAvantTarvik {
-  uint32_t Ident;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  TypeChaineCourte80 Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetJourFerieQeLAvantTarvik) == 20 && offsetof(TypeNetJourFerieQeLAvantTarvik, DateFin) == 12);
-static_assert(sizeof(TypeNetJourFerieVLMAvantTarvik) == 182 && offsetof(TypeNetJourFerieVLMAvantTarvik, Libelle) == 20);
-MK_TYPEINFO_RECORD(TypeNetJourFerieQeLAvantTarvik, MK_CHAMP(TypeNetJourFerieQeLAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJourFerieQeLAvantTarvik, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetJourFerieQeLAvantTarvik, DateFin, &TypeInfo_TDateTime));
-MK_TYPEINFO_RECORD(TypeNetJourFerieVLMAvantTarvik, MK_CHAMP(TypeNetJourFerieVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJourFerieVLMAvantTarvik, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetJourFerieVLMAvantTarvik, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetJourFerieVLMAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte80));
+#define MK_CHAMPS_TypeNetJourFerieVLMAvantTarvik(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Copie) \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Copie)   \
+  CHAMP(TypeChaineCourte80, Libelle, &TypeInfo_TypeChaineCourte80, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetJourFerieVLMAvantTarvik, 182);
 
 // Grades product below 11: an aligned record of 112 bytes, read raw. The
 // label is a byte string of 88 bytes (a length byte, then at most 87
 // characters of code page 1252); bytes 4 to 7 only align DateDebut.
-struct TypeNetJourFerieVLMAvant11_0_0 {
-  uint32_t Ident;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-  uint8_t Libelle[88];
-};
+#define MK_CHAMPS_TypeNetJourFerieVLMAvant11_0_0(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
+  CHAMP(TDateTime, DateDebut, &TypeInfo_TDateTime, Copie) \
+  CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Copie)   \
+  CHAMP(uint8_t[88], Libelle, &TypeInfo_Octets88, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetJourFerieVLMAvant11_0_0, 112);
 static_assert(sizeof(TypeNetJourFerieVLMAvant11_0_0) == 112 &&
               offsetof(TypeNetJourFerieVLMAvant11_0_0, DateDebut) == 8 &&
               offsetof(TypeNetJourFerieVLMAvant11_0_0, DateFin) == 16 &&
               offsetof(TypeNetJourFerieVLMAvant11_0_0, Libelle) == 24);
-MK_TYPEINFO_RECORD(TypeNetJourFerieVLMAvant11_0_0, MK_CHAMP(TypeNetJourFerieVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetJourFerieVLMAvant11_0_0, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetJourFerieVLMAvant11_0_0, DateFin, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetJourFerieVLMAvant11_0_0, Libelle, &TypeInfo_Octets88));
 
 namespace NetTableTrv_JourFerie {
 // Marks the week domains of the base of ANetXi for recomputation (nothing
@@ -82,15 +63,11 @@ namespace NetTableTrv_JourFerie {
 void InvaliderDomaines(TNetXi* ANetXi);
 }  // namespace NetTableTrv_JourFerie
 
-class TNetJourFerie : public TNetXiTrvType<TypeJourFerie, TypeNetJourFerie, &TypeInfo_TypeNetJourFerie> {
+class TNetJourFerie : public TNetXiTrvCopie<TypeJourFerie, TypeNetJourFerie, &TypeInfo_TypeNetJourFerie> {
   MK_CLASSE(TNetJourFerie);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetJourFerie& ANet, TypeJourFerie& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeJourFerie& AArticle, TypeNetJourFerie& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   // Then the week domains are recomputed.
   void ApresLecture(IPtr<IResultat>& AErreur) override;
 };

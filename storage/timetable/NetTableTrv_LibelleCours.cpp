@@ -10,6 +10,9 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/settings/Type_ParametresCalculateur.h"
 
+MK_COPIES_STOCKEES(TypeNetLibelleCours, TypeLibelleCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetLibelleCoursQELAvantTarvik, TypeLibelleCours);
+
 MK_DEFINIR_CLASSE(TNetLibelleCours, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetLibelleCoursQELAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxLibelleCours, TGestionnaireArticlesInitiauxTarvik, nullptr)
@@ -39,25 +42,15 @@ TypeOrigineCreationLibelleCours OrigineCreationDeLibelle(const Chaine& ALibelle)
 void TNetLibelleCours::ConvertirDepuisNet(const TypeNetLibelleCours& ANet, TypeLibelleCours& AArticle,
                                           IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationLibelleCours>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCLC_Pre_TP + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetLibelleCours::ConvertirVersNet(const TypeLibelleCours& AArticle, TypeNetLibelleCours& ANet,
-                                        IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
 }
 
 void TNetLibelleCoursQELAvantTarvik::ConvertirDepuisNet(const TypeNetLibelleCoursQELAvantTarvik& ANet,
                                                         TypeLibelleCours& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_LibelleCours::OrigineCreationDeLibelle(AArticle.Libelle);
 }
 

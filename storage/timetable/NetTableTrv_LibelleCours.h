@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/timetable/TableTrv_LibelleCours.h"
@@ -20,28 +21,17 @@
 class TNetBase;
 
 // Current record, 9 bytes as stored (the text counts 4).
-struct TypeNetLibelleCours {
-  uint32_t Ident;
-  TypeOrigineCreationLibelleCours OrigineCreation;
-  Chaine Libelle;
-};
-MK_TYPEINFO_RECORD(TypeNetLibelleCours, MK_CHAMP(TypeNetLibelleCours, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLibelleCours, OrigineCreation, &TypeInfo_TypeOrigineCreationLibelleCours),
-                   MK_CHAMP(TypeNetLibelleCours, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetLibelleCours) == 9);
+#define MK_CHAMPS_TypeNetLibelleCours(CHAMP)                                                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                            \
+  CHAMP(TypeOrigineCreationLibelleCours, OrigineCreation, &TypeInfo_TypeOrigineCreationLibelleCours, Ecriture) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetLibelleCours, 9);
 
-#pragma pack(push, 1)
 // Timetable product below 20, 46 bytes.
-struct TypeNetLibelleCoursQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte20 Libelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetLibelleCoursQELAvantTarvik) == 46 &&
-              offsetof(TypeNetLibelleCoursQELAvantTarvik, Libelle) == 4);
-MK_TYPEINFO_RECORD(TypeNetLibelleCoursQELAvantTarvik,
-                   MK_CHAMP(TypeNetLibelleCoursQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetLibelleCoursQELAvantTarvik, Libelle, &TypeInfo_TypeChaineCourte20));
+#define MK_CHAMPS_TypeNetLibelleCoursQELAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)        \
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetLibelleCoursQELAvantTarvik, 46);
 
 namespace NetTableTrv_LibelleCours {
 // The origin of a timetable lesson kind from its label, for the country
@@ -53,16 +43,14 @@ TypeOrigineCreationLibelleCours OrigineCreationDeLibelle(const Chaine& ALibelle,
 TypeOrigineCreationLibelleCours OrigineCreationDeLibelle(const Chaine& ALibelle);
 }  // namespace NetTableTrv_LibelleCours
 
-class TNetLibelleCours : public TNetXiTrvType<TypeLibelleCours, TypeNetLibelleCours, &TypeInfo_TypeNetLibelleCours> {
+class TNetLibelleCours : public TNetXiTrvCopie<TypeLibelleCours, TypeNetLibelleCours, &TypeInfo_TypeNetLibelleCours> {
   MK_CLASSE(TNetLibelleCours);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   // An origin beyond its enumeration reads as a user's kind, reported.
   void ConvertirDepuisNet(const TypeNetLibelleCours& ANet, TypeLibelleCours& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeLibelleCours& AArticle, TypeNetLibelleCours& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 class TNetLibelleCoursQELAvantTarvik : public TNetXiTrvTypeAncien<TypeLibelleCours, TypeNetLibelleCoursQELAvantTarvik,

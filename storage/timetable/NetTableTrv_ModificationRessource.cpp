@@ -9,6 +9,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetModificationRessource, TypeModificationRessource);
+
 namespace {
 
 // Both formats once the kind is known: the resource, the kind of change and
@@ -65,7 +67,7 @@ void TNetModificationRessource::ConvertirVersNet(const TypeModificationRessource
                                                  uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreRessourceEx = static_cast<uint8_t>(AArticle.GenreRessourceEx);
   if (static_cast<uint8_t>(AArticle.GenreRessourceEx) > static_cast<uint8_t>(PersonnelEx)) {
     ANet.IdentRessource = 0;

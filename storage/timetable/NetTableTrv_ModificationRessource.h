@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "platform/DateHeure.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_ModificationRessource.h"
 
 class TNetBase;
@@ -25,42 +26,22 @@ enum class TypeGenreRessourceExQELAvantTarvik : uint8_t {
   greResponsable
 };
 
-#pragma pack(push, 1)
 // 426 bytes.
-struct TypeNetModificationRessource {
-  uint32_t Ident;
-  uint8_t GenreRessourceEx;
-  uint32_t IdentRessource;
-  uint8_t GenreModification;
-  TDateTime DatesModification[cNbSemainesDatesParSemaine];
-};
+#define MK_CHAMPS_TypeNetModificationRessource(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)      \
+  CHAMP(uint8_t, GenreRessourceEx, &TypeInfo_Byte, Main)    \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint8_t, GenreModification, &TypeInfo_Byte, Main)   \
+  CHAMP(TDateTime[cNbSemainesDatesParSemaine], DatesModification, &TypeInfo_TypeDatesParSemaine, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetModificationRessource, 426);
 // 426 bytes, the second field in the older enumeration.
-struct TypeNetModificationRessourceQELAvantTarvik {
-  uint32_t Ident;
-  uint8_t GenreRessource;
-  uint32_t IdentRessource;
-  uint8_t GenreModification;
-  TDateTime DatesModification[cNbSemainesDatesParSemaine];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetModificationRessource) == 426 &&
-              offsetof(TypeNetModificationRessource, IdentRessource) == 5 &&
-              offsetof(TypeNetModificationRessource, GenreModification) == 9 &&
-              offsetof(TypeNetModificationRessource, DatesModification) == 10);
-static_assert(sizeof(TypeNetModificationRessourceQELAvantTarvik) == 426 &&
-              offsetof(TypeNetModificationRessourceQELAvantTarvik, DatesModification) == 10);
-MK_TYPEINFO_RECORD(TypeNetModificationRessource, MK_CHAMP(TypeNetModificationRessource, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModificationRessource, GenreRessourceEx, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetModificationRessource, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModificationRessource, GenreModification, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetModificationRessource, DatesModification, &TypeInfo_TypeDatesParSemaine));
-MK_TYPEINFO_RECORD(TypeNetModificationRessourceQELAvantTarvik,
-                   MK_CHAMP(TypeNetModificationRessourceQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModificationRessourceQELAvantTarvik, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetModificationRessourceQELAvantTarvik, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetModificationRessourceQELAvantTarvik, GenreModification, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetModificationRessourceQELAvantTarvik, DatesModification,
-                            &TypeInfo_TypeDatesParSemaine));
+#define MK_CHAMPS_TypeNetModificationRessourceQELAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)              \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint8_t, GenreModification, &TypeInfo_Byte, Main)           \
+  CHAMP(TDateTime[cNbSemainesDatesParSemaine], DatesModification, &TypeInfo_TypeDatesParSemaine, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetModificationRessourceQELAvantTarvik, 426);
 
 namespace NetTableTrv_ModificationRessource {
 // The older kinds 0 to 6 keep their ordinal; any other value is InvalideEx.

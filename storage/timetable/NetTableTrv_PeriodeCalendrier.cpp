@@ -11,6 +11,10 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/settings/Type_ParametresCalculateur.h"
 
+MK_COPIES_STOCKEES(TypeNetPeriodeCalendrier, TypePeriodeCalendrier);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPeriodeCalendrierTrvAvant2000, TypePeriodeCalendrier);
+MK_COPIES_STOCKEES_LECTURE(TypeNetPeriodeCalendrierQELAvant1600, TypePeriodeCalendrier);
+
 MK_DEFINIR_CLASSE(TNetPeriodeCalendrier, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPeriodeCalendrierTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetPeriodeCalendrierQELAvant1600, TNetXiTrv, nullptr)
@@ -54,57 +58,26 @@ TypeOrigineCreationPeriodeCalendrier OrigineCreationDeLibelleRacine(const Chaine
 void TNetPeriodeCalendrier::ConvertirDepuisNet(const TypeNetPeriodeCalendrier& ANet, TypePeriodeCalendrier& AArticle,
                                                IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationPeriodeCalendrier>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCPC_Expl_Hebdo + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.DomainePeriode = ANet.DomainePeriode;
-  AArticle.Abreviation = ANet.Abreviation;
-  AArticle.LibelleRacine = ANet.LibelleRacine;
-  AArticle.Couleur = ANet.Couleur;
-  AArticle.EstCloturee = ANet.EstCloturee;
-}
-
-void TNetPeriodeCalendrier::ConvertirVersNet(const TypePeriodeCalendrier& AArticle, TypeNetPeriodeCalendrier& ANet,
-                                             IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Libelle = AArticle.Libelle;
-  ANet.DomainePeriode = AArticle.DomainePeriode;
-  ANet.Abreviation = AArticle.Abreviation;
-  ANet.LibelleRacine = AArticle.LibelleRacine;
-  ANet.Couleur = AArticle.Couleur;
-  ANet.EstCloturee = AArticle.EstCloturee;
 }
 
 void TNetPeriodeCalendrierTrvAvant2000::ConvertirDepuisNet(const TypeNetPeriodeCalendrierTrvAvant2000& ANet,
                                                            TypePeriodeCalendrier& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationPeriodeCalendrier>(ValeurEnumerationStockee(
       this, AErreur, static_cast<uint8_t>(ANet.OrigineCreation), OCPC_Expl_Hebdo + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle.EnChaine();
-  AArticle.DomainePeriode = ANet.DomainePeriode;
-  AArticle.Abreviation = ANet.Abreviation.EnChaine();
-  AArticle.LibelleRacine = ANet.LibelleRacine.EnChaine();
-  AArticle.Couleur = ANet.Couleur;
-  AArticle.EstCloturee = ANet.EstCloturee;
 }
 
 void TNetPeriodeCalendrierQELAvant1600::ConvertirDepuisNet(const TypeNetPeriodeCalendrierQELAvant1600& ANet,
                                                            TypePeriodeCalendrier& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
-  AArticle.DomainePeriode = ANet.DomainePeriode;
-  AArticle.Abreviation = ANet.Abreviation.EnChaine();
-  AArticle.LibelleRacine = ANet.LibelleRacine.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_PeriodeCalendrier::OrigineCreationDeLibelleRacine(AArticle.LibelleRacine);
-  AArticle.Couleur = ANet.Couleur;
-  AArticle.EstCloturee = ANet.EstCloturee;
 }
 
 void TGestionnaireArticlesInitiauxPeriodeCalendrier::InitialiserArticlesPredefinis(bool AServeur) {

@@ -13,6 +13,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/timetable/TableTrv_PeriodeCalendrier.h"
@@ -20,74 +21,39 @@
 class TNetBase;
 
 // Current record, 30 bytes as stored (each text counts 4).
-struct TypeNetPeriodeCalendrier {
-  uint32_t Ident;
-  TypeOrigineCreationPeriodeCalendrier OrigineCreation;
-  Chaine Libelle;
-  TypeDomaine DomainePeriode;
-  Chaine Abreviation;
-  Chaine LibelleRacine;
-  int32_t Couleur;
-  Boolean EstCloturee;
-};
-MK_TYPEINFO_RECORD(TypeNetPeriodeCalendrier, MK_CHAMP(TypeNetPeriodeCalendrier, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPeriodeCalendrier, OrigineCreation, &TypeInfo_TypeOrigineCreationPeriodeCalendrier),
-                   MK_CHAMP(TypeNetPeriodeCalendrier, Libelle, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPeriodeCalendrier, DomainePeriode, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetPeriodeCalendrier, Abreviation, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPeriodeCalendrier, LibelleRacine, &TypeInfo_String),
-                   MK_CHAMP(TypeNetPeriodeCalendrier, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetPeriodeCalendrier, EstCloturee, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetPeriodeCalendrier) == 30);
+#define MK_CHAMPS_TypeNetPeriodeCalendrier(CHAMP)                                                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                            \
+  CHAMP(TypeOrigineCreationPeriodeCalendrier, OrigineCreation, &TypeInfo_TypeOrigineCreationPeriodeCalendrier, \
+        Ecriture)                                                                                              \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)                                                              \
+  CHAMP(TypeDomaine, DomainePeriode, &TypeInfo_TypeDomaine, Copie)                                             \
+  CHAMP(Chaine, Abreviation, &TypeInfo_String, Copie)                                                          \
+  CHAMP(Chaine, LibelleRacine, &TypeInfo_String, Copie)                                                        \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)                                                            \
+  CHAMP(Boolean, EstCloturee, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetPeriodeCalendrier, 30);
 
-#pragma pack(push, 1)
 // Every product below 20, 128 bytes.
-struct TypeNetPeriodeCalendrierTrvAvant2000 {
-  uint32_t Ident;
-  TypeOrigineCreationPeriodeCalendrier OrigineCreation;
-  TypeChaineCourte25 Libelle;
-  TypeDomaine DomainePeriode;
-  TypeChaineCourte2 Abreviation;
-  TypeChaineCourte25 LibelleRacine;
-  int32_t Couleur;
-  Boolean EstCloturee;
-};
+#define MK_CHAMPS_TypeNetPeriodeCalendrierTrvAvant2000(CHAMP)                                                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                  \
+  CHAMP(TypeOrigineCreationPeriodeCalendrier, OrigineCreation, &TypeInfo_TypeOrigineCreationPeriodeCalendrier, Main) \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Copie)                                            \
+  CHAMP(TypeDomaine, DomainePeriode, &TypeInfo_TypeDomaine, Copie)                                                   \
+  CHAMP(TypeChaineCourte2, Abreviation, &TypeInfo_TypeChaineCourte2, Copie)                                          \
+  CHAMP(TypeChaineCourte25, LibelleRacine, &TypeInfo_TypeChaineCourte25, Copie)                                      \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)                                                                  \
+  CHAMP(Boolean, EstCloturee, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPeriodeCalendrierTrvAvant2000, 128);
 // Timetable product below 16, 127 bytes: no origin.
-struct TypeNetPeriodeCalendrierQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte25 Libelle;
-  TypeDomaine DomainePeriode;
-  TypeChaineCourte2 Abreviation;
-  TypeChaineCourte25 LibelleRacine;
-  int32_t Couleur;
-  Boolean EstCloturee;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPeriodeCalendrierTrvAvant2000) == 128 &&
-              offsetof(TypeNetPeriodeCalendrierTrvAvant2000, DomainePeriode) == 57 &&
-              offsetof(TypeNetPeriodeCalendrierTrvAvant2000, LibelleRacine) == 71 &&
-              offsetof(TypeNetPeriodeCalendrierTrvAvant2000, Couleur) == 123);
-static_assert(sizeof(TypeNetPeriodeCalendrierQELAvant1600) == 127 &&
-              offsetof(TypeNetPeriodeCalendrierQELAvant1600, DomainePeriode) == 56 &&
-              offsetof(TypeNetPeriodeCalendrierQELAvant1600, EstCloturee) == 126);
-MK_TYPEINFO_RECORD(TypeNetPeriodeCalendrierTrvAvant2000,
-                   MK_CHAMP(TypeNetPeriodeCalendrierTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPeriodeCalendrierTrvAvant2000, OrigineCreation,
-                            &TypeInfo_TypeOrigineCreationPeriodeCalendrier),
-                   MK_CHAMP(TypeNetPeriodeCalendrierTrvAvant2000, Libelle, &TypeInfo_TypeChaineCourte25),
-                   MK_CHAMP(TypeNetPeriodeCalendrierTrvAvant2000, DomainePeriode, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetPeriodeCalendrierTrvAvant2000, Abreviation, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetPeriodeCalendrierTrvAvant2000, LibelleRacine, &TypeInfo_TypeChaineCourte25),
-                   MK_CHAMP(TypeNetPeriodeCalendrierTrvAvant2000, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetPeriodeCalendrierTrvAvant2000, EstCloturee, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetPeriodeCalendrierQELAvant1600,
-                   MK_CHAMP(TypeNetPeriodeCalendrierQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPeriodeCalendrierQELAvant1600, Libelle, &TypeInfo_TypeChaineCourte25),
-                   MK_CHAMP(TypeNetPeriodeCalendrierQELAvant1600, DomainePeriode, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetPeriodeCalendrierQELAvant1600, Abreviation, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetPeriodeCalendrierQELAvant1600, LibelleRacine, &TypeInfo_TypeChaineCourte25),
-                   MK_CHAMP(TypeNetPeriodeCalendrierQELAvant1600, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetPeriodeCalendrierQELAvant1600, EstCloturee, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetPeriodeCalendrierQELAvant1600(CHAMP)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                             \
+  CHAMP(TypeChaineCourte25, Libelle, &TypeInfo_TypeChaineCourte25, Copie)       \
+  CHAMP(TypeDomaine, DomainePeriode, &TypeInfo_TypeDomaine, Copie)              \
+  CHAMP(TypeChaineCourte2, Abreviation, &TypeInfo_TypeChaineCourte2, Copie)     \
+  CHAMP(TypeChaineCourte25, LibelleRacine, &TypeInfo_TypeChaineCourte25, Copie) \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)                             \
+  CHAMP(Boolean, EstCloturee, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPeriodeCalendrierQELAvant1600, 127);
 
 namespace NetTableTrv_PeriodeCalendrier {
 // The origin of a timetable period from its root label, for the country
@@ -102,16 +68,14 @@ TypeOrigineCreationPeriodeCalendrier OrigineCreationDeLibelleRacine(const Chaine
 }  // namespace NetTableTrv_PeriodeCalendrier
 
 class TNetPeriodeCalendrier
-    : public TNetXiTrvType<TypePeriodeCalendrier, TypeNetPeriodeCalendrier, &TypeInfo_TypeNetPeriodeCalendrier> {
+    : public TNetXiTrvCopie<TypePeriodeCalendrier, TypeNetPeriodeCalendrier, &TypeInfo_TypeNetPeriodeCalendrier> {
   MK_CLASSE(TNetPeriodeCalendrier);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   // An origin beyond its enumeration reads as a user's period, reported.
   void ConvertirDepuisNet(const TypeNetPeriodeCalendrier& ANet, TypePeriodeCalendrier& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypePeriodeCalendrier& AArticle, TypeNetPeriodeCalendrier& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 class TNetPeriodeCalendrierTrvAvant2000

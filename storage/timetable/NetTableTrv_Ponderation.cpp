@@ -7,26 +7,10 @@
 #include "services/interfaces/ServiceTrv_Ponderation.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES(TypeNetPonderation, TypePonderation);
+
 MK_DEFINIR_CLASSE(TNetPonderation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxPonderation, TGestionnaireArticlesInitiauxTarvik, nullptr)
-
-void TNetPonderation::ConvertirDepuisNet(const TypeNetPonderation& ANet, TypePonderation& AArticle,
-                                         IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Numerateur = ANet.Numerateur;
-  AArticle.Denominateur = ANet.Denominateur;
-  AArticle.DepuisSTSWEB = ANet.DepuisSTSWEB;
-}
-
-void TNetPonderation::ConvertirVersNet(const TypePonderation& AArticle, TypeNetPonderation& ANet,
-                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Numerateur = AArticle.Numerateur;
-  ANet.Denominateur = AArticle.Denominateur;
-  ANet.DepuisSTSWEB = AArticle.DepuisSTSWEB;
-}
 
 uint32_t TGestionnaireArticlesInitiauxPonderation::AssurerPonderation(bool AServeur, double ANumerateur,
                                                                      double ADenominateur) {

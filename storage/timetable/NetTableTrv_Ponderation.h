@@ -9,36 +9,25 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "tables/timetable/TableTrv_Ponderation.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 21 bytes.
-struct TypeNetPonderation {
-  uint32_t Ident;
-  double Numerateur;
-  double Denominateur;
-  Boolean DepuisSTSWEB;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPonderation) == 21 && offsetof(TypeNetPonderation, Numerateur) == 4 &&
-              offsetof(TypeNetPonderation, Denominateur) == 12 && offsetof(TypeNetPonderation, DepuisSTSWEB) == 20);
-MK_TYPEINFO_RECORD(TypeNetPonderation, MK_CHAMP(TypeNetPonderation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPonderation, Numerateur, &TypeInfo_Double),
-                   MK_CHAMP(TypeNetPonderation, Denominateur, &TypeInfo_Double),
-                   MK_CHAMP(TypeNetPonderation, DepuisSTSWEB, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetPonderation(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)    \
+  CHAMP(double, Numerateur, &TypeInfo_Double, Copie)   \
+  CHAMP(double, Denominateur, &TypeInfo_Double, Copie) \
+  CHAMP(Boolean, DepuisSTSWEB, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPonderation, 21);
 
-class TNetPonderation : public TNetXiTrvType<TypePonderation, TypeNetPonderation, &TypeInfo_TypeNetPonderation> {
+class TNetPonderation : public TNetXiTrvCopie<TypePonderation, TypeNetPonderation, &TypeInfo_TypeNetPonderation> {
   MK_CLASSE(TNetPonderation);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetPonderation& ANet, TypePonderation& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
-  void ConvertirVersNet(const TypePonderation& AArticle, TypeNetPonderation& ANet, IPtr<IResultat>& AErreur,
-                        uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 // The weighting 60/60 becomes the default weighting and 50/60 a protected

@@ -9,6 +9,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetPrefsOptim, TypePrefsOptim);
+
 namespace {
 
 bool NetTableTrvPrefsOptimGenreGere(TypeGenreRessource AGenre) {
@@ -23,7 +25,7 @@ void TNetPrefsOptim::ConvertirDepuisNet(const TypeNetPrefsOptim& ANet, TypePrefs
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   // A kind outside the enumeration is reported and read as the first one.
   AArticle.GenreRessource = static_cast<TypeGenreRessource>(
       ValeurEnumerationStockee(this, AErreur, ANet.GenreRessource, 5, u"GenreRessource"));
@@ -31,23 +33,21 @@ void TNetPrefsOptim::ConvertirDepuisNet(const TypeNetPrefsOptim& ANet, TypePrefs
     AjouterErreurConversionLecture(AErreur, LoadResString(rsStockagePrefsOptimGenreRessourcePasGeree));
   AArticle.NumeroRessource = IdentVersNumero(base->GetTableDeGenreRessource(AArticle.GenreRessource),
                                              ANet.IdentRessource, true, 0, false, AErreur, GetXi());
-  AArticle.Preference = static_cast<TypePrefAmenagementOptim>(
-      ValeurEnumerationStockee(this, AErreur, ANet.Preference, 5, u"Preference"));
-  AArticle.NbTrous = ANet.NbTrous;
+  AArticle.Preference =
+      static_cast<TypePrefAmenagementOptim>(ValeurEnumerationStockee(this, AErreur, ANet.Preference, 5, u"Preference"));
 }
 
 void TNetPrefsOptim::ConvertirVersNet(const TypePrefsOptim& AArticle, TypeNetPrefsOptim& ANet,
                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.GenreRessource = static_cast<uint8_t>(AArticle.GenreRessource);
   if (!NetTableTrvPrefsOptimGenreGere(AArticle.GenreRessource))
     AjouterErreurConversionEcriture(AErreur, LoadResString(rsStockagePrefsOptimGenreRessourcePasGeree));
   ANet.IdentRessource = NumeroVersIdent(base->GetTableDeGenreRessource(AArticle.GenreRessource),
                                         AArticle.NumeroRessource, true, 0, false, AErreur, GetXi());
   ANet.Preference = static_cast<uint8_t>(AArticle.Preference);
-  ANet.NbTrous = AArticle.NbTrous;
 }
 
 TNetXi* TInstanciateurPrefsOptim::Instancier(TNetBase* ANetBase) {

@@ -7,27 +7,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_PrefsOptim.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 14 bytes.
-struct TypeNetPrefsOptim {
-  uint32_t Ident;
-  uint8_t GenreRessource;
-  uint32_t IdentRessource;
-  uint8_t Preference;
-  int32_t NbTrous;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPrefsOptim) == 14 && offsetof(TypeNetPrefsOptim, IdentRessource) == 5 &&
-              offsetof(TypeNetPrefsOptim, Preference) == 9 && offsetof(TypeNetPrefsOptim, NbTrous) == 10);
-MK_TYPEINFO_RECORD(TypeNetPrefsOptim, MK_CHAMP(TypeNetPrefsOptim, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPrefsOptim, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPrefsOptim, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPrefsOptim, Preference, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPrefsOptim, NbTrous, &TypeInfo_Integer));
+#define MK_CHAMPS_TypeNetPrefsOptim(CHAMP)                  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)      \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint8_t, Preference, &TypeInfo_Byte, Main)          \
+  CHAMP(int32_t, NbTrous, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPrefsOptim, 14);
 
 // Preferences are kept for teachers and classes: any other kind is reported
 // ("Préférences optimisation: genre ressource pas geree") and the resource

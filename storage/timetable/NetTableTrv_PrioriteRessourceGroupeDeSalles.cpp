@@ -9,6 +9,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/timetable/TableTrv_Salle.h"
 
+MK_COPIES_STOCKEES(TypeNetPrioriteRessourceGroupeDeSalles, TypePrioriteRessourceGroupeDeSalles);
+
 namespace {
 
 // The resource kinds that have a table: Professeur to Salle.
@@ -23,7 +25,7 @@ void TNetPrioriteRessourceGroupeDeSalles::ConvertirDepuisNet(const TypeNetPriori
                                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroGroupeDeSalles =
       IdentVersNumero(base->XiSalle(), ANet.IdentGroupeDeSalles, true, 0, false, AErreur, GetXi());
   const uint8_t genre = ANet.GenreRessource;
@@ -37,7 +39,6 @@ void TNetPrioriteRessourceGroupeDeSalles::ConvertirDepuisNet(const TypeNetPriori
     AArticle.NumeroRessource = IdentVersNumero(base->GetTableDeGenreRessource(AArticle.GenreRessource),
                                                ANet.IdentRessource, true, 0, false, AErreur, GetXi());
   }
-  AArticle.PrioriteRessource = ANet.PrioriteRessource;
 }
 
 void TNetPrioriteRessourceGroupeDeSalles::ConvertirVersNet(const TypePrioriteRessourceGroupeDeSalles& AArticle,
@@ -45,7 +46,7 @@ void TNetPrioriteRessourceGroupeDeSalles::ConvertirVersNet(const TypePrioriteRes
                                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentGroupeDeSalles =
       NumeroVersIdent(base->XiSalle(), AArticle.NumeroGroupeDeSalles, true, 0, false, AErreur, GetXi());
   const uint8_t genre = static_cast<uint8_t>(AArticle.GenreRessource);
@@ -57,7 +58,6 @@ void TNetPrioriteRessourceGroupeDeSalles::ConvertirVersNet(const TypePrioriteRes
     ANet.IdentRessource = NumeroVersIdent(base->GetTableDeGenreRessource(AArticle.GenreRessource),
                                           AArticle.NumeroRessource, true, 0, false, AErreur, GetXi());
   }
-  ANet.PrioriteRessource = AArticle.PrioriteRessource;
 }
 
 TNetXi* TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier(TNetBase* ANetBase) {

@@ -8,29 +8,19 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_PrioriteRessourceGroupeDeSalles.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 17 bytes.
-struct TypeNetPrioriteRessourceGroupeDeSalles {
-  uint32_t Ident;
-  uint32_t IdentGroupeDeSalles;
-  uint32_t IdentRessource;
-  uint8_t GenreRessource;
-  uint32_t PrioriteRessource;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetPrioriteRessourceGroupeDeSalles) == 17 &&
-              offsetof(TypeNetPrioriteRessourceGroupeDeSalles, GenreRessource) == 12 &&
-              offsetof(TypeNetPrioriteRessourceGroupeDeSalles, PrioriteRessource) == 13);
-MK_TYPEINFO_RECORD(TypeNetPrioriteRessourceGroupeDeSalles,
-                   MK_CHAMP(TypeNetPrioriteRessourceGroupeDeSalles, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPrioriteRessourceGroupeDeSalles, IdentGroupeDeSalles, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPrioriteRessourceGroupeDeSalles, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetPrioriteRessourceGroupeDeSalles, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetPrioriteRessourceGroupeDeSalles, PrioriteRessource, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetPrioriteRessourceGroupeDeSalles(CHAMP)  \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)              \
+  CHAMP(uint32_t, IdentGroupeDeSalles, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)      \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)           \
+  CHAMP(uint32_t, PrioriteRessource, &TypeInfo_Cardinal, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetPrioriteRessourceGroupeDeSalles, 17);
 
 // The group of rooms is required; a resource kind above 4 has no table: the
 // resource is then 0 and "Ressource inexistante" is reported, otherwise it

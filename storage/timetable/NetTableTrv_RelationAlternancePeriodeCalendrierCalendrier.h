@@ -11,48 +11,27 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "tables/timetable/TableTrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 class TBaseXiTrv;
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationAlternancePeriodeCalendrierCalendrier {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  uint32_t IdentAlternance;
-  uint32_t IdentPeriode;
-  uint32_t IdentCalendrier;
-};
+#define MK_CHAMPS_TypeNetRelationAlternancePeriodeCalendrierCalendrier(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                            \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)                       \
+  CHAMP(uint32_t, IdentAlternance, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, IdentCalendrier, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationAlternancePeriodeCalendrierCalendrier, 17);
 // Timetable product below 16, 16 bytes.
-struct TypeNetRelationAlternancePeriodeCalendrierQELAvant1600 {
-  uint32_t Ident;
-  uint32_t IdentAlternance;
-  uint32_t IdentPeriode;
-  uint32_t IdentCalendrier;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationAlternancePeriodeCalendrierCalendrier) == 17 &&
-              offsetof(TypeNetRelationAlternancePeriodeCalendrierCalendrier, OrigineCreation) == 4 &&
-              offsetof(TypeNetRelationAlternancePeriodeCalendrierCalendrier, IdentAlternance) == 5 &&
-              offsetof(TypeNetRelationAlternancePeriodeCalendrierCalendrier, IdentPeriode) == 9 &&
-              offsetof(TypeNetRelationAlternancePeriodeCalendrierCalendrier, IdentCalendrier) == 13);
-static_assert(sizeof(TypeNetRelationAlternancePeriodeCalendrierQELAvant1600) == 16 &&
-              offsetof(TypeNetRelationAlternancePeriodeCalendrierQELAvant1600, IdentCalendrier) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationAlternancePeriodeCalendrierCalendrier,
-                   MK_CHAMP(TypeNetRelationAlternancePeriodeCalendrierCalendrier, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAlternancePeriodeCalendrierCalendrier, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationAlternancePeriodeCalendrierCalendrier, IdentAlternance, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAlternancePeriodeCalendrierCalendrier, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAlternancePeriodeCalendrierCalendrier, IdentCalendrier, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationAlternancePeriodeCalendrierQELAvant1600,
-                   MK_CHAMP(TypeNetRelationAlternancePeriodeCalendrierQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAlternancePeriodeCalendrierQELAvant1600, IdentAlternance,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAlternancePeriodeCalendrierQELAvant1600, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAlternancePeriodeCalendrierQELAvant1600, IdentCalendrier,
-                            &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationAlternancePeriodeCalendrierQELAvant1600(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                              \
+  CHAMP(uint32_t, IdentAlternance, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentCalendrier, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationAlternancePeriodeCalendrierQELAvant1600, 16);
 
 namespace NetTableTrv_RelationAlternancePeriodeCalendrierCalendrier {
 // The origin of a link of an old timetable base, from the rows it names

@@ -13,54 +13,28 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "tables/timetable/TableTrv_RelationAssouplissementMatiereRessource.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationAssouplissementMatiereRessource {
-  uint32_t Ident;
-  uint8_t OrigineCreation;
-  uint8_t Diagnostic;
-  uint8_t GenreRessource;
-  uint32_t IdentRessource;
-  uint32_t IdentMatiere;
-};
+#define MK_CHAMPS_TypeNetRelationAssouplissementMatiereRessource(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)                 \
+  CHAMP(uint8_t, Diagnostic, &TypeInfo_Byte, Main)                      \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)                  \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationAssouplissementMatiereRessource, 15);
 // Timetable product below 20, 14 bytes.
-struct TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik {
-  uint32_t Ident;
-  uint8_t Diagnostic;
-  uint8_t GenreRessource;
-  uint32_t IdentRessource;
-  uint32_t IdentMatiere;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationAssouplissementMatiereRessource) == 15 &&
-              offsetof(TypeNetRelationAssouplissementMatiereRessource, Diagnostic) == 5 &&
-              offsetof(TypeNetRelationAssouplissementMatiereRessource, GenreRessource) == 6 &&
-              offsetof(TypeNetRelationAssouplissementMatiereRessource, IdentRessource) == 7 &&
-              offsetof(TypeNetRelationAssouplissementMatiereRessource, IdentMatiere) == 11);
-static_assert(sizeof(TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik) == 14 &&
-              offsetof(TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik, GenreRessource) == 5 &&
-              offsetof(TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik, IdentRessource) == 6 &&
-              offsetof(TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik, IdentMatiere) == 10);
-MK_TYPEINFO_RECORD(TypeNetRelationAssouplissementMatiereRessource,
-                   MK_CHAMP(TypeNetRelationAssouplissementMatiereRessource, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAssouplissementMatiereRessource, OrigineCreation, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationAssouplissementMatiereRessource, Diagnostic, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationAssouplissementMatiereRessource, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationAssouplissementMatiereRessource, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAssouplissementMatiereRessource, IdentMatiere, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik,
-                   MK_CHAMP(TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik, Diagnostic, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik, GenreRessource,
-                            &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik, IdentRessource,
-                            &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik, IdentMatiere,
-                            &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(uint8_t, Diagnostic, &TypeInfo_Byte, Main)                                    \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)                                \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)                           \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationAssouplissementMatiereRessourceQELAvantTarvik, 14);
 
 // An origin or a diagnostic beyond the known values is reported and read as
 // the first value.

@@ -6,6 +6,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/timetable/TableTrv_Cours.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationCours, TypeRelationCours);
+
 MK_DEFINIR_CLASSE(TNetRelationCours, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationCoursInterne {
@@ -23,7 +25,7 @@ void TNetRelationCours::ConvertirDepuisNet(const TypeNetRelationCours& ANet, Typ
                                            IPtr<IResultat>& AErreur, uint8_t) {
   using namespace NetTableTrv_RelationCoursInterne;
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroCoursPere = IdentVersNumero(TableCours(this), ANet.IdentCoursPere, true, 0, false, AErreur, GetXi());
   AArticle.NumeroCoursFils = IdentVersNumero(TableCours(this), ANet.IdentCoursFils, true, 0, false, AErreur, GetXi());
 }
@@ -32,7 +34,7 @@ void TNetRelationCours::ConvertirVersNet(const TypeRelationCours& AArticle, Type
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationCoursInterne;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCoursPere = NumeroVersIdent(TableCours(this), AArticle.NumeroCoursPere, true, 0, false, AErreur, GetXi());
   ANet.IdentCoursFils = NumeroVersIdent(TableCours(this), AArticle.NumeroCoursFils, true, 0, false, AErreur, GetXi());
 }

@@ -9,22 +9,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_RelationCours.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationCours {
-  uint32_t Ident;
-  uint32_t IdentCoursPere;
-  uint32_t IdentCoursFils;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationCours) == 12 && offsetof(TypeNetRelationCours, IdentCoursPere) == 4 &&
-              offsetof(TypeNetRelationCours, IdentCoursFils) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationCours, MK_CHAMP(TypeNetRelationCours, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCours, IdentCoursPere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCours, IdentCoursFils, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationCours(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  CHAMP(uint32_t, IdentCoursPere, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentCoursFils, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationCours, 12);
 
 class TNetRelationCours : public TNetXiTrvType<TypeRelationCours, TypeNetRelationCours, &TypeInfo_TypeNetRelationCours> {
   MK_CLASSE(TNetRelationCours);

@@ -6,6 +6,8 @@
 #include "tables/timetable/TableTrv_Cours.h"
 #include "tables/timetable/TableTrv_EtiquetteCours.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationCoursEtiquette, TypeRelationCoursEtiquette);
+
 MK_DEFINIR_CLASSE(TNetRelationCoursEtiquette, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationCoursEtiquetteVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -45,11 +47,10 @@ void TNetRelationCoursEtiquette::ConvertirVersNet(const TypeRelationCoursEtiquet
                                                   uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationCoursEtiquetteInterne;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCours = NumeroVersIdent(Cours(this), AArticle.NumeroCours, true, 0, false, AErreur, GetXi());
   ANet.IdentEtiquetteCours =
       NumeroVersIdent(EtiquetteCours(this), AArticle.NumeroEtiquetteCours, true, 0, false, AErreur, GetXi());
-  ANet.Semaine = AArticle.Semaine;
 }
 
 void TNetRelationCoursEtiquetteVLMAvant11_0_0::ConvertirDepuisNet(

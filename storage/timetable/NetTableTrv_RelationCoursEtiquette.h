@@ -7,26 +7,17 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_RelationCoursEtiquette.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationCoursEtiquette {
-  uint32_t Ident;
-  uint32_t IdentCours;
-  uint32_t IdentEtiquetteCours;
-  uint32_t Semaine;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationCoursEtiquette) == 16 &&
-              offsetof(TypeNetRelationCoursEtiquette, IdentCours) == 4 &&
-              offsetof(TypeNetRelationCoursEtiquette, IdentEtiquetteCours) == 8 &&
-              offsetof(TypeNetRelationCoursEtiquette, Semaine) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationCoursEtiquette, MK_CHAMP(TypeNetRelationCoursEtiquette, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursEtiquette, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursEtiquette, IdentEtiquetteCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursEtiquette, Semaine, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationCoursEtiquette(CHAMP)           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentEtiquetteCours, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, Semaine, &TypeInfo_Cardinal, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationCoursEtiquette, 16);
 
 // Grades product below 11: the same layout.
 using TypeNetRelationCoursEtiquetteVLMAvant11_0_0 = TypeNetRelationCoursEtiquette;

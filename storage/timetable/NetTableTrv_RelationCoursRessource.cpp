@@ -14,6 +14,8 @@
 #include "tables/timetable/TableTrv_Cours.h"
 #include "tables/timetable/TableTrv_Ponderation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationCoursRessource, TypeRelationCoursRessource);
+
 MK_DEFINIR_CLASSE(TNetRelationCoursRessource, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationCoursRessourceQELAvant16_0_3, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationCoursRessourceQELAvant20_0_0, TNetXiTrv, nullptr)
@@ -90,7 +92,7 @@ void TNetRelationCoursRessource::ConvertirVersNet(const TypeRelationCoursRessour
   using namespace NetTableTrv_RelationCoursRessourceInterne;
   AErreur.reset();
   TXiClientServeur_* proprietaire = GetXi();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCours =
       NumeroVersIdent(Table(this, &TBaseXiTrv::XiCours), AArticle.NumeroCours, true, 0, false, AErreur, proprietaire);
   ANet.GenreRessource = static_cast<uint8_t>(AArticle.GenreRessource);
@@ -102,15 +104,12 @@ void TNetRelationCoursRessource::ConvertirVersNet(const TypeRelationCoursRessour
     ANet.IdentRessource = NumeroVersIdent(TableDeGenre(this, AArticle.GenreRessource), AArticle.NumeroRessource, true,
                                           0, false, AErreur, proprietaire);
   }
-  ANet.NomGroupe = AArticle.NomGroupe;
-  ANet.DomaineRelation = AArticle.DomaineRelation;
   ANet.IdentAlternance = NumeroVersIdent(Table(this, &TBaseXiTrv::XiAlternance), AArticle.NumeroAlternance, true, 0,
                                          false, AErreur, proprietaire);
   ANet.IdentPonderation = NumeroVersIdent(Table(this, &TBaseXiTrv::XiPonderation), AArticle.NumeroPonderation, false, 0,
                                           false, AErreur, proprietaire);
   ANet.IdentMatiere = NumeroVersIdent(Table(this, &TBaseXiTrv::XiMatiere), AArticle.NumeroMatiere, true, 0, false,
                                       AErreur, proprietaire);
-  ANet.RessourceObligatoire = AArticle.RessourceObligatoire;
 }
 
 void TNetRelationCoursRessourceQELAvant16_0_3::ConvertirDepuisNet(

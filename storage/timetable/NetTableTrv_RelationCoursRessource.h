@@ -16,35 +16,25 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 class TNetBase;
 
 // Current, 38 bytes as stored (the group name is a text of any length).
-struct TypeNetRelationCoursRessource {
-  uint32_t Ident;
-  uint32_t IdentCours;
-  uint32_t IdentRessource;
-  uint8_t GenreRessource;
-  Chaine NomGroupe;
-  TypeDomaine DomaineRelation;
-  uint32_t IdentAlternance;
-  uint32_t IdentPonderation;
-  uint32_t IdentMatiere;
-  Boolean RessourceObligatoire;
-};
-MK_TYPEINFO_RECORD(TypeNetRelationCoursRessource, MK_CHAMP(TypeNetRelationCoursRessource, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursRessource, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursRessource, IdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursRessource, GenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetRelationCoursRessource, NomGroupe, &TypeInfo_String),
-                   MK_CHAMP(TypeNetRelationCoursRessource, DomaineRelation, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetRelationCoursRessource, IdentAlternance, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursRessource, IdentPonderation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursRessource, IdentMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursRessource, RessourceObligatoire, &TypeInfo_Boolean));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetRelationCoursRessource) == 38);
+#define MK_CHAMPS_TypeNetRelationCoursRessource(CHAMP)                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                 \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)                 \
+  CHAMP(Chaine, NomGroupe, &TypeInfo_String, Ecriture)                 \
+  CHAMP(TypeDomaine, DomaineRelation, &TypeInfo_TypeDomaine, Ecriture) \
+  CHAMP(uint32_t, IdentAlternance, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentPonderation, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)              \
+  CHAMP(Boolean, RessourceObligatoire, &TypeInfo_Boolean, Ecriture)
+MK_ENREGISTREMENT_STOCKE(TypeNetRelationCoursRessource, 38);
 
 #pragma pack(push, 1)
 // Timetable product below 16.0.3, 68 bytes.
@@ -75,11 +65,11 @@ struct TypeNetRelationCoursRessourceQELAvant20_0_0 {
   uint32_t IdentProfesseurProprietaire;
 };
 // Grades product below 20, 12 bytes: a course and one of its teachers.
-struct TypeNetRelationCoursProfesseurVLMAvant20_0_0 {
-  uint32_t Ident;
-  uint32_t IdentCours;
-  uint32_t IdentProfesseur;
-};
+#define MK_CHAMPS_TypeNetRelationCoursProfesseurVLMAvant20_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationCoursProfesseurVLMAvant20_0_0, 12);
 #pragma pack(pop)
 using TypeNetRelationCoursProfesseurVLMAvant11_0_0 = TypeNetRelationCoursProfesseurVLMAvant20_0_0;
 static_assert(sizeof(TypeNetRelationCoursRessourceQELAvant16_0_3) == 68 &&
@@ -91,8 +81,6 @@ static_assert(sizeof(TypeNetRelationCoursRessourceQELAvant16_0_3) == 68 &&
               offsetof(TypeNetRelationCoursRessourceQELAvant16_0_3, RessourceObligatoire) == 67);
 static_assert(sizeof(TypeNetRelationCoursRessourceQELAvant20_0_0) == 72 &&
               offsetof(TypeNetRelationCoursRessourceQELAvant20_0_0, IdentProfesseurProprietaire) == 68);
-static_assert(sizeof(TypeNetRelationCoursProfesseurVLMAvant20_0_0) == 12 &&
-              offsetof(TypeNetRelationCoursProfesseurVLMAvant20_0_0, IdentProfesseur) == 8);
 
 #define MK_NETRELATIONCOURSRESSOURCE_QEL(T)                                                            \
   MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, IdentCours, &TypeInfo_Cardinal),                 \
@@ -108,10 +96,6 @@ MK_TYPEINFO_RECORD(TypeNetRelationCoursRessourceQELAvant20_0_0,
                    MK_CHAMP(TypeNetRelationCoursRessourceQELAvant20_0_0, IdentProfesseurProprietaire,
                             &TypeInfo_Cardinal));
 #undef MK_NETRELATIONCOURSRESSOURCE_QEL
-MK_TYPEINFO_RECORD(TypeNetRelationCoursProfesseurVLMAvant20_0_0,
-                   MK_CHAMP(TypeNetRelationCoursProfesseurVLMAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursProfesseurVLMAvant20_0_0, IdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursProfesseurVLMAvant20_0_0, IdentProfesseur, &TypeInfo_Cardinal));
 
 class TNetRelationCoursRessource
     : public TNetXiTrvType<TypeRelationCoursRessource, TypeNetRelationCoursRessource,

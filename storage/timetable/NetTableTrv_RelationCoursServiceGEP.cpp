@@ -7,6 +7,8 @@
 #include "tables/administrative-import/TableTrv_ServiceGEP.h"
 #include "tables/timetable/TableTrv_Cours.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationCoursServiceGEP, TypeRelationCoursServiceGEP);
+
 MK_DEFINIR_CLASSE(TNetRelationCoursServiceGEP, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationCoursServiceGEPInterne {
@@ -45,7 +47,7 @@ void TNetRelationCoursServiceGEP::ConvertirVersNet(const TypeRelationCoursServic
                                                    uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationCoursServiceGEPInterne;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCoursQel = NumeroVersIdent(Cours(this), AArticle.NumeroCoursQel, true, 0, false, AErreur, GetXi());
   ANet.IdentServiceGEP = NumeroVersIdent(ServiceGEP(this), AArticle.NumeroServiceGEP, true, 0, false, AErreur, GetXi());
 }

@@ -8,23 +8,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_RelationCoursServiceGEP.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationCoursServiceGEP {
-  uint32_t Ident;
-  uint32_t IdentCoursQel;
-  uint32_t IdentServiceGEP;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationCoursServiceGEP) == 12 &&
-              offsetof(TypeNetRelationCoursServiceGEP, IdentCoursQel) == 4 &&
-              offsetof(TypeNetRelationCoursServiceGEP, IdentServiceGEP) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationCoursServiceGEP, MK_CHAMP(TypeNetRelationCoursServiceGEP, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursServiceGEP, IdentCoursQel, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursServiceGEP, IdentServiceGEP, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationCoursServiceGEP(CHAMP)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)     \
+  CHAMP(uint32_t, IdentCoursQel, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentServiceGEP, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationCoursServiceGEP, 12);
 
 class TNetRelationCoursServiceGEP : public TNetXiTrvType<TypeRelationCoursServiceGEP, TypeNetRelationCoursServiceGEP, &TypeInfo_TypeNetRelationCoursServiceGEP> {
   MK_CLASSE(TNetRelationCoursServiceGEP);

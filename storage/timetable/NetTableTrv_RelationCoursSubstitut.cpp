@@ -6,6 +6,8 @@
 #include "storage/common/TypeNetCommande.h"
 #include "tables/timetable/TableTrv_Cours.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationCoursSubstitut, TypeRelationCoursSubstitut);
+
 MK_DEFINIR_CLASSE(TNetRelationCoursSubstitut, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationCoursSubstitutVLMAvant11_0_0, TNetXiTrv, nullptr)
 
@@ -35,7 +37,7 @@ void TNetRelationCoursSubstitut::ConvertirDepuisNet(const TypeNetRelationCoursSu
                                                     uint8_t AGenre) {
   if (NetTableTrv_RelationCoursSubstitutInterne::Lire(this, ANet.Ident, ANet.IdentCoursNormal,
                                                       ANet.IdentCoursSubstitut, AArticle, AErreur, AGenre))
-    AArticle.Domaine = ANet.Domaine;
+    CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetRelationCoursSubstitut::ConvertirVersNet(const TypeRelationCoursSubstitut& AArticle,
@@ -43,11 +45,10 @@ void TNetRelationCoursSubstitut::ConvertirVersNet(const TypeRelationCoursSubstit
                                                   uint32_t, uint8_t) {
   using namespace NetTableTrv_RelationCoursSubstitutInterne;
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentCoursNormal = NumeroVersIdent(Cours(this), AArticle.NumeroCoursNormal, true, 0, false, AErreur, GetXi());
   ANet.IdentCoursSubstitut =
       NumeroVersIdent(Cours(this), AArticle.NumeroCoursSubstitut, true, 0, false, AErreur, GetXi());
-  ANet.Domaine = AArticle.Domaine;
 }
 
 void TNetRelationCoursSubstitutVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetRelationCoursSubstitutVLMAvant11_0_0& ANet,

@@ -10,46 +10,26 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/timetable/TableTrv_RelationCoursSubstitut.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationCoursSubstitut {
-  uint32_t Ident;
-  uint32_t IdentCoursNormal;
-  uint32_t IdentCoursSubstitut;
-  TypeDomaine Domaine;
-};
+#define MK_CHAMPS_TypeNetRelationCoursSubstitut(CHAMP)           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(uint32_t, IdentCoursNormal, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentCoursSubstitut, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeDomaine, Domaine, &TypeInfo_TypeDomaine, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationCoursSubstitut, 20);
 // Grades product below 11, 20 bytes (an aligned record read raw).
-struct TypeNetRelationCoursSubstitutVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentCoursNormal;
-  uint32_t IdentCoursSubstitut;
-  TypeDomaineHebdomadaire Domaine;
-  uint8_t Remplissage[1];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationCoursSubstitut) == 20 &&
-              offsetof(TypeNetRelationCoursSubstitut, IdentCoursNormal) == 4 &&
-              offsetof(TypeNetRelationCoursSubstitut, IdentCoursSubstitut) == 8 &&
-              offsetof(TypeNetRelationCoursSubstitut, Domaine) == 12);
-static_assert(sizeof(TypeNetRelationCoursSubstitutVLMAvant11_0_0) == 20 &&
-              offsetof(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Domaine) == 12 &&
-              offsetof(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Remplissage) == 19);
-MK_TYPEINFO_RECORD(TypeNetRelationCoursSubstitut, MK_CHAMP(TypeNetRelationCoursSubstitut, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursSubstitut, IdentCoursNormal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursSubstitut, IdentCoursSubstitut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursSubstitut, Domaine, &TypeInfo_TypeDomaine));
-MK_TYPEINFO_RECORD(TypeNetRelationCoursSubstitutVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursSubstitutVLMAvant11_0_0, IdentCoursNormal, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursSubstitutVLMAvant11_0_0, IdentCoursSubstitut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Domaine,
-                            &TypeInfo_TypeDomaineHebdomadaire),
-                   MK_CHAMP(TypeNetRelationCoursSubstitutVLMAvant11_0_0, Remplissage,
-                            &TypeInfo_Octets1));
+#define MK_CHAMPS_TypeNetRelationCoursSubstitutVLMAvant11_0_0(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(uint32_t, IdentCoursNormal, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, IdentCoursSubstitut, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(TypeDomaineHebdomadaire, Domaine, &TypeInfo_TypeDomaineHebdomadaire, Main) \
+  CHAMP(uint8_t[1], Remplissage, &TypeInfo_Octets1, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationCoursSubstitutVLMAvant11_0_0, 20);
 
 class TNetRelationCoursSubstitut
     : public TNetXiTrvType<TypeRelationCoursSubstitut, TypeNetRelationCoursSubstitut,

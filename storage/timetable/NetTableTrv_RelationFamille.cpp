@@ -9,6 +9,10 @@
 #include "tables/structure/TableTrv_Famille.h"
 #include "tables/structure/TableTrv_SousFamille.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationFamille, TypeRelationFamille);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRelationFamilleAvantTarvik, TypeRelationFamille);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRelationFamilleVLMAvant11_0_0, TypeRelationFamille);
+
 MK_DEFINIR_CLASSE(TNetRelationFamille, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationFamilleAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationFamilleVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -56,7 +60,7 @@ TypeGenresFamille NetTableTrv_RelationFamilleGenres(TNetXiTrv* ANetXi, uint32_t 
 void TNetRelationFamille::ConvertirDepuisNet(const TypeNetRelationFamille& ANet, TypeRelationFamille& AArticle,
                                              IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationFamilleFamilles(this, ANet.IdentFamille, ANet.IdentSousFamille, AArticle, AErreur);
   AArticle.GenreFamilleElement = static_cast<TypeGenreFamille>(ANet.GenreFamilleElement);
   AArticle.NumeroElement =
@@ -67,7 +71,7 @@ void TNetRelationFamille::ConvertirVersNet(const TypeRelationFamille& AArticle, 
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentFamille = NumeroVersIdent(base != nullptr ? base->XiFamille() : nullptr, AArticle.NumeroFamille, true, 0,
                                       false, AErreur, GetXi());
   ANet.IdentSousFamille = NumeroVersIdent(base != nullptr ? base->XiSousFamille() : nullptr, AArticle.NumeroSousFamille,
@@ -86,7 +90,7 @@ void TNetRelationFamilleAvantTarvik::ConvertirDepuisNet(const TypeNetRelationFam
                                                         TypeRelationFamille& AArticle, IPtr<IResultat>& AErreur,
                                                         uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationFamilleFamilles(this, ANet.IdentFamille, ANet.IdentSousFamille, AArticle, AErreur);
   // The family was meant to hold one kind of element: with several, the
   // second one met is taken and the fault reported.
@@ -110,7 +114,7 @@ void TNetRelationFamilleVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetRelation
                                                            TypeRelationFamille& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_RelationFamilleFamilles(this, ANet.IdentFamille, ANet.IdentSousFamille, AArticle, AErreur);
   // These bases had families of teachers, classes and pupils only.
   const TypeGenresFamille genres = NetTableTrv_RelationFamilleGenres(this, AArticle.NumeroFamille);

@@ -13,54 +13,30 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_RelationFamille.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationFamille {
-  uint32_t Ident;
-  uint32_t IdentElement;
-  uint32_t IdentFamille;
-  uint32_t IdentSousFamille;
-  uint8_t GenreFamilleElement;
-};
-struct TypeNetRelationFamilleAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentElement;
-  uint32_t IdentFamille;
-  uint32_t IdentSousFamille;
-};
-struct TypeNetRelationFamilleVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentElement;
-  uint32_t IdentFamille;
-  uint32_t IdentSousFamille;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationFamille) == 17 && offsetof(TypeNetRelationFamille, IdentElement) == 4 &&
-              offsetof(TypeNetRelationFamille, IdentFamille) == 8 &&
-              offsetof(TypeNetRelationFamille, IdentSousFamille) == 12 &&
-              offsetof(TypeNetRelationFamille, GenreFamilleElement) == 16);
-static_assert(sizeof(TypeNetRelationFamilleAvantTarvik) == 16 &&
-              offsetof(TypeNetRelationFamilleAvantTarvik, IdentSousFamille) == 12);
-static_assert(sizeof(TypeNetRelationFamilleVLMAvant11_0_0) == 16 &&
-              offsetof(TypeNetRelationFamilleVLMAvant11_0_0, IdentSousFamille) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationFamille, MK_CHAMP(TypeNetRelationFamille, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationFamille, IdentElement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationFamille, IdentFamille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationFamille, IdentSousFamille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationFamille, GenreFamilleElement, &TypeInfo_Byte));
-MK_TYPEINFO_RECORD(TypeNetRelationFamilleAvantTarvik,
-                   MK_CHAMP(TypeNetRelationFamilleAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationFamilleAvantTarvik, IdentElement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationFamilleAvantTarvik, IdentFamille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationFamilleAvantTarvik, IdentSousFamille, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationFamilleVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetRelationFamilleVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationFamilleVLMAvant11_0_0, IdentElement, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationFamilleVLMAvant11_0_0, IdentFamille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationFamilleVLMAvant11_0_0, IdentSousFamille, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationFamille(CHAMP)               \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint32_t, IdentElement, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentFamille, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentSousFamille, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint8_t, GenreFamilleElement, &TypeInfo_Byte, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationFamille, 17);
+#define MK_CHAMPS_TypeNetRelationFamilleAvantTarvik(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)        \
+  CHAMP(uint32_t, IdentElement, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentFamille, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentSousFamille, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationFamilleAvantTarvik, 16);
+#define MK_CHAMPS_TypeNetRelationFamilleVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint32_t, IdentElement, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentFamille, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentSousFamille, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationFamilleVLMAvant11_0_0, 16);
 
 class TNetRelationFamille
     : public TNetXiTrvType<TypeRelationFamille, TypeNetRelationFamille, &TypeInfo_TypeNetRelationFamille> {

@@ -7,6 +7,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationProfsIncompatibles, TypeRelationProfsIncompatibles);
+
 MK_DEFINIR_CLASSE(TNetRelationProfsIncompatibles, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationProfsIncompatibles {
@@ -35,7 +37,7 @@ void TNetRelationProfsIncompatibles::ConvertirVersNet(const TypeRelationProfsInc
                                                       uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProf1 = NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProf1, true, 0, false, AErreur, GetXi());
   ANet.IdentProf2 = NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProf2, true, 0, false, AErreur, GetXi());
 }

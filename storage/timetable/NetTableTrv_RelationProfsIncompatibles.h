@@ -7,24 +7,16 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_RelationProfsIncompatibles.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationProfsIncompatibles {
-  uint32_t Ident;
-  uint32_t IdentProf1;
-  uint32_t IdentProf2;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationProfsIncompatibles) == 12 &&
-              offsetof(TypeNetRelationProfsIncompatibles, IdentProf1) == 4 &&
-              offsetof(TypeNetRelationProfsIncompatibles, IdentProf2) == 8);
-MK_TYPEINFO_RECORD(TypeNetRelationProfsIncompatibles,
-                   MK_CHAMP(TypeNetRelationProfsIncompatibles, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfsIncompatibles, IdentProf1, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationProfsIncompatibles, IdentProf2, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationProfsIncompatibles(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)     \
+  CHAMP(uint32_t, IdentProf1, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentProf2, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationProfsIncompatibles, 12);
 
 class TNetRelationProfsIncompatibles
     : public TNetXiTrvType<TypeRelationProfsIncompatibles, TypeNetRelationProfsIncompatibles,

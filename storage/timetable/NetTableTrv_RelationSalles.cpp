@@ -7,6 +7,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/timetable/TableTrv_Salle.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationSalles, TypeRelationSalles);
+
 MK_DEFINIR_CLASSE(TNetRelationSalles, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_RelationSalles {
@@ -32,10 +34,9 @@ void TNetRelationSalles::ConvertirVersNet(const TypeRelationSalles& AArticle, Ty
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentGroupe = NumeroVersIdent(base->XiSalle(), AArticle.NumeroGroupe, true, 0, false, AErreur, GetXi());
   ANet.IdentSalle = NumeroVersIdent(base->XiSalle(), AArticle.NumeroSalle, true, 0, false, AErreur, GetXi());
-  ANet.PrioriteSalle = AArticle.PrioriteSalle;
 }
 
 TNetXi* TInstanciateurRelationSalles::Instancier(TNetBase* ANetBase) {

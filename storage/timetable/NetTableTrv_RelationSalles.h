@@ -6,24 +6,17 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_RelationSalles.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationSalles {
-  uint32_t Ident;
-  uint32_t IdentGroupe;
-  uint32_t IdentSalle;
-  uint32_t PrioriteSalle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationSalles) == 16 && offsetof(TypeNetRelationSalles, IdentGroupe) == 4 &&
-              offsetof(TypeNetRelationSalles, IdentSalle) == 8 && offsetof(TypeNetRelationSalles, PrioriteSalle) == 12);
-MK_TYPEINFO_RECORD(TypeNetRelationSalles, MK_CHAMP(TypeNetRelationSalles, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSalles, IdentGroupe, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSalles, IdentSalle, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationSalles, PrioriteSalle, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetRelationSalles(CHAMP)           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)   \
+  CHAMP(uint32_t, IdentGroupe, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentSalle, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, PrioriteSalle, &TypeInfo_Cardinal, Ecriture)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationSalles, 16);
 
 class TNetRelationSalles
     : public TNetXiTrvType<TypeRelationSalles, TypeNetRelationSalles, &TypeInfo_TypeNetRelationSalles> {

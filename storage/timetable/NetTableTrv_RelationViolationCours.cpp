@@ -10,6 +10,8 @@
 #include "tables/timetable/TableTrv_RelationCours.h"
 #include "tables/timetable/TableTrv_Violation.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationViolationCours, TypeRelationViolationCours);
+
 MK_DEFINIR_CLASSE(TNetRelationViolationCours, TNetXiTrv, nullptr)
 
 void TNetRelationViolationCours::ConvertirDepuisNet(const TypeNetRelationViolationCours& ANet,
@@ -18,7 +20,7 @@ void TNetRelationViolationCours::ConvertirDepuisNet(const TypeNetRelationViolati
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.FDomaineVioleSiCoursAbsent = ANet.FDomaineVioleSiCoursAbsent;
   AArticle.FContribution.FDomaineContribue = ANet.FNetContribution.FDomaineContribue;
   AArticle.FContribution.FQuantiteContribuee = ANet.FNetContribution.FQuantiteContribuee;
@@ -41,7 +43,7 @@ void TNetRelationViolationCours::ConvertirVersNet(const TypeRelationViolationCou
                                                   TypeNetRelationViolationCours& ANet, IPtr<IResultat>& AErreur,
                                                   uint32_t, uint8_t AGenre) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   // A deletion command carries the ident alone.
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());

@@ -9,41 +9,25 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_RelationViolationCours.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 33 bytes.
-struct TypeNetContributionViolation {
-  uint32_t FIdentCompliceEsclave;
-  TypeDomaine FDomaineContribue;
-  TypeQuantiteViolation FQuantiteContribuee;
-};
+#define MK_CHAMPS_TypeNetContributionViolation(CHAMP)                \
+  CHAMP(uint32_t, FIdentCompliceEsclave, &TypeInfo_Cardinal, Main)   \
+  CHAMP(TypeDomaine, FDomaineContribue, &TypeInfo_TypeDomaine, Main) \
+  CHAMP(TypeQuantiteViolation, FQuantiteContribuee, &TypeInfo_TypeQuantiteViolation, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetContributionViolation, 33);
 // 53 bytes.
-struct TypeNetRelationViolationCours {
-  uint32_t Ident;
-  uint32_t FIdentCours;
-  uint32_t FIdentViolation;
-  TypeDomaine FDomaineVioleSiCoursAbsent;
-  TypeNetContributionViolation FNetContribution;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetContributionViolation) == 33 &&
-              offsetof(TypeNetContributionViolation, FDomaineContribue) == 4 &&
-              offsetof(TypeNetContributionViolation, FQuantiteContribuee) == 12);
-static_assert(sizeof(TypeNetRelationViolationCours) == 53 &&
-              offsetof(TypeNetRelationViolationCours, FDomaineVioleSiCoursAbsent) == 12 &&
-              offsetof(TypeNetRelationViolationCours, FNetContribution) == 20);
-MK_TYPEINFO_RECORD(TypeNetContributionViolation,
-                   MK_CHAMP(TypeNetContributionViolation, FIdentCompliceEsclave, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetContributionViolation, FDomaineContribue, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetContributionViolation, FQuantiteContribuee, &TypeInfo_TypeQuantiteViolation));
-MK_TYPEINFO_RECORD(TypeNetRelationViolationCours, MK_CHAMP(TypeNetRelationViolationCours, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationViolationCours, FIdentCours, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationViolationCours, FIdentViolation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationViolationCours, FDomaineVioleSiCoursAbsent, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetRelationViolationCours, FNetContribution, &TypeInfo_TypeNetContributionViolation));
+#define MK_CHAMPS_TypeNetRelationViolationCours(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                           \
+  CHAMP(uint32_t, FIdentCours, &TypeInfo_Cardinal, Main)                      \
+  CHAMP(uint32_t, FIdentViolation, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(TypeDomaine, FDomaineVioleSiCoursAbsent, &TypeInfo_TypeDomaine, Main) \
+  CHAMP(TypeNetContributionViolation, FNetContribution, &TypeInfo_TypeNetContributionViolation, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationViolationCours, 53);
 
 // Course and violation required, accomplice optional; a deletion command
 // reads nothing.

@@ -15,6 +15,8 @@
 #include "tables/timetable/TableTrv_Ponderation.h"
 #include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
+MK_COPIES_STOCKEES(TypeNetSaisiePrecision, TypeSaisiePrecision);
+
 MK_DEFINIR_CLASSE(TNetSaisiePrecision, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSaisiePrecisionQELAvantTarvik, TNetXiTrv, nullptr)
 
@@ -64,14 +66,11 @@ void TNetSaisiePrecision::ConvertirVersNet(const TypeSaisiePrecision& AArticle, 
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
   auto* octets = reinterpret_cast<uint8_t*>(&ANet);
-  ANet.Ident = AArticle.Ident;
-  ANet.IdentRelationCoursRessource = NumeroVersIdent(base->XiRelationCoursRessource(),
-                                                     AArticle.NumeroRelationCoursRessource, true, 0, false, AErreur,
-                                                     GetXi());
-  ANet.IndiceGroupePrecision = AArticle.IndiceGroupePrecision;
+  CopierChampsVersNet(AArticle, ANet);
+  ANet.IdentRelationCoursRessource = NumeroVersIdent(
+      base->XiRelationCoursRessource(), AArticle.NumeroRelationCoursRessource, true, 0, false, AErreur, GetXi());
   ANet.FormePrecision = static_cast<uint8_t>(AArticle.FormePrecision);
   ANet.IdentPartitionImposee = NetTableTrv_SaisiePrecisionIdent(base->XiPartition(), AArticle.NumeroPartitionImposee);
-  ANet.PartitionPredefinie = AArticle.PartitionPredefinie;
   ANet.IdentMatierePrecisee = NetTableTrv_SaisiePrecisionIdent(base->XiMatiere(), AArticle.NumeroMatierePrecisee);
   ANet.IdentAlternancePrecisee =
       NetTableTrv_SaisiePrecisionIdent(base->XiAlternance(), AArticle.NumeroAlternancePrecisee);

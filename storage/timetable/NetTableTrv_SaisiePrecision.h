@@ -14,44 +14,29 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "foundation/Domaine.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_SaisiePrecision.h"
 
 class TNetBase;
 
 #pragma pack(push, 1)
-struct TypeNetSaisiePrecision {
-  uint32_t Ident;
-  uint32_t IdentRelationCoursRessource;
-  int32_t IndiceGroupePrecision;
-  uint8_t FormePrecision;
-  uint32_t IdentPartitionImposee;
-  int32_t PartitionPredefinie;
-  uint32_t IdentMatierePrecisee;
-  uint32_t IdentAlternancePrecisee;
-  uint32_t IdentPonderationPrecisee;
-  TypeDomaine DomainePrecise;
-  TypeChaineCourte255 NomGroupePrecise;
-};
+#define MK_CHAMPS_TypeNetSaisiePrecision(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                   \
+  CHAMP(uint32_t, IdentRelationCoursRessource, &TypeInfo_Cardinal, Main) \
+  CHAMP(int32_t, IndiceGroupePrecision, &TypeInfo_Integer, Ecriture)     \
+  CHAMP(uint8_t, FormePrecision, &TypeInfo_Byte, Main)                   \
+  CHAMP(uint32_t, IdentPartitionImposee, &TypeInfo_Cardinal, Main)       \
+  CHAMP(int32_t, PartitionPredefinie, &TypeInfo_Integer, Ecriture)       \
+  CHAMP(uint32_t, IdentMatierePrecisee, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentAlternancePrecisee, &TypeInfo_Cardinal, Main)     \
+  CHAMP(uint32_t, IdentPonderationPrecisee, &TypeInfo_Cardinal, Main)    \
+  CHAMP(TypeDomaine, DomainePrecise, &TypeInfo_TypeDomaine, Main)        \
+  CHAMP(TypeChaineCourte255, NomGroupePrecise, &TypeInfo_TypeChaineCourte255, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSaisiePrecision, 553);
 // Timetable product below 20: the same record.
 struct TypeNetSaisiePrecisionQELAvantTarvik : TypeNetSaisiePrecision {};
 #pragma pack(pop)
-static_assert(sizeof(TypeNetSaisiePrecision) == 553 && offsetof(TypeNetSaisiePrecision, FormePrecision) == 12 &&
-              offsetof(TypeNetSaisiePrecision, IdentPartitionImposee) == 13 &&
-              offsetof(TypeNetSaisiePrecision, IdentPonderationPrecisee) == 29 &&
-              offsetof(TypeNetSaisiePrecision, DomainePrecise) == 33 &&
-              offsetof(TypeNetSaisiePrecision, NomGroupePrecise) == 41);
 static_assert(sizeof(TypeNetSaisiePrecisionQELAvantTarvik) == 553);
-MK_TYPEINFO_RECORD(TypeNetSaisiePrecision, MK_CHAMP(TypeNetSaisiePrecision, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecision, IdentRelationCoursRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecision, IndiceGroupePrecision, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSaisiePrecision, FormePrecision, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSaisiePrecision, IdentPartitionImposee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecision, PartitionPredefinie, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSaisiePrecision, IdentMatierePrecisee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecision, IdentAlternancePrecisee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecision, IdentPonderationPrecisee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecision, DomainePrecise, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetSaisiePrecision, NomGroupePrecise, &TypeInfo_TypeChaineCourte255));
 MK_TYPEINFO_RECORD(TypeNetSaisiePrecisionQELAvantTarvik,
                    MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentRelationCoursRessource, &TypeInfo_Cardinal),

@@ -10,6 +10,8 @@
 #include "tables/administrative-import/TableTrv_SalleGEP.h"
 #include "tables/timetable/TableTrv_Site.h"
 
+MK_COPIES_STOCKEES(TypeNetSalle, TypeSalle);
+
 namespace {
 
 // The fields both formats share once their texts are read.
@@ -34,23 +36,17 @@ void TNetSalle::ConvertirDepuisNet(const TypeNetSalle& ANet, TypeSalle& AArticle
   AErreur.reset();
   NetTableTrvSalleCopier(this, AArticle, ANet.Ident, ANet.NombreDOccurences, ANet.Capacite, ANet.IdentSite,
                          ANet.IdentSalleGEP, AErreur);
-  AArticle.Nom = ANet.Nom;
-  AArticle.Infos = ANet.Infos;
-  AArticle.EmailResponsable = ANet.EmailResponsable;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetSalle::ConvertirVersNet(const TypeSalle& AArticle, TypeNetSalle& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                  uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.NombreDOccurences = static_cast<uint32_t>(AArticle.NombreDOccurences);
-  ANet.Capacite = AArticle.Capacite;
   ANet.IdentSite = NumeroVersIdent(base->XiSite(), AArticle.NumeroSite, true, 0, false, AErreur, GetXi());
   ANet.IdentSalleGEP = NumeroVersIdent(base->XiSalleGEP(), AArticle.NumeroSalleGEP, false, 0, false, AErreur, GetXi());
-  ANet.Infos = AArticle.Infos;
-  ANet.EmailResponsable = AArticle.EmailResponsable;
 }
 
 MK_DEFINIR_CLASSE(TNetSalleQELAvant1600, TNetXiTrv, nullptr)

@@ -11,6 +11,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/timetable/TableTrv_Salle.h"
@@ -18,51 +19,28 @@
 class TNetBase;
 
 // Current record, 32 bytes as stored (each text counts 4).
-struct TypeNetSalle {
-  uint32_t Ident;
-  Chaine Nom;
-  uint32_t NombreDOccurences;
-  uint32_t Capacite;
-  uint32_t IdentSite;
-  uint32_t IdentSalleGEP;
-  Chaine Infos;
-  Chaine EmailResponsable;
-};
-MK_TYPEINFO_RECORD(TypeNetSalle, MK_CHAMP(TypeNetSalle, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSalle, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSalle, NombreDOccurences, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSalle, Capacite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSalle, IdentSite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSalle, IdentSalleGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSalle, Infos, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSalle, EmailResponsable, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSalle) == 32);
+#define MK_CHAMPS_TypeNetSalle(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)         \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                  \
+  CHAMP(uint32_t, NombreDOccurences, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, Capacite, &TypeInfo_Cardinal, Ecriture)      \
+  CHAMP(uint32_t, IdentSite, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentSalleGEP, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Chaine, Infos, &TypeInfo_String, Copie)                \
+  CHAMP(Chaine, EmailResponsable, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSalle, 32);
 
-#pragma pack(push, 1)
 // Timetable product below 16, 256 bytes.
-struct TypeNetSalleQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte15 Nom;
-  uint32_t NombreDOccurences;
-  uint32_t Capacite;
-  uint32_t IdentSite;
-  uint32_t IdentSalleGEP;
-  TypeChaineCourte40 Infos;
-  TypeChaineCourte60 EmailResponsable;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSalleQELAvant1600) == 256 && offsetof(TypeNetSalleQELAvant1600, Nom) == 4 &&
-              offsetof(TypeNetSalleQELAvant1600, NombreDOccurences) == 36 &&
-              offsetof(TypeNetSalleQELAvant1600, IdentSite) == 44 && offsetof(TypeNetSalleQELAvant1600, Infos) == 52 &&
-              offsetof(TypeNetSalleQELAvant1600, EmailResponsable) == 134);
-MK_TYPEINFO_RECORD(TypeNetSalleQELAvant1600, MK_CHAMP(TypeNetSalleQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSalleQELAvant1600, Nom, &TypeInfo_TypeChaineCourte15),
-                   MK_CHAMP(TypeNetSalleQELAvant1600, NombreDOccurences, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSalleQELAvant1600, Capacite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSalleQELAvant1600, IdentSite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSalleQELAvant1600, IdentSalleGEP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSalleQELAvant1600, Infos, &TypeInfo_TypeChaineCourte40),
-                   MK_CHAMP(TypeNetSalleQELAvant1600, EmailResponsable, &TypeInfo_TypeChaineCourte60));
+#define MK_CHAMPS_TypeNetSalleQELAvant1600(CHAMP)                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(TypeChaineCourte15, Nom, &TypeInfo_TypeChaineCourte15, Main)   \
+  CHAMP(uint32_t, NombreDOccurences, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, Capacite, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(uint32_t, IdentSite, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentSalleGEP, &TypeInfo_Cardinal, Main)             \
+  CHAMP(TypeChaineCourte40, Infos, &TypeInfo_TypeChaineCourte40, Main) \
+  CHAMP(TypeChaineCourte60, EmailResponsable, &TypeInfo_TypeChaineCourte60, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSalleQELAvant1600, 256);
 
 // Every field copied; the site (required) and the administrative-import
 // room (optional) translated; EstExtraite is not stored (False when read).

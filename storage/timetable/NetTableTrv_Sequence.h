@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "storage/common/Type_ChaineCourte2.h"
@@ -20,52 +21,34 @@
 class TNetBase;
 
 // Current record, 16 bytes as stored (the text counts 4).
-struct TypeNetSequence {
-  uint32_t Ident;
-  Chaine CodeSequence;
-  uint32_t PlaceDebut;
-  uint32_t DureeSequence;
-};
-MK_TYPEINFO_RECORD(TypeNetSequence, MK_CHAMP(TypeNetSequence, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSequence, CodeSequence, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSequence, PlaceDebut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSequence, DureeSequence, &TypeInfo_Cardinal));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSequence) == 16);
+#define MK_CHAMPS_TypeNetSequence(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)      \
+  CHAMP(Chaine, CodeSequence, &TypeInfo_String, Main)   \
+  CHAMP(uint32_t, PlaceDebut, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, DureeSequence, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetSequence, 16);
 
-#pragma pack(push, 1)
 // Every product below 20, 18 bytes.
-struct TypeNetSequenceTrvAvant20_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte2 CodeSequence;
-  uint32_t PlaceDebut;
-  uint32_t DureeSequence;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSequenceTrvAvant20_0_0) == 18 &&
-              offsetof(TypeNetSequenceTrvAvant20_0_0, PlaceDebut) == 10 &&
-              offsetof(TypeNetSequenceTrvAvant20_0_0, DureeSequence) == 14);
-MK_TYPEINFO_RECORD(TypeNetSequenceTrvAvant20_0_0, MK_CHAMP(TypeNetSequenceTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSequenceTrvAvant20_0_0, CodeSequence, &TypeInfo_TypeChaineCourte2),
-                   MK_CHAMP(TypeNetSequenceTrvAvant20_0_0, PlaceDebut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSequenceTrvAvant20_0_0, DureeSequence, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetSequenceTrvAvant20_0_0(CHAMP)                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(TypeChaineCourte2, CodeSequence, &TypeInfo_TypeChaineCourte2, Main) \
+  CHAMP(uint32_t, PlaceDebut, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(uint32_t, DureeSequence, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSequenceTrvAvant20_0_0, 18);
 
 // Grades product below 11: an aligned record of 16 bytes, read raw. The
 // code is a byte string (a length byte, then at most 2 characters of code
 // page 1252); the byte at 7 only aligns PlaceDebut.
-struct TypeNetSequenceVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint8_t CodeSequence[3];
-  uint32_t PlaceDebut;
-  uint32_t DureeSequence;
-};
+#define MK_CHAMPS_TypeNetSequenceVLMAvant11_0_0(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint8_t[3], CodeSequence, &TypeInfo_Octets3, Main) \
+  CHAMP(uint32_t, PlaceDebut, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, DureeSequence, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetSequenceVLMAvant11_0_0, 16);
 static_assert(sizeof(TypeNetSequenceVLMAvant11_0_0) == 16 &&
               offsetof(TypeNetSequenceVLMAvant11_0_0, CodeSequence) == 4 &&
               offsetof(TypeNetSequenceVLMAvant11_0_0, PlaceDebut) == 8 &&
               offsetof(TypeNetSequenceVLMAvant11_0_0, DureeSequence) == 12);
-MK_TYPEINFO_RECORD(TypeNetSequenceVLMAvant11_0_0, MK_CHAMP(TypeNetSequenceVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSequenceVLMAvant11_0_0, CodeSequence, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetSequenceVLMAvant11_0_0, PlaceDebut, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSequenceVLMAvant11_0_0, DureeSequence, &TypeInfo_Cardinal));
 
 class TNetSequence : public TNetXiTrvType<TableTrv_Sequence::TypeSequence, TypeNetSequence, &TypeInfo_TypeNetSequence> {
   MK_CLASSE(TNetSequence);

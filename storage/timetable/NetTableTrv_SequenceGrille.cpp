@@ -7,6 +7,10 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/TypeNetCommande.h"
 
+MK_COPIES_STOCKEES(TypeNetSequenceGrille, TypeSequenceGrille);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSequenceGrilleTrvAvant2000, TypeSequenceGrille);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSequenceGrilleVLMAvant11_0_0, TypeSequenceGrille);
+
 MK_DEFINIR_CLASSE(TNetSequenceGrille, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSequenceGrilleTrvAvant2000, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSequenceGrilleVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -15,27 +19,14 @@ void TNetSequenceGrille::ConvertirDepuisNet(const TypeNetSequenceGrille& ANet, T
                                             IPtr<IResultat>& AErreur, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom;
-  AArticle.AffichageSequence = ANet.AffichageSequence;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetSequenceGrille::ConvertirVersNet(const TypeSequenceGrille& AArticle, TypeNetSequenceGrille& ANet,
                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  ANet.Ident = AArticle.Ident;
-  ANet.Nom = AArticle.Nom;
-  ANet.AffichageSequence = AArticle.AffichageSequence;
-}
-
-void TNetSequenceGrilleTrvAvant2000::ConvertirDepuisNet(const TypeNetSequenceGrilleTrvAvant2000& ANet,
-                                                        TypeSequenceGrille& AArticle, IPtr<IResultat>& AErreur,
-                                                        uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Nom = ANet.Nom.EnChaine();
-  AArticle.AffichageSequence = ANet.AffichageSequence;
+  CopierChampsVersNet(AArticle, ANet);
 }
 
 void TNetSequenceGrilleVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSequenceGrilleVLMAvant11_0_0& ANet,
@@ -44,7 +35,7 @@ void TNetSequenceGrilleVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSequenceG
   AErreur.reset();
   AArticle.Ident = ANet.Place;
   AArticle.Nom = ChainePrefixee::EnChaine(std::string_view(reinterpret_cast<const char*>(ANet.Nom), sizeof(ANet.Nom)));
-  AArticle.AffichageSequence = ANet.AffichageSequence;
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 TNetXi* TInstanciateurSequenceGrille::Instancier(TNetBase* ANetBase) {

@@ -12,6 +12,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/timetable/TableTrv_SequenceGrille.h"
@@ -19,47 +20,30 @@
 class TNetBase;
 
 // Current record, 10 bytes as stored (the text counts 4).
-struct TypeNetSequenceGrille {
-  uint32_t Ident;
-  Chaine Nom;
-  TypeTableauAffichageSequence AffichageSequence;
-};
-MK_TYPEINFO_RECORD(TypeNetSequenceGrille, MK_CHAMP(TypeNetSequenceGrille, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSequenceGrille, Nom, &TypeInfo_String),
-                   MK_CHAMP(TypeNetSequenceGrille, AffichageSequence, &TypeInfo_TypeTableauAffichageSequence));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSequenceGrille) == 10);
+#define MK_CHAMPS_TypeNetSequenceGrille(CHAMP)      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)       \
+  CHAMP(TypeTableauAffichageSequence, AffichageSequence, &TypeInfo_TypeTableauAffichageSequence, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSequenceGrille, 10);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 20, 14 bytes.
-struct TypeNetSequenceGrilleTrvAvant2000 {
-  uint32_t Ident;
-  TypeChaineCourte3 Nom;
-  TypeTableauAffichageSequence AffichageSequence;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSequenceGrilleTrvAvant2000) == 14 &&
-              offsetof(TypeNetSequenceGrilleTrvAvant2000, AffichageSequence) == 12);
-MK_TYPEINFO_RECORD(TypeNetSequenceGrilleTrvAvant2000,
-                   MK_CHAMP(TypeNetSequenceGrilleTrvAvant2000, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSequenceGrilleTrvAvant2000, Nom, &TypeInfo_TypeChaineCourte3),
-                   MK_CHAMP(TypeNetSequenceGrilleTrvAvant2000, AffichageSequence,
-                            &TypeInfo_TypeTableauAffichageSequence));
+#define MK_CHAMPS_TypeNetSequenceGrilleTrvAvant2000(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                 \
+  CHAMP(TypeChaineCourte3, Nom, &TypeInfo_TypeChaineCourte3, Copie) \
+  CHAMP(TypeTableauAffichageSequence, AffichageSequence, &TypeInfo_TypeTableauAffichageSequence, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSequenceGrilleTrvAvant2000, 14);
 
 // Grades product below 11: an aligned record of 12 bytes, read raw. The
 // name is a byte string (a length byte, then at most 2 characters of code
 // page 1252); bytes 9 to 11 only pad the record.
-struct TypeNetSequenceGrilleVLMAvant11_0_0 {
-  uint32_t Place;
-  uint8_t Nom[3];
-  TypeTableauAffichageSequence AffichageSequence;
-};
+#define MK_CHAMPS_TypeNetSequenceGrilleVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Place, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint8_t[3], Nom, &TypeInfo_Octets3, Main)            \
+  CHAMP(TypeTableauAffichageSequence, AffichageSequence, &TypeInfo_TypeTableauAffichageSequence, Copie)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetSequenceGrilleVLMAvant11_0_0, 12);
 static_assert(sizeof(TypeNetSequenceGrilleVLMAvant11_0_0) == 12 &&
               offsetof(TypeNetSequenceGrilleVLMAvant11_0_0, Nom) == 4 &&
               offsetof(TypeNetSequenceGrilleVLMAvant11_0_0, AffichageSequence) == 7);
-MK_TYPEINFO_RECORD(
-    TypeNetSequenceGrilleVLMAvant11_0_0, MK_CHAMP(TypeNetSequenceGrilleVLMAvant11_0_0, Place, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetSequenceGrilleVLMAvant11_0_0, Nom, &TypeInfo_Octets3),
-    MK_CHAMP(TypeNetSequenceGrilleVLMAvant11_0_0, AffichageSequence, &TypeInfo_TypeTableauAffichageSequence));
 
 class TNetSequenceGrille
     : public TNetXiTrvType<TypeSequenceGrille, TypeNetSequenceGrille, &TypeInfo_TypeNetSequenceGrille> {
@@ -73,14 +57,13 @@ class TNetSequenceGrille
                         uint32_t ANumero, uint8_t AGenre) override;
 };
 
-class TNetSequenceGrilleTrvAvant2000 : public TNetXiTrvTypeAncien<TypeSequenceGrille, TypeNetSequenceGrilleTrvAvant2000,
-                                                                  &TypeInfo_TypeNetSequenceGrilleTrvAvant2000> {
+class TNetSequenceGrilleTrvAvant2000
+    : public TNetXiTrvCopieAncien<TypeSequenceGrille, TypeNetSequenceGrilleTrvAvant2000,
+                                  &TypeInfo_TypeNetSequenceGrilleTrvAvant2000> {
   MK_CLASSE(TNetSequenceGrilleTrvAvant2000);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetSequenceGrilleTrvAvant2000& ANet, TypeSequenceGrille& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 // Place is read as the ident.

@@ -10,6 +10,10 @@
 #include "storage/common/RessourcesStockage.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 
+MK_COPIES_STOCKEES(TypeNetSite, TypeSite);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSiteTrvAvant20_0_0, TypeSite);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSiteQELAvant1600, TypeSite);
+
 namespace {
 
 // Light grey: red, green and blue C0.
@@ -27,19 +31,8 @@ MK_DEFINIR_CLASSE(TNetSite, TNetXiTrv, nullptr)
 
 void TNetSite::ConvertirDepuisNet(const TypeNetSite& ANet, TypeSite& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrvSiteOrigine(this, AErreur, ANet.OrigineCreation);
-  AArticle.Nom = ANet.Nom;
-  AArticle.Couleur = ANet.Couleur;
-}
-
-void TNetSite::ConvertirVersNet(const TypeSite& AArticle, TypeNetSite& ANet, IPtr<IResultat>& AErreur, uint32_t,
-                                uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.OrigineCreation = AArticle.OrigineCreation;
-  ANet.Nom = AArticle.Nom;
-  ANet.Couleur = AArticle.Couleur;
 }
 
 MK_DEFINIR_CLASSE(TNetSiteTrvAvant20_0_0, TNetXiTrv, nullptr)
@@ -48,10 +41,9 @@ void TNetSiteTrvAvant20_0_0::ConvertirDepuisNet(const TypeNetSiteTrvAvant20_0_0&
                                                 IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const TypeChaineCourte30 nom = ANet.Nom;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrvSiteOrigine(this, AErreur, ANet.OrigineCreation);
   AArticle.Nom = nom.EnChaine();
-  AArticle.Couleur = ANet.Couleur;
 }
 
 MK_DEFINIR_CLASSE(TNetSiteQELAvant1600, TNetXiTrv, nullptr)
@@ -60,10 +52,9 @@ void TNetSiteQELAvant1600::ConvertirDepuisNet(const TypeNetSiteQELAvant1600& ANe
                                               IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   const TypeChaineCourte30 nom = ANet.Nom;
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = ANet.SiteParDefaut ? OCS_Pre_Principal : OCS_Utilisateur;
   AArticle.Nom = nom.EnChaine();
-  AArticle.Couleur = ANet.Couleur;
 }
 
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxSite, TGestionnaireArticlesInitiauxTarvik, nullptr)

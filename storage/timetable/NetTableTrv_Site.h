@@ -10,6 +10,7 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/GestionnaireArticlesInitiauxTarvik.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "tables/timetable/TableTrv_Site.h"
@@ -17,57 +18,37 @@
 class TNetBase;
 
 // Current record, 13 bytes as stored (the text counts 4).
-struct TypeNetSite {
-  uint32_t Ident;
-  TypeOrigineCreationSite OrigineCreation;
-  Chaine Nom;
-  int32_t Couleur;
-};
-MK_TYPEINFO_RECORD(TypeNetSite, MK_CHAMP(TypeNetSite, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSite, OrigineCreation, &TypeInfo_TypeOrigineCreationSite),
-                   MK_CHAMP(TypeNetSite, Nom, &TypeInfo_String), MK_CHAMP(TypeNetSite, Couleur, &TypeInfo_Integer));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetSite) == 13);
+#define MK_CHAMPS_TypeNetSite(CHAMP)                                                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                            \
+  CHAMP(TypeOrigineCreationSite, OrigineCreation, &TypeInfo_TypeOrigineCreationSite, Ecriture) \
+  CHAMP(Chaine, Nom, &TypeInfo_String, Copie)                                                  \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetSite, 13);
 
-#pragma pack(push, 1)
 // Every product below 20, 71 bytes.
-struct TypeNetSiteTrvAvant20_0_0 {
-  uint32_t Ident;
-  TypeOrigineCreationSite OrigineCreation;
-  TypeChaineCourte30 Nom;
-  int32_t Couleur;
-};
+#define MK_CHAMPS_TypeNetSiteTrvAvant20_0_0(CHAMP)                                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                        \
+  CHAMP(TypeOrigineCreationSite, OrigineCreation, &TypeInfo_TypeOrigineCreationSite, Main) \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main)                       \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSiteTrvAvant20_0_0, 71);
 // Timetable product below 16, 71 bytes: no origin, a flag on the main site.
-struct TypeNetSiteQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte30 Nom;
-  int32_t Couleur;
-  Boolean SiteParDefaut;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSiteTrvAvant20_0_0) == 71 && offsetof(TypeNetSiteTrvAvant20_0_0, Nom) == 5 &&
-              offsetof(TypeNetSiteTrvAvant20_0_0, Couleur) == 67);
-static_assert(sizeof(TypeNetSiteQELAvant1600) == 71 && offsetof(TypeNetSiteQELAvant1600, Couleur) == 66 &&
-              offsetof(TypeNetSiteQELAvant1600, SiteParDefaut) == 70);
-MK_TYPEINFO_RECORD(TypeNetSiteTrvAvant20_0_0, MK_CHAMP(TypeNetSiteTrvAvant20_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSiteTrvAvant20_0_0, OrigineCreation, &TypeInfo_TypeOrigineCreationSite),
-                   MK_CHAMP(TypeNetSiteTrvAvant20_0_0, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetSiteTrvAvant20_0_0, Couleur, &TypeInfo_Integer));
-MK_TYPEINFO_RECORD(TypeNetSiteQELAvant1600, MK_CHAMP(TypeNetSiteQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSiteQELAvant1600, Nom, &TypeInfo_TypeChaineCourte30),
-                   MK_CHAMP(TypeNetSiteQELAvant1600, Couleur, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSiteQELAvant1600, SiteParDefaut, &TypeInfo_Boolean));
+#define MK_CHAMPS_TypeNetSiteQELAvant1600(CHAMP)                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(TypeChaineCourte30, Nom, &TypeInfo_TypeChaineCourte30, Main) \
+  CHAMP(int32_t, Couleur, &TypeInfo_Integer, Copie)                  \
+  CHAMP(Boolean, SiteParDefaut, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSiteQELAvant1600, 71);
 
 // Every field copied both ways. A stored origin the enumeration lacks reads
 // as a user's site, with an error.
-class TNetSite : public TNetXiTrvType<TypeSite, TypeNetSite, &TypeInfo_TypeNetSite> {
+class TNetSite : public TNetXiTrvCopie<TypeSite, TypeNetSite, &TypeInfo_TypeNetSite> {
   MK_CLASSE(TNetSite);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
   void ConvertirDepuisNet(const TypeNetSite& ANet, TypeSite& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeSite& AArticle, TypeNetSite& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                        uint8_t AGenre) override;
 };
 
 // Every field copied, the name from its short string.

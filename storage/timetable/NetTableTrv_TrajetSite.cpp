@@ -10,13 +10,15 @@
 #include "storage/common/TraductionReferences.h"
 #include "tables/timetable/TableTrv_Site.h"
 
+MK_COPIES_STOCKEES(TypeNetTrajetSite, TypeTrajetSite);
+
 MK_DEFINIR_CLASSE(TNetTrajetSite, TNetXiTrv, nullptr)
 
 void TNetTrajetSite::ConvertirDepuisNet(const TypeNetTrajetSite& ANet, TypeTrajetSite& AArticle,
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   TXiSite* sites = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv())->XiSite();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroSiteA = IdentVersNumero(sites, ANet.IdentSiteA, true, 0, false, AErreur, GetXi());
   AArticle.NumeroSiteB = IdentVersNumero(sites, ANet.IdentSiteB, true, 0, false, AErreur, GetXi());
   // The duration lies at an offset that a double may not have.
@@ -28,7 +30,7 @@ void TNetTrajetSite::ConvertirVersNet(const TypeTrajetSite& AArticle, TypeNetTra
                                       IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TXiSite* sites = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv())->XiSite();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentSiteA = NumeroVersIdent(sites, AArticle.NumeroSiteA, true, 0, false, AErreur, GetXi());
   ANet.IdentSiteB = NumeroVersIdent(sites, AArticle.NumeroSiteB, true, 0, false, AErreur, GetXi());
   const double duree = AArticle.DureeTrajet.FValeur;

@@ -8,25 +8,18 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/Duree.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_TrajetSite.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 20 bytes.
-struct TypeNetTrajetSite {
-  uint32_t Ident;
-  uint32_t IdentSiteA;
-  uint32_t IdentSiteB;
-  TypeDuree DureeTrajet;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetTrajetSite) == 20 && offsetof(TypeNetTrajetSite, IdentSiteB) == 8 &&
-              offsetof(TypeNetTrajetSite, DureeTrajet) == 12);
-MK_TYPEINFO_RECORD(TypeNetTrajetSite, MK_CHAMP(TypeNetTrajetSite, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTrajetSite, IdentSiteA, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTrajetSite, IdentSiteB, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTrajetSite, DureeTrajet, &TypeInfo_TypeDuree));
+#define MK_CHAMPS_TypeNetTrajetSite(CHAMP)              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(uint32_t, IdentSiteA, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentSiteB, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeDuree, DureeTrajet, &TypeInfo_TypeDuree, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetTrajetSite, 20);
 
 // Every field copied both ways, the two sites translated (required).
 class TNetTrajetSite : public TNetXiTrvType<TypeTrajetSite, TypeNetTrajetSite, &TypeInfo_TypeNetTrajetSite> {

@@ -13,6 +13,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/timetable/TableTrv_ContrainteMatiereClasse.h"
 
+MK_COPIES_STOCKEES(TypeNetViolation, TypeViolation);
+
 namespace {
 
 constexpr uint8_t cNetTableTrvViolationNbDiagnostics = 66;
@@ -35,14 +37,12 @@ void TNetViolation1600::ConvertirDepuisNet(const TypeNetViolation& ANet, TypeVio
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.FDomaineViole = TypeDomaine(ANet.FDomaineViole);
   for (int32_t i = 0; i < cNbSemainesViolation; ++i) {
     AArticle.FQuantiteHebdo[i] = TypeQuantiteViolation(ANet.FQuantiteHebdo[i]);
     AArticle.FNbComplicesHebdo[i] = ANet.FNbComplicesHebdo[i];
   }
-  AArticle.FDebutDP = ANet.FDebutDP;
-  AArticle.FDureeDP = ANet.FDureeDP;
   const TypeNetIdentiteViolation net = ANet.FNetIdentite;
   TypeIdentiteViolation& identite = AArticle.FIdentite;
   identite.FPremierJour = net.FPremierJour;
@@ -73,14 +73,11 @@ void TNetViolation1600::ConvertirVersNet(const TypeViolation& AArticle, TypeNetV
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.FDomaineViole = AArticle.FDomaineViole;
+  CopierChampsVersNet(AArticle, ANet);
   for (int32_t i = 0; i < cNbSemainesViolation; ++i) {
     ANet.FQuantiteHebdo[i] = AArticle.FQuantiteHebdo[i];
     ANet.FNbComplicesHebdo[i] = AArticle.FNbComplicesHebdo[i];
   }
-  ANet.FDebutDP = AArticle.FDebutDP;
-  ANet.FDureeDP = AArticle.FDureeDP;
   const TypeIdentiteViolation& identite = AArticle.FIdentite;
   TypeNetIdentiteViolation net{};
   net.FGenreRessource = static_cast<uint8_t>(identite.FGenreRessource);

@@ -11,52 +11,31 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/timetable/TableTrv_Violation.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // 13 bytes.
-struct TypeNetIdentiteViolation {
-  uint8_t FGenreRessource;
-  uint32_t FIdentRessource;
-  uint8_t FPremierJour;
-  uint8_t FDernierJour;
-  uint8_t FPlage;
-  uint8_t FDiagnostic;
-  uint32_t FIdentContrainteMatiere;
-};
+#define MK_CHAMPS_TypeNetIdentiteViolation(CHAMP)            \
+  CHAMP(uint8_t, FGenreRessource, &TypeInfo_Byte, Main)      \
+  CHAMP(uint32_t, FIdentRessource, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint8_t, FPremierJour, &TypeInfo_Byte, Main)         \
+  CHAMP(uint8_t, FDernierJour, &TypeInfo_Byte, Main)         \
+  CHAMP(uint8_t, FPlage, &TypeInfo_Byte, Main)               \
+  CHAMP(uint8_t, FDiagnostic, &TypeInfo_Byte, Main)          \
+  CHAMP(uint32_t, FIdentContrainteMatiere, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetIdentiteViolation, 13);
 // 1333 bytes.
-struct TypeNetViolation {
-  uint32_t Ident;
-  TypeDomaine FDomaineViole;
-  TypeQuantiteViolation FQuantiteHebdo[cNbSemainesViolation];
-  int32_t FNbComplicesHebdo[cNbSemainesViolation];
-  uint32_t FDebutDP;
-  uint32_t FDureeDP;
-  TypeNetIdentiteViolation FNetIdentite;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetIdentiteViolation) == 13 &&
-              offsetof(TypeNetIdentiteViolation, FIdentContrainteMatiere) == 9);
-static_assert(sizeof(TypeNetViolation) == 1333 && offsetof(TypeNetViolation, FQuantiteHebdo) == 12 &&
-              offsetof(TypeNetViolation, FNbComplicesHebdo) == 1104 && offsetof(TypeNetViolation, FDebutDP) == 1312 &&
-              offsetof(TypeNetViolation, FNetIdentite) == 1320);
-MK_TYPEINFO_RECORD(TypeNetIdentiteViolation,
-                   MK_CHAMP(TypeNetIdentiteViolation, FGenreRessource, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetIdentiteViolation, FIdentRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetIdentiteViolation, FPremierJour, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetIdentiteViolation, FDernierJour, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetIdentiteViolation, FPlage, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetIdentiteViolation, FDiagnostic, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetIdentiteViolation, FIdentContrainteMatiere, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetViolation, MK_CHAMP(TypeNetViolation, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetViolation, FDomaineViole, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetViolation, FQuantiteHebdo, &TypeInfo_TypeQuantiteViolationHebdo),
-                   MK_CHAMP(TypeNetViolation, FNbComplicesHebdo, &TypeInfo_TypeValeursHebdomadaires),
-                   MK_CHAMP(TypeNetViolation, FDebutDP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetViolation, FDureeDP, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetViolation, FNetIdentite, &TypeInfo_TypeNetIdentiteViolation));
+#define MK_CHAMPS_TypeNetViolation(CHAMP)                                                                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                              \
+  CHAMP(TypeDomaine, FDomaineViole, &TypeInfo_TypeDomaine, Ecriture)                                             \
+  CHAMP(TypeQuantiteViolation[cNbSemainesViolation], FQuantiteHebdo, &TypeInfo_TypeQuantiteViolationHebdo, Main) \
+  CHAMP(int32_t[cNbSemainesViolation], FNbComplicesHebdo, &TypeInfo_TypeValeursHebdomadaires, Main)              \
+  CHAMP(uint32_t, FDebutDP, &TypeInfo_Cardinal, Copie)                                                           \
+  CHAMP(uint32_t, FDureeDP, &TypeInfo_Cardinal, Copie)                                                           \
+  CHAMP(TypeNetIdentiteViolation, FNetIdentite, &TypeInfo_TypeNetIdentiteViolation, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetViolation, 1333);
 
 // A deletion command converts nothing. A group's resource is not a row
 // number the base translates: it is carried as stored and, when not 0,
