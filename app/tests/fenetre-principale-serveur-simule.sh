@@ -57,9 +57,9 @@ capturer_pendant() {
     { comparer "$_cp_nom" "$_cp_nom.png"; return 1; }
 }
 # The publication frame's address, port and addresses vary with the free
-# port (always of five digits, the system's ephemeral range: the columns,
-# as wide as their texts, stay in place): masked in the capture (and its
-# reference).
+# port (five digits never holding "11", as port_libre draws them: the
+# columns, as wide as their texts, stay in place): masked in the capture
+# (and its reference).
 masquer_cadre() {
   convert "$captures/$1.png" -fill black -draw "rectangle 250,126 345,152" -draw "rectangle 462,127 518,153" \
     -draw "rectangle 186,176 375,350" -draw "rectangle 479,176 799,350" "$captures/$1.png"
