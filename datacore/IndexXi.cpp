@@ -102,6 +102,21 @@ std::vector<TMorceauCle> MorceauxCle(const TComparateurChamps* AComparateur, con
   return morceaux;
 }
 
+// Whether the key's first field is a GUID (compared byte by byte, so that
+// its first eight bytes read big-endian begin its order).
+bool PremierChampGUID(const TComparateurChamps* AComparateur, const void* ADonnees) {
+  return AComparateur != nullptr && ADonnees == AComparateur && !AComparateur->Entrees().empty() &&
+         AComparateur->Entrees().front().Champ != nullptr && !AComparateur->Entrees().front().Descendant &&
+         AComparateur->Entrees().front().Comparateur == &TBaseComparer::ComparerTGUID;
+}
+
+uint64_t DebutGUID(const void* AChamp) {
+  const auto* octets = static_cast<const uint8_t*>(AChamp);
+  uint64_t debut = 0;
+  for (int32_t i = 0; i < 8; ++i) debut = (debut << 8) | octets[i];
+  return debut;
+}
+
 // The key of a record as one number: the fields one after the other, the
 // first in the highest bits; equal numbers are equal keys.
 uint64_t CleComposee(const std::vector<TMorceauCle>& AMorceaux, const void* ARecord) {
@@ -459,16 +474,22 @@ void TIndexComparaison_::ConstruireEnBloc() {
   bool prefixesConnus = FFonctionPrefixe != nullptr && !FPrefixeDiffere;
   const std::vector<TMorceauCle> morceaux = MorceauxCle(FComparateur.get(), FDonneesComparaison);
   const bool composee = !morceaux.empty();
+  // A GUID has no prefix in the list, but its first bytes sort it.
+  const bool guid = !composee && PremierChampGUID(FComparateur.get(), FDonneesComparaison);
+  const int32_t offsetGUID = guid ? FComparateur->Entrees().front().Offset : 0;
   for (uint32_t numero : numeros) {
     const void* record = FXi->RecordDeNumero(numero);
     const uint8_t classe = FClasseConstante != 0 ? FClasseConstante : ClasseDe(record);
     if (classe == modeNonIndexe) continue;
     const uint64_t prefixe = prefixesConnus ? PrefixeDe(record) : 0;
-    entrees.push_back({composee ? CleComposee(morceaux, record) : prefixe, prefixe, numero, classe});
+    const uint64_t tri = composee ? CleComposee(morceaux, record)
+                         : guid   ? DebutGUID(static_cast<const uint8_t*>(record) + offsetGUID)
+                                  : prefixe;
+    entrees.push_back({tri, prefixe, numero, classe});
   }
   const bool decide = composee || (FPrefixeExact && FNbChampsCle == 1);
-  auto comparerCles = [this, &prefixesConnus, composee, decide](const TEntree& A, const TEntree& B) -> int32_t {
-    if (composee || prefixesConnus) {
+  auto comparerCles = [this, &prefixesConnus, composee, guid, decide](const TEntree& A, const TEntree& B) -> int32_t {
+    if (composee || guid || prefixesConnus) {
       if (A.Tri != B.Tri) return A.Tri < B.Tri ? -1 : 1;
       if (decide) return 0;
     }
@@ -494,12 +515,12 @@ void TIndexComparaison_::ConstruireEnBloc() {
   };
   // Loads mostly bring keys in order (idents first): the sort is left out.
   bool trie = enOrdre();
-  if (!trie && (composee || FFonctionPrefixe != nullptr)) {
+  if (!trie && (composee || guid || FFonctionPrefixe != nullptr)) {
     // By number alone, equal numbers keeping their creation order: the
     // whole order for a key of integers (unless class bytes differ within
     // a key), and for another key as soon as the rest of it follows
     // creation order within a prefix.
-    if (!composee && !prefixesConnus) {
+    if (!composee && !guid && !prefixesConnus) {
       for (TEntree& entree : entrees) entree.Tri = entree.Prefixe = PrefixeDe(FXi->RecordDeNumero(entree.Numero));
       prefixesConnus = true;
     }
