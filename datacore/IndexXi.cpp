@@ -66,6 +66,80 @@ const TFormePrefixe* FormePrefixe(const TComparateurChamps* AComparateur, const 
   return nullptr;
 }
 
+// One field of a key read as a number of the key's order.
+struct TMorceauCle {
+  int32_t Offset;
+  int32_t Octets;
+  bool Signe;
+  bool Descendant;
+};
+
+// The fields of the key, when each is an integer compared by its type's own
+// comparison and all of them fit side by side in 64 bits (two 32-bit
+// numbers, say); empty otherwise.
+std::vector<TMorceauCle> MorceauxCle(const TComparateurChamps* AComparateur, const void* ADonnees) {
+  std::vector<TMorceauCle> morceaux;
+  if (AComparateur == nullptr || ADonnees != AComparateur || AComparateur->Entrees().empty()) return morceaux;
+  int32_t octets = 0;
+  for (const TComparateurChamps::TEntree& entree : AComparateur->Entrees()) {
+    TMorceauCle morceau{entree.Offset, 0, false, entree.Descendant};
+    if (entree.Champ == nullptr) return {};
+    if (entree.Comparateur == &TBaseComparer::ComparerInteger || entree.Comparateur == &TBaseComparer::ComparerLongInt)
+      morceau = {entree.Offset, 4, true, entree.Descendant};
+    else if (entree.Comparateur == &TBaseComparer::ComparerCardinal)
+      morceau.Octets = 4;
+    else if (entree.Comparateur == &TBaseComparer::ComparerInt64)
+      morceau = {entree.Offset, 8, true, entree.Descendant};
+    else if (entree.Comparateur == &TBaseComparer::ComparerWord)
+      morceau.Octets = 2;
+    else if (entree.Comparateur == &TBaseComparer::ComparerByte)
+      morceau.Octets = 1;
+    else
+      return {};
+    octets += morceau.Octets;
+    if (octets > 8) return {};
+    morceaux.push_back(morceau);
+  }
+  return morceaux;
+}
+
+// Whether the key's first field is a GUID (compared byte by byte, so that
+// its first eight bytes read big-endian begin its order).
+bool PremierChampGUID(const TComparateurChamps* AComparateur, const void* ADonnees) {
+  return AComparateur != nullptr && ADonnees == AComparateur && !AComparateur->Entrees().empty() &&
+         AComparateur->Entrees().front().Champ != nullptr && !AComparateur->Entrees().front().Descendant &&
+         AComparateur->Entrees().front().Comparateur == &TBaseComparer::ComparerTGUID;
+}
+
+uint64_t DebutGUID(const void* AChamp) {
+  const auto* octets = static_cast<const uint8_t*>(AChamp);
+  uint64_t debut = 0;
+  for (int32_t i = 0; i < 8; ++i) debut = (debut << 8) | octets[i];
+  return debut;
+}
+
+// The key of a record as one number: the fields one after the other, the
+// first in the highest bits; equal numbers are equal keys.
+uint64_t CleComposee(const std::vector<TMorceauCle>& AMorceaux, const void* ARecord) {
+  const auto* octets = static_cast<const uint8_t*>(ARecord);
+  uint64_t cle = 0;
+  for (const TMorceauCle& morceau : AMorceaux) {
+    const int32_t bits = morceau.Octets * 8;
+    uint64_t valeur = 0;
+    switch (morceau.Octets) {
+      case 1: valeur = LireNonAligne<uint8_t>(octets + morceau.Offset); break;
+      case 2: valeur = LireNonAligne<uint16_t>(octets + morceau.Offset); break;
+      case 4: valeur = LireNonAligne<uint32_t>(octets + morceau.Offset); break;
+      default: valeur = LireNonAligne<uint64_t>(octets + morceau.Offset); break;
+    }
+    const uint64_t masque = bits == 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
+    if (morceau.Signe) valeur ^= uint64_t{1} << (bits - 1);
+    if (morceau.Descendant) valeur = ~valeur & masque;
+    cle = bits == 64 ? valeur : (cle << bits) | valeur;
+  }
+  return cle;
+}
+
 }  // namespace
 
 uint8_t TAuxDeclIndex::DeclIndexUnique(const void*, const void*) { return modeUnique; }
@@ -337,6 +411,170 @@ void TIndexComparaison_::TrierEnAttente() {
   if (verifier) VerifierTri();
 }
 
+void TIndexComparaison_::TrierParNombres(std::vector<TEntree>& AEntrees, uint64_t TEntree::*ANombre) {
+  // Least significant digit first, one counting pass per digit that the
+  // numbers do not all share; digits of 16 bits for many entries (counts
+  // that still fit in a core's cache), of 8 otherwise.
+  uint64_t ou = 0;
+  uint64_t et = ~uint64_t{0};
+  for (const TEntree& entree : AEntrees) {
+    ou |= entree.*ANombre;
+    et &= entree.*ANombre;
+  }
+  const uint64_t variables = ou ^ et;
+  const int32_t bits = AEntrees.size() > (size_t{1} << 18) ? 16 : 8;
+  const uint64_t masque = (uint64_t{1} << bits) - 1;
+  std::vector<size_t> debuts((size_t{1} << bits) + 1);
+  std::vector<TEntree> tampon(AEntrees.size());
+  for (int32_t decalage = 0; decalage < 64; decalage += bits) {
+    if (((variables >> decalage) & masque) == 0) continue;
+    std::fill(debuts.begin(), debuts.end(), 0);
+    for (const TEntree& entree : AEntrees) ++debuts[((entree.*ANombre >> decalage) & masque) + 1];
+    for (size_t i = 1; i < debuts.size(); ++i) debuts[i] += debuts[i - 1];
+    for (const TEntree& entree : AEntrees) tampon[debuts[(entree.*ANombre >> decalage) & masque]++] = entree;
+    AEntrees.swap(tampon);
+  }
+}
+
+void TIndexComparaison_::DebuterEnBloc() {
+  PlacerEnAttente();
+  FModeEnBloc = true;
+  FDoublonEnBloc = false;
+}
+
+bool TIndexComparaison_::TerminerEnBloc() {
+  FModeEnBloc = false;
+  // A plainly non-unique index refuses nothing: as its pending set, it is
+  // sorted at its first read (a load read by nobody costs no sort).
+  if (!FEnBloc.empty() && FClasseConstante != modeNonUnique) ConstruireEnBloc();
+  const bool doublon = FDoublonEnBloc;
+  FDoublonEnBloc = false;
+  // A list holding a shared unique key fails the check until the caller
+  // has taken the articles at fault out.
+  if (!doublon) VerifierSiDemande();
+  return doublon;
+}
+
+void TIndexComparaison_::ConstruireEnBloc() {
+  std::vector<uint32_t> numeros;
+  numeros.swap(FEnBloc);
+  // The creations set aside skipped the direct array: every member of such
+  // an index is in it (a plainly unique key), and each read of the array
+  // checks the article it names, so a row refused afterwards is harmless.
+  if (FAccesDirect)
+    for (uint32_t numero : numeros) RetenirAccesDirect(numero);
+  if (FListe.Count() > 0 || numeros.size() == 1) {
+    // Into a list that holds entries already (a read in the middle of a
+    // load): each where a search puts it. Numbers come in creation order,
+    // so that the list holds exactly the articles created before the one
+    // placed, which is what a unique key is checked against one at a time.
+    for (uint32_t numero : numeros) {
+      const void* record = FXi->RecordDeNumero(numero);
+      const uint8_t classe = ClasseDe(record);
+      if (classe == modeNonIndexe) continue;
+      const uint64_t prefixe = PrefixeDe(record);
+      bool egal = false;
+      const int32_t rang =
+          Bissection(record, prefixe, 0, classe, numero, 0, classe == modeUnique ? &egal : nullptr);
+      FListe.Insert(rang - 1, numero, prefixe);
+      if (egal) FDoublonEnBloc = true;
+    }
+    return;
+  }
+  std::vector<TEntree> entrees;
+  entrees.reserve(numeros.size());
+  // An integer's prefix costs less than a comparison: taken at once. A
+  // text's costs a sort key: only when the numbers must be sorted. A key
+  // of integers only is sorted by its whole value.
+  bool prefixesConnus = FFonctionPrefixe != nullptr && !FPrefixeDiffere;
+  const std::vector<TMorceauCle> morceaux = MorceauxCle(FComparateur.get(), FDonneesComparaison);
+  const bool composee = !morceaux.empty();
+  // A GUID has no prefix in the list, but its first bytes sort it.
+  const bool guid = !composee && PremierChampGUID(FComparateur.get(), FDonneesComparaison);
+  const int32_t offsetGUID = guid ? FComparateur->Entrees().front().Offset : 0;
+  for (uint32_t numero : numeros) {
+    const void* record = FXi->RecordDeNumero(numero);
+    const uint8_t classe = FClasseConstante != 0 ? FClasseConstante : ClasseDe(record);
+    if (classe == modeNonIndexe) continue;
+    const uint64_t prefixe = prefixesConnus ? PrefixeDe(record) : 0;
+    const uint64_t tri = composee ? CleComposee(morceaux, record)
+                         : guid   ? DebutGUID(static_cast<const uint8_t*>(record) + offsetGUID)
+                                  : prefixe;
+    entrees.push_back({tri, prefixe, numero, classe});
+  }
+  const bool decide = composee || (FPrefixeExact && FNbChampsCle == 1);
+  auto comparerCles = [this, &prefixesConnus, composee, guid, decide](const TEntree& A, const TEntree& B) -> int32_t {
+    if (composee || guid || prefixesConnus) {
+      if (A.Tri != B.Tri) return A.Tri < B.Tri ? -1 : 1;
+      if (decide) return 0;
+    }
+    return Comparer(FXi->RecordDeNumero(A.Numero), FXi->RecordDeNumero(B.Numero), 0);
+  };
+  // The index's order: key, class byte, number.
+  auto avant = [](const TEntree& A, const TEntree& B, int32_t ACles) {
+    if (ACles != 0) return ACles < 0;
+    if (A.Classe != B.Classe) return A.Classe < B.Classe;
+    return A.Numero < B.Numero;
+  };
+  const size_t nb = entrees.size();
+  // Whether the entries stand in the index's order, and whether each one's
+  // key equals the one before it: one comparison per entry.
+  std::vector<uint8_t> egalPrecedent(nb, 0);
+  auto enOrdre = [&] {
+    for (size_t i = 1; i < nb; ++i) {
+      const int32_t c = comparerCles(entrees[i - 1], entrees[i]);
+      if (!avant(entrees[i - 1], entrees[i], c)) return false;
+      egalPrecedent[i] = c == 0;
+    }
+    return true;
+  };
+  // Loads mostly bring keys in order (idents first): the sort is left out.
+  bool trie = enOrdre();
+  if (!trie && (composee || guid || FFonctionPrefixe != nullptr)) {
+    // By number alone, equal numbers keeping their creation order: the
+    // whole order for a key of integers (unless class bytes differ within
+    // a key), and for another key as soon as the rest of it follows
+    // creation order within a prefix.
+    if (!composee && !guid && !prefixesConnus) {
+      for (TEntree& entree : entrees) entree.Tri = entree.Prefixe = PrefixeDe(FXi->RecordDeNumero(entree.Numero));
+      prefixesConnus = true;
+    }
+    // A key of several integers often follows creation order past its
+    // first field: sorting by that one alone is tried first.
+    const bool parPremier = composee && FNbChampsCle > 1;
+    TrierParNombres(entrees, parPremier ? &TEntree::Prefixe : &TEntree::Tri);
+    trie = enOrdre();
+    if (!trie && parPremier) {
+      TrierParNombres(entrees, &TEntree::Tri);
+      trie = enOrdre();
+    }
+  }
+  if (!trie) {
+    std::sort(entrees.begin(), entrees.end(),
+              [&](const TEntree& A, const TEntree& B) { return avant(A, B, comparerCles(A, B)); });
+    for (size_t i = 1; i < nb; ++i) egalPrecedent[i] = comparerCles(entrees[i - 1], entrees[i]) == 0;
+  }
+  // A run of equal keys holds its unique members first (by number), then
+  // the others: one at a time, a unique member is refused when an article
+  // of the same key was created before it.
+  for (size_t i = 0; i < nb && !FDoublonEnBloc;) {
+    size_t fin = i + 1;
+    while (fin < nb && egalPrecedent[fin]) ++fin;
+    if (fin - i > 1 && entrees[i].Classe == modeUnique &&
+        (entrees[i + 1].Classe == modeUnique || entrees[i + 1].Numero < entrees[i].Numero))
+      FDoublonEnBloc = true;
+    i = fin;
+  }
+  for (const TEntree& entree : entrees) {
+    if (FFonctionPrefixe == nullptr)
+      FListe.Append(entree.Numero, 0);
+    else if (prefixesConnus)
+      FListe.Append(entree.Numero, entree.Prefixe);
+    else
+      FListe.AppendSansPrefixe(entree.Numero);
+  }
+}
+
 void TIndexComparaison_::VerifierTri() const {
   const int32_t nb = FListe.Count();
   for (int32_t i = 0; i + 1 < nb; ++i) {
@@ -381,6 +619,10 @@ void TIndexComparaison_::Localiser(uint32_t ANumero, const void* ARecord, uint8_
 }
 
 bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* ARecord) {
+  if (FModeEnBloc) {
+    FClasseArticleChangeant = FClasseConstante != 0 ? FClasseConstante : ClasseDe(ARecord);
+    return true;
+  }
   FClasseArticleChangeant = ClasseDe(ARecord);
   if (FClasseArticleChangeant != modeUnique) return true;
   PlacerEnAttente();
@@ -409,6 +651,10 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* ARecord) {
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
+  if (FModeEnBloc) {
+    if (FClasseArticleChangeant != modeNonIndexe) FEnBloc.push_back(ANumero);
+    return;
+  }
   if (FClasseArticleChangeant == modeUnique) {
     if (FSansPrefixe)
       FListe.AppendSansPrefixe(ANumero);
@@ -486,11 +732,17 @@ void TIndexComparaison_::ApresSuppression(uint32_t) {
 }
 
 void TIndexComparaison_::Vidage() {
+  FEnBloc.clear();
+  FDoublonEnBloc = false;
   FEnAttente.Clear();
   FListe.Clear();
 }
 
 THookXi* TIndexComparaison_::DebutTransaction() {
+  // The numbers kept aside by a bulk build have no journal: they are sorted
+  // in first, and what follows is created one at a time.
+  if (!FEnBloc.empty()) ConstruireEnBloc();
+  FModeEnBloc = false;
   FListe.InitTrans();
   FEnAttente.InitTrans();
   return nullptr;
@@ -549,7 +801,9 @@ void TIndexComparaison_::GetNumeros(TDynArray<uint32_t>& ANumeros) {
   FListe.Items(ANumeros);
 }
 
-int32_t TIndexComparaison_::NbArticles() { return FListe.Count() + FEnAttente.Count(); }
+int32_t TIndexComparaison_::NbArticles() {
+  return FListe.Count() + FEnAttente.Count() + static_cast<int32_t>(FEnBloc.size());
+}
 
 int32_t TIndexComparaison_::TrouverRang(const void* ACle, int32_t AN, bool& ATrouve) {
   return TrouverRangCible(CibleCle(ACle, AN), ATrouve);

@@ -198,6 +198,20 @@ class TIndexComparaison_ : public TIndexXi {
   // Checks the order of the sorted list: "Erreur de tri !" and its kin.
   void VerifierTri() const;
 
+  // ---- Bulk build (a trusted load of many rows)
+  // From DebuterEnBloc to TerminerEnBloc a creation is neither searched nor
+  // checked nor ever refused: its number is only kept aside, and the kept
+  // numbers are sorted into the index in one go, at TerminerEnBloc or at
+  // the first read of the index (a search, a walk, a change) if it comes
+  // first; a plainly non-unique index, which refuses nothing, waits for its
+  // first read, as its pending set does. Articles sharing a unique key then
+  // both stand in the index; TerminerEnBloc answers whether such a pair was
+  // met (an article whose creation one at a time would have been refused
+  // here), and the caller takes the articles at fault out. No transaction
+  // may open in between.
+  void DebuterEnBloc();
+  bool TerminerEnBloc();
+
   // The inner state, for checks (with every prefix computed).
   const TListeTrieeParNumeros& ListeTriee() {
     CompleterPrefixes();
@@ -221,9 +235,24 @@ class TIndexComparaison_ : public TIndexXi {
 
  private:
   void PlacerEnAttente() {
+    if (!FEnBloc.empty()) ConstruireEnBloc();
     if (FEnAttente.Count() > 0) TrierEnAttente();
   }
   void TrierEnAttente();
+  // Sorts the numbers kept aside by a bulk build into the list: one sort
+  // and appends into an empty list, one search per number otherwise.
+  void ConstruireEnBloc();
+  // An article of a bulk build: what it is sorted by (its whole key as one
+  // number when the key allows, else its prefix), its prefix, number and
+  // class byte.
+  struct TEntree {
+    uint64_t Tri;
+    uint64_t Prefixe;
+    uint32_t Numero;
+    uint8_t Classe;
+  };
+  // Stable sort by one of the entries' numbers alone.
+  static void TrierParNombres(std::vector<TEntree>& AEntrees, uint64_t TEntree::*ANombre);
   // Computes the prefixes appended without one: before every search.
   void CompleterPrefixes() { FListe.CompleterPrefixes(&PrefixeDeNumero, this); }
   static uint64_t PrefixeDeNumero(const void* AIndex, uint32_t ANumero);
@@ -303,6 +332,11 @@ class TIndexComparaison_ : public TIndexXi {
   static constexpr uint32_t kTrancheDirecte = uint32_t{1} << kBitsTrancheDirecte;
   bool FAccesDirect = false;
   std::vector<std::unique_ptr<uint32_t[]>> FNumerosDirects;
+  // The bulk build: on, the numbers created since the last sort, and whether
+  // a unique key was met twice.
+  bool FModeEnBloc = false;
+  bool FDoublonEnBloc = false;
+  std::vector<uint32_t> FEnBloc;
 };
 
 // The non-unique index that a reference creates when its table has none that

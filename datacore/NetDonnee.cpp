@@ -128,8 +128,7 @@ TCustomNetTable::~TCustomNetTable() {
   FSerialisateur.reset();
 }
 
-void TCustomNetTable::PreparerStockage() {
-  if (FStockagePrepare) return;
+void TCustomNetTable::PreparerStockageUneFois() {
   GetOptionsStockage(FOptions);
   IPtr<ISerialisateurParametre> serialisateur;
   GetSerialisateur(FOptions, serialisateur);

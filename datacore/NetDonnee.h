@@ -207,8 +207,10 @@ class TCustomNetTable : public TCustomNetDonnee {
   // ATypeStocke when AOptions.Type is set, raw bytes of its size otherwise.
   static IPtr<ISerialisateurParametre> SerialisateurStocke(const TTypeInfo* ATypeStocke,
                                                            const TypeOptionsStockage& AOptions);
-  // Options, serialiser and container, once.
-  void PreparerStockage();
+  // Options, serialiser and container, once (asked several times per row).
+  void PreparerStockage() {
+    if (!FStockagePrepare) PreparerStockageUneFois();
+  }
 
   std::unique_ptr<TGestionnaireConteneurs> FGestionnaireConteneurs;
   TypeOptionsStockage FOptions = OptionsStockageParDefaut;
@@ -216,5 +218,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   TConteneurParametre* FConteneur = nullptr;  // owned by the manager
 
  private:
+  void PreparerStockageUneFois();
+
   bool FStockagePrepare = false;
 };

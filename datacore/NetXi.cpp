@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "datacore/BaseXi.h"
+#include "datacore/CreationsEnBloc.h"
 #include "datacore/ExceptionsXi.h"
 #include "datacore/HookXi.h"
+#include "datacore/IdentsDirectsChargement.h"
 #include "datacore/InitialisationLecture.h"
 #include "datacore/NetBase.h"
 #include "datacore/RessourcesDatacore.h"
@@ -13,6 +15,8 @@
 #include "foundation/ConteneurParametre.h"
 #include "foundation/ExceptionNet.h"
 #include "foundation/SerialisateurParametre.h"
+#include "foundation/SerialisateurParametreRecord.h"
+#include "platform/Flux.h"
 #include "platform/Format.h"
 
 namespace {
@@ -221,11 +225,44 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IResultat>& AErreur) {
   AErreur.reset();
   if (AFormatter == nullptr) return;
   const Chaine titre = Format(LoadResString(rsLireDonneeErreurChargement), {FNom});
+  // Into an empty table the rows go in bulk: the indexes are built once at
+  // the end, and a row that a unique index refuses is refused there, with
+  // the error a creation one at a time gives.
+  const uint32_t possibles = FXi != nullptr && FNbArticles > 1 ? NombreArticlesPossibles(AFormatter) : 0;
+  TCreationsEnBloc enBloc(FXi, possibles);
+  const TIdentsDirectsChargement idents(possibles);
   for (uint32_t i = 0; i < FNbArticles; ++i) {
     IPtr<IResultat> erreur;
     LireArticle(AFormatter, erreur);
     AjouterErreur(erreur, AErreur, titre);
   }
+  enBloc.Terminer([&](uint32_t ANumero, THookXi* AIndex) {
+    {
+      const BufferArticle copie(FXi);
+      FXi->CopierArticle(ANumero, copie.Get());
+      AbandonnerArticle(copie.Get());
+    }
+    AjouterErreur(NouvelleErreur(Format(LoadResString(rsLireArticleErreurCreation), {FNom, AIndex->ToString()})),
+                  AErreur, titre);
+  });
+}
+
+uint32_t TNetXi::NombreArticlesPossibles(IFormatter* AFormatter) {
+  // The count announced comes from the stream: no more rows are prepared
+  // for than the bytes left can hold, each taking at least its canary and
+  // the fixed part of its stored record.
+  int64_t minimum = GetOptions().Canary ? 4 : 0;
+  if (!GetOptions().ParElement) {
+    ISerialisateurParametre* serialisateur = GetSerialisateurStocke();
+    if (auto* record = dynamic_cast<TSerialisateurParametreRecord*>(serialisateur))
+      minimum += record->TailleMinimaleLue();
+    else if (auto* brut = dynamic_cast<TSerialisateurParametreRaw*>(serialisateur))
+      minimum += brut->FTaille;
+  }
+  TStream* flux = AFormatter->GetStream();
+  if (minimum <= 0 || flux == nullptr) return 0;
+  const int64_t reste = flux->GetSize() - flux->GetPosition();
+  return reste <= 0 ? 0 : static_cast<uint32_t>(std::min<int64_t>(FNbArticles, reste / minimum));
 }
 
 void TNetXi::LireArticle(IFormatter* AFormatter, IPtr<IResultat>& AErreur) {

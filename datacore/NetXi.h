@@ -167,6 +167,9 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi, public INetXiBase 
   bool ChercherInterface(const TGUID& AIID, void** AObj) override;
   // The base is reading (operation 0).
   bool EnChargement();
+  // The rows announced, bounded by what the bytes left in the formatter's
+  // stream can hold (0 when that cannot be told).
+  uint32_t NombreArticlesPossibles(IFormatter* AFormatter);
   // The base is not a copy (operation 9): the stored table is the table's
   // delegate.
   bool EstDelegue();

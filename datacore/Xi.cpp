@@ -333,6 +333,13 @@ void TXi::Vider() {
   FNbArticles = 0;
 }
 
+void TXi::PrevoirArticles(uint32_t ANombre) {
+  const int64_t voulu = int64_t{FArticles.Count()} + ANombre;
+  if (voulu > INT32_MAX) return;
+  if (voulu > FArticles.Capacity()) FArticles.Grow(static_cast<int32_t>(voulu));
+  FAllocateurArticles.PrevoirElements(static_cast<int32_t>(ANombre));
+}
+
 // ---------------------------------------------------------------- hooks
 
 void TXi::AjouterHook(THookXi* AHook) { FHooks.push_back(AHook); }

@@ -198,6 +198,10 @@ class TXi : public TObjIntf {
   TEnumerateur begin() const { return TEnumerateur(this, 1); }
   TEnumerateur end() const { return TEnumerateur(this, PlusGrandNumero() + 1); }
 
+  // Room for ANombre more articles taken at once (the article list and the
+  // articles' memory), before a load that knows its row count.
+  void PrevoirArticles(uint32_t ANombre);
+
   // ---- Scratch buffers (records of the table's type)
   void* AllouerBufferTmp(bool AZero) { return FAllocateurBufferTmp.AllouerBuffer(AZero); }
   // A record holding managed fields is always finalised (its storage cannot

@@ -119,6 +119,11 @@ void TAllocateurParBloc::ReserverMotProprietaire() {
   FTailleBloc = static_cast<int32_t>(offset + sizeof(void*));
 }
 
+void TAllocateurParBloc::PrevoirElements(int32_t ANombre) {
+  const int32_t manque = ANombre - FNbElemsAvantNouvelleAlloc;
+  if (manque > FNbElementsProchaineAlloc) FNbElementsProchaineAlloc = manque;
+}
+
 void TAllocateurParBloc::Clear() {
   int32_t nbPremierBloc = FNbElementsProchaineAlloc;
   while (FDernierBloc != nullptr) {

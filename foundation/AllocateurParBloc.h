@@ -56,6 +56,11 @@ class TAllocateurParBloc : public TObject {
   int32_t AgrandirElement(int32_t ANbOctets);
   // Frees every block at once; the next block again has the first block's count.
   virtual void Clear();
+  // The next ANombre elements come from at most one new block: when fewer
+  // are left in the current block, the next one holds at least what is
+  // missing (a table about to receive a known number of rows takes their
+  // memory at once rather than in growing blocks).
+  void PrevoirElements(int32_t ANombre);
 
   int32_t TailleElement() const { return FTailleBloc; }
   int32_t NbElemsAlloues() const { return FNbElemsAlloues; }

@@ -83,6 +83,8 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // Raw transfers here; every fixed-size primitive goes through them.
   int32_t WriteBuffer(const void* ABuffer, int32_t ACount) override;
   int32_t ReadBuffer(void* ABuffer, int32_t ACount) override;
+  // True: a buffer is its bytes alone.
+  bool TamponsJointifs() override { return true; }
   // Nothing is written or read: 0.
   int32_t BeginWriteSection(ChaineVue ANom) override;
   int32_t BeginReadSection(ChaineVue ANom) override;
@@ -127,6 +129,8 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   // A stored size other than ACount raises EReadError with the raise flag;
   // without it the stored value is skipped and -1 answered.
   int32_t ReadBuffer(void* ABuffer, int32_t ACount) override;
+  // False: each buffer has its size in front of it.
+  bool TamponsJointifs() override { return false; }
   // What is written inside a section goes to a buffer, written in the stream
   // form when the section ends; reading a section takes its whole block, and
   // the bytes of it left unread are dropped when it ends. Ending a section

@@ -87,6 +87,10 @@ class IFormatter : public virtual IFormatterTypesSimples {
   static constexpr TGUID IID = "{C69B3581-A8CD-40B4-A22A-2E1B4DFB30B3}"_guid;
   virtual int32_t WriteBuffer(const void* ABuffer, int32_t ACount) = 0;
   virtual int32_t ReadBuffer(void* ABuffer, int32_t ACount) = 0;
+  // True when buffers read one after the other read the very bytes that one
+  // buffer of their joined size reads (nothing written around a buffer), so
+  // that a reader may read adjacent fields of a record at once. False here.
+  virtual bool TamponsJointifs() { return false; }
   // A value at AValeur described by its type information.
   virtual int32_t Write(const void* AValeur, const TTypeInfo* ATypeInfo) = 0;
   virtual int32_t Read(void* AValeur, const TTypeInfo* ATypeInfo) = 0;

@@ -175,6 +175,8 @@ class TListeInfoParametresServiceInvocable : public TObjetInterfacable,
   // Frees the descriptions beyond ANombre, appends empty ones up to it.
   void SetNombre(int32_t ANombre);
   TInfoParametreServiceInvocable* GetParametre(int32_t AIndex) const;
+  // Unchecked: 0 <= AIndex < GetNombre() (loops over every field).
+  TInfoParametreServiceInvocable* Parametre(int32_t AIndex) const { return FParametres[static_cast<size_t>(AIndex)].get(); }
 
   // The description of a dotted path: its head names a description (any
   // case, in the user's locale; the whole name), the rest is looked up below

@@ -1,5 +1,6 @@
 #include "foundation/SerialisateurParametreRecord.h"
 
+#include <algorithm>
 #include <cstring>
 #include <typeinfo>
 
@@ -108,8 +109,10 @@ const std::vector<TSerialisateurParametreRecord::TLectureChamp>& TSerialisateurP
   bool valides = static_cast<int32_t>(FLectures.size()) == nombre;
   for (int32_t i = 0; valides && i < nombre; ++i) {
     const TLectureChamp& lecture = FLectures[static_cast<size_t>(i)];
-    const TInfoParametreServiceInvocable* champ = FChamps->GetParametre(i);
-    valides = lecture.Champ == champ && lecture.Serialisateur == champ->GetSerialisateur();
+    const TInfoParametreServiceInvocable* champ = FChamps->Parametre(i);
+    valides = lecture.Champ == champ && lecture.Serialisateur == champ->GetSerialisateur() &&
+              (lecture.Genre != TGenreLecture::Octets ||
+               lecture.Taille == static_cast<TSerialisateurParametreRaw*>(lecture.Objet)->FTaille);
   }
   if (valides) return FLectures;
   FLectures.clear();
@@ -128,14 +131,51 @@ const std::vector<TSerialisateurParametreRecord::TLectureChamp>& TSerialisateurP
       else if (classe == typeid(TSerialisateurParametreRecord))
         genre = TGenreLecture::Record;
     }
-    FLectures.push_back({champ, serialisateur, genre, objet});
+    const int32_t taille =
+        genre == TGenreLecture::Octets ? static_cast<TSerialisateurParametreRaw*>(objet)->FTaille : 0;
+    FLectures.push_back({champ, serialisateur, genre, objet, taille, taille, 0});
+  }
+  // From the last field back: a raw field joins the run of the next one when
+  // that one starts where it ends.
+  for (size_t i = FLectures.size(); i-- > 0;) {
+    TLectureChamp& lecture = FLectures[i];
+    if (lecture.Genre != TGenreLecture::Octets || i + 1 == FLectures.size()) continue;
+    const TLectureChamp& suivante = FLectures[i + 1];
+    if (suivante.Genre != TGenreLecture::Octets ||
+        suivante.Champ->FPosition != lecture.Champ->FPosition + lecture.Taille)
+      continue;
+    lecture.TailleJointe = lecture.Taille + suivante.TailleJointe;
+    lecture.NbJoints = suivante.NbJoints + 1;
   }
   return FLectures;
+}
+
+int32_t TSerialisateurParametreRecord::TailleMinimaleLue() {
+  int64_t taille = 0;
+  for (const TLectureChamp& lecture : Lectures()) {
+    switch (lecture.Genre) {
+      case TGenreLecture::Octets:
+        taille += lecture.Taille;
+        break;
+      case TGenreLecture::Texte:
+        taille += 4;
+        break;
+      case TGenreLecture::Record:
+        taille += static_cast<TSerialisateurParametreRecord*>(lecture.Objet)->TailleMinimaleLue();
+        break;
+      case TGenreLecture::Conteneur:
+        break;
+    }
+  }
+  return static_cast<int32_t>(std::min<int64_t>(taille, INT32_MAX));
 }
 
 void TSerialisateurParametreRecord::LireChamps(uint8_t* AOctets, TConteneurParametreRecord& AConteneur,
                                                IFormatter* AFormatter, bool AEnPlace) {
   const std::vector<TLectureChamp>& lectures = Lectures();
+  // A container of another shape than the description reads field by
+  // field, so that a missing field is refused where it stands.
+  const bool jointifs = AConteneur.FConteneursChamps.size() == lectures.size() && AFormatter->TamponsJointifs();
   for (size_t i = 0; i < AConteneur.FConteneursChamps.size(); ++i) {
     // A container of more fields than the description: the field missing
     // is refused as the list refuses it.
@@ -146,7 +186,12 @@ void TSerialisateurParametreRecord::LireChamps(uint8_t* AOctets, TConteneurParam
     TConteneurParametre* conteneurChamp = AConteneur.FConteneursChamps[i];
     switch (lecture.Genre) {
       case TGenreLecture::Octets:
-        ExigerLecture(AFormatter->ReadBuffer(valeur, static_cast<TSerialisateurParametreRaw*>(lecture.Objet)->FTaille));
+        if (jointifs) {
+          ExigerLecture(AFormatter->ReadBuffer(valeur, lecture.TailleJointe));
+          i += lecture.NbJoints;
+        } else {
+          ExigerLecture(AFormatter->ReadBuffer(valeur, lecture.Taille));
+        }
         break;
       case TGenreLecture::Texte:
         ExigerLecture(AFormatter->ReadString(*reinterpret_cast<Chaine*>(valeur)));

@@ -48,8 +48,15 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
   void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AEnPlace) override;
   // For each field: its container read, then copied into the record's bytes;
   // raw bytes, texts and nested records are read straight into the record's
-  // bytes (the same value, without the copy).
+  // bytes (the same value, without the copy). Raw fields that follow one
+  // another in the record are read as one buffer when the formatter's
+  // buffers are joined (TamponsJointifs): the same bytes land in the same
+  // places.
   void DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AEnPlace) override;
+  // The fewest bytes a record takes in a binary stream: its raw fields'
+  // sizes and 4 for each text, nested records included (0 for a field read
+  // through its container, whose size is not known beforehand).
+  int32_t TailleMinimaleLue();
   int32_t GetTaille() override;
   // Zeroed bytes, then each field built at its position.
   void ConstruireValeur(void* AAdresse) override;
@@ -74,6 +81,12 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
     ISerialisateurParametre* Serialisateur;
     TGenreLecture Genre;
     TSerialisateurParametre* Objet;
+    // Raw bytes: the field's size, and the run of raw fields it starts that
+    // follow one another in the record (its size, and how many fields after
+    // this one it covers).
+    int32_t Taille;
+    int32_t TailleJointe;
+    uint32_t NbJoints;
   };
 
   static TConteneurParametreRecord& Conteneur(TConteneurParametre* AConteneur);

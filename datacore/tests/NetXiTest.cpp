@@ -292,6 +292,44 @@ TEST(NetXi, ConversionsAbandonErreurIdentZeroEtRefus) {
   EXPECT_EQ(stockee.FJournal, "Abandon Abandon ");
 }
 
+// Into an empty table the rows go in bulk and the indexes are built at the
+// end; inside a transaction they are created one at a time. Names and
+// idents met twice get the same refusals, with the same errors, either way.
+TEST(NetXi, LectureEnBlocRefuseCommeUneAUne) {
+  const std::string octets = Entete(9, 7) + kArTi + Stocke(1, "A", 0) + kArTi + Stocke(2, "B", 3) + kArTi +
+                             Stocke(3, "A", 1) + kArTi + Stocke(2, "C", 3) + kArTi + Stocke(5, "D", 0) + kArTi +
+                             Stocke(6, "B", 2) + kArTi + Stocke(7, "E", 0);
+  TXiClasseT enBloc;
+  TNetXiClasseT stockeeEnBloc(nullptr, {1}, u"Classes", &enBloc, nullptr);
+  const IPtr<IResultat> erreurEnBloc = LireSection(stockeeEnBloc, octets);
+
+  TXiClasseT uneAUne;
+  TNetXiClasseT stockeeUneAUne(nullptr, {1}, u"Classes", &uneAUne, nullptr);
+  uneAUne.DebuterTransaction();
+  const IPtr<IResultat> erreurUneAUne = LireSection(stockeeUneAUne, octets);
+  uneAUne.Commit();
+
+  const Chaine refusNom = u"LireArticle Classes : Erreur de création - " + enBloc.FIndexNom->ToString();
+  const Chaine refusIdent = u"LireArticle Classes : Erreur de création - " + enBloc.IndexIdent()->ToString();
+  EXPECT_EQ(Arbre(erreurEnBloc), u"Erreur de désérialisation NetDonnee Classes | LireDonnee Classes : Erreur chargement"
+                                 u" | " + refusNom + u" | " + refusIdent + u" | " + refusNom);
+  EXPECT_EQ(Arbre(erreurEnBloc), Arbre(erreurUneAUne));
+  EXPECT_EQ(stockeeEnBloc.FJournal, stockeeUneAUne.FJournal);
+  EXPECT_EQ(enBloc.NbArticles(), 4u);
+  EXPECT_EQ(enBloc.DernierIdent(), uneAUne.DernierIdent());
+  for (uint32_t ident = 0; ident <= 8; ++ident) {
+    const uint32_t a = enBloc.GetNumeroDIdent(ident);
+    const uint32_t b = uneAUne.GetNumeroDIdent(ident);
+    ASSERT_EQ(a != 0, b != 0) << ident;
+    if (a != 0)
+      EXPECT_EQ(static_cast<const TypeClasseT*>(enBloc.RecordDeNumero(a))->Nom,
+                static_cast<const TypeClasseT*>(uneAUne.RecordDeNumero(b))->Nom)
+          << ident;
+  }
+  EXPECT_NO_THROW(enBloc.FIndexNom->VerifierTri());
+  EXPECT_NO_THROW(enBloc.IndexIdent()->VerifierTri());
+}
+
 TEST(NetXi, EnvoiPartielEcritLesIdentsDeLEnsemble) {
   TXiClasseT table;
   TNetXiClasseT stockee(nullptr, {1}, u"Classes", &table, nullptr);

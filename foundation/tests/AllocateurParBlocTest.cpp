@@ -36,6 +36,26 @@ TEST(AllocateurParBloc, BlocsDe10_16_25_38) {
   EXPECT_EQ(std::set<void*>(elements.begin(), elements.end()).size(), elements.size());
 }
 
+// Rows announced: what the current block cannot hold comes in one block,
+// and blocks grow on from it.
+TEST(AllocateurParBloc, PrevoirElementsEnUnBloc) {
+  TAllocateurParBloc a(12, 10);
+  a.PrevoirElements(5);
+  EXPECT_EQ(a.NbElementsProchaineAlloc(), 10);
+  a.PrevoirElements(1000);
+  EXPECT_EQ(a.NbElementsProchaineAlloc(), 1000);
+  for (int i = 0; i < 1000; ++i) a.Allouer();
+  EXPECT_EQ(TaillesDesBlocs(a), (std::vector<int32_t>{1000}));
+  EXPECT_EQ(a.NbElementsProchaineAlloc(), 1501);
+  a.Allouer();
+  a.PrevoirElements(1000);
+  for (int i = 0; i < 1000; ++i) a.Allouer();
+  EXPECT_EQ(TaillesDesBlocs(a), (std::vector<int32_t>{1501, 1000}));
+  // Room left in the current block: nothing changes.
+  a.PrevoirElements(500);
+  EXPECT_EQ(a.NbElementsProchaineAlloc(), 2252);
+}
+
 TEST(AllocateurParBloc, EnTeteEtElementsDansUneAllocation) {
   TAllocateurParBloc a(12, 4);
   void* premier = a.Allouer();

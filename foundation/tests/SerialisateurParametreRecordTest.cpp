@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "foundation/BinaryFormatter.h"
@@ -7,6 +8,7 @@
 #include "foundation/SerialisationAuto.h"
 #include "foundation/tests/FormatterSections.h"
 #include "foundation/tests/HexFlux.h"
+#include "platform/Boolean.h"
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/TypeInfo.h"
@@ -63,6 +65,35 @@ struct TypeContact {
 };
 MK_TYPEINFO_RECORD(TypeContact, MK_CHAMP(TypeContact, Ident, &TypeInfo_Cardinal),
                    MK_CHAMP(TypeContact, Adresse, &TypeInfo_TypeAdresse), MK_CHAMP(TypeContact, Nom, &TypeInfo_String));
+
+// A packed record as stored tables keep theirs: its plain fields follow one
+// another without gaps.
+#pragma pack(push, 1)
+struct TypeNoteSerree {
+  uint32_t Ident;
+  uint16_t Note;
+  uint32_t IdentEleve;
+  uint32_t IdentDevoir;
+  Boolean Rendue;
+};
+#pragma pack(pop)
+MK_TYPEINFO_RECORD(TypeNoteSerree, MK_CHAMP(TypeNoteSerree, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNoteSerree, Note, &TypeInfo_Word),
+                   MK_CHAMP(TypeNoteSerree, IdentEleve, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNoteSerree, IdentDevoir, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeNoteSerree, Rendue, &TypeInfo_Boolean));
+
+// Counts the buffers read.
+template <class TBase>
+class TFormatterCompteur : public TBase {
+ public:
+  using TBase::TBase;
+  int32_t ReadBuffer(void* ABuffer, int32_t ACount) override {
+    ++Lectures;
+    return TBase::ReadBuffer(ABuffer, ACount);
+  }
+  int32_t Lectures = 0;
+};
 
 class SerialisateurParametreRecord : public ::testing::Test {
  protected:
@@ -258,6 +289,54 @@ TEST_F(SerialisateurParametreRecord, LecturesSuccessivesDUnRecordImbrique) {
   FFlux.SetPosition(0);
   FFlux.SetSize(10);
   EXPECT_THROW(description.DeserialiserValeur(lu, FFormatter.get(), false), EReadError);
+}
+
+// Plain fields that follow one another are read as one buffer from a
+// binary stream, and field by field where each buffer carries its size:
+// the same values either way, and a record cut short fails either way.
+TEST_F(SerialisateurParametreRecord, ChampsContigusLusEnUnTampon) {
+  IPtr<ISerialisateurParametre> serialisateur =
+      SerialisationAuto::CreerSerialisateur(u"N", &TypeInfo_TypeNoteSerree, nullptr);
+  TInfoParametreServiceInvocable description;
+  description.FNom = description.FNomComplet = u"N";
+  description.SetSerialisateur(serialisateur.get());
+  auto* record = dynamic_cast<TSerialisateurParametreRecord*>(serialisateur.get());
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->TailleMinimaleLue(), 15);
+  const TypeNoteSerree note{0x01020304, 0x0506, 7, 0x08090A0B, Boolean(true)};
+  struct TCas {
+    const char* Nom;
+    bool AvecTailles;
+    int32_t Lectures;  // buffers read for one record
+  };
+  for (const TCas& cas : {TCas{"binaire", false, 1}, TCas{"avec tailles", true, 5}}) {
+    TMemoryStream flux;
+    std::unique_ptr<TBinaryFormatter> formatter;
+    if (cas.AvecTailles)
+      formatter = std::make_unique<TFormatterCompteur<TBinaryFormatterWithSize>>(TEncoding::UTF8(), true, &flux, false,
+                                                                                  nullptr);
+    else
+      formatter =
+          std::make_unique<TFormatterCompteur<TBinaryFormatter>>(TEncoding::UTF8(), true, &flux, false, nullptr);
+    TGestionnaireConteneurs gestionnaire;
+    TConteneurParametre* conteneur = gestionnaire.GetOrCreate(&description);
+    description.CopierValeur(&note, conteneur->FAdresseValeur, false);
+    description.SerialiserValeur(conteneur, formatter.get(), false);
+    if (!cas.AvecTailles) EXPECT_EQ(Hex(flux), "04030201" "0605" "07000000" "0B0A0908" "01") << cas.Nom;
+    flux.SetPosition(0);
+    TGestionnaireConteneurs autre;
+    TConteneurParametre* lu = autre.GetOrCreate(&description);
+    int32_t& lectures = cas.AvecTailles
+                            ? static_cast<TFormatterCompteur<TBinaryFormatterWithSize>*>(formatter.get())->Lectures
+                            : static_cast<TFormatterCompteur<TBinaryFormatter>*>(formatter.get())->Lectures;
+    lectures = 0;
+    description.DeserialiserValeur(lu, formatter.get(), false);
+    EXPECT_EQ(lectures, cas.Lectures) << cas.Nom;
+    EXPECT_EQ(std::memcmp(lu->FAdresseValeur, &note, sizeof note), 0) << cas.Nom;
+    flux.SetPosition(0);
+    flux.SetSize(flux.GetSize() - 1);
+    EXPECT_THROW(description.DeserialiserValeur(lu, formatter.get(), false), EReadError) << cas.Nom;
+  }
 }
 
 // A field given another serialiser after a read is read by the new one.

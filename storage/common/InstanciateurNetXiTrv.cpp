@@ -1,5 +1,7 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+#include <typeinfo>
+
 #include "base/BaseXiTrv.h"
 #include "datacore/BaseXi.h"
 #include "datacore/GestionnaireArticlesInitiaux.h"
@@ -50,6 +52,23 @@ TBaseXiTrv* BaseXiTrv(TNetBase* ANetBase) {
 
 TBaseXiTrv* BaseXiTrvDeTable(const TNetXi* ANetXi) {
   return ANetXi != nullptr ? TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXi()) : nullptr;
+}
+
+TBaseXiTrv* BaseXiTrvSiScolaire(TBaseXi* ABaseXi) {
+  if (ABaseXi == nullptr) return nullptr;
+  // The answer depends only on the object's address and exact type: an
+  // object made later at the same address is told apart by its type, or
+  // answered alike.
+  struct TMemo {
+    const TBaseXi* Base = nullptr;
+    const std::type_info* Type = nullptr;
+    TBaseXiTrv* Scolaire = nullptr;
+  };
+  static thread_local TMemo memo;
+  const std::type_info& type = typeid(*ABaseXi);
+  if (memo.Base != ABaseXi || memo.Type == nullptr || *memo.Type != type)
+    memo = {ABaseXi, &type, dynamic_cast<TBaseXiTrv*>(ABaseXi)};
+  return memo.Scolaire;
 }
 
 TypeFormatAncien FormatAncien(TypeProduitMorvaneKelsa AProduit, std::initializer_list<uint8_t> ASeuil,

@@ -59,6 +59,10 @@ bool EstBaseTessarin(TNetBase* ANetBase);
 TBaseXiTrv* BaseXiTrv(TNetBase* ANetBase);
 // The school base object of a stored table; the same rules.
 TBaseXiTrv* BaseXiTrvDeTable(const TNetXi* ANetXi);
+// The school base object when ABaseXi is one, nil otherwise (what
+// dynamic_cast answers), remembered for the last base object asked: a
+// conversion run for every row of a read asks it for each row.
+TBaseXiTrv* BaseXiTrvSiScolaire(TBaseXi* ABaseXi);
 
 // ---- Choice of the stored format
 // Which bases of the product an older format applies to, by their origin.

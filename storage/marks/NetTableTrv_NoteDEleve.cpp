@@ -29,7 +29,7 @@ void NetTableTrv_NoteDEleveLire(TNetXi* ANetXi, uint32_t AIdent, uint16_t ANote,
   AArticle.Note = ANote;
   // The grades are the base's most numerous rows: the school base object is
   // looked for once for both references.
-  auto* base = dynamic_cast<TBaseXiTrv*>(ANetXi->GetBaseXi());
+  TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvSiScolaire(ANetXi->GetBaseXi());
   AArticle.NumeroEleve = IdentVersNumero(base != nullptr ? base->XiEleve() : nullptr, AIdentEleve, true, 0, false,
                                          AErreur, ANetXi->GetXi());
   AArticle.NumeroDevoir = IdentVersNumero(base != nullptr ? base->XiDevoir() : nullptr, AIdentDevoir, true, 0, false,
