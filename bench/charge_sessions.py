@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Logged-in sessions over the network: the demonstration (a generated
+school, seed 1, complete size, served by the simulated main server; the
+release program publishing the spaces on the loopback, started as
+scripts/demonstration starts it) under a clock that stands in the school
+year, then, for each count of sessions asked, so many pupils logged in from
+addresses of their own asking their report card and timetable in a closed
+loop (ChargeSessions, bench/charge/): requests/s, p50, p99, errors and the
+program's processor time per request, one line per count.
+
+    bench/charge-sessions.sh [--programmes build/release] [--sessions 1,16,64] [--duree 20] [--chauffe 3]
+                             [--instant "2026-02-09 10:00:00"] [--semaine 24] [--profil DOSSIER] [--garder]
+
+--programmes  the release build: ServeurPublicationWeb (with Config.lng,
+              langues/, ressources/), ServeurPrincipalSimule,
+              GenerateurBaseScolaire, MotDePasseService and ChargeSessions
+--instant     where the program's clock starts (faketime; it then runs at
+              its pace): a Monday when the report cards of the first
+              trimester and of the first semester are published
+--profil      also records the program with `perf record -g` over each
+              count's measured window, into DOSSIER/perf-<N>.data
+--garder      keeps the temporary folder (the school, the journals)
+
+Everything runs in a temporary folder of its own, on free ports; the
+program and the simulated main server are stopped at the end by their
+process numbers. Exits 1 when a count could not be measured.
+"""
+import argparse
+import glob
+import importlib.machinery
+import importlib.util
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import types
+
+RACINE_SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def module_demonstration():
+    """scripts/demonstration, a script without suffix, as a module."""
+    chemin = os.path.join(RACINE_SOURCE, "scripts", "demonstration")
+    chargeur = importlib.machinery.SourceFileLoader("demonstration", chemin)
+    spec = importlib.util.spec_from_loader("demonstration", chargeur)
+    module = importlib.util.module_from_spec(spec)
+    chargeur.exec_module(module)
+    return module
+
+
+def horloge_decalee(instant):
+    """The environment that starts the children's clocks at the instant
+    (libfaketime; the monotonic clock left alone)."""
+    bibliotheques = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
+    if not bibliotheques:
+        raise SystemExit("faketime n'est pas installé (scripts/install-deps)")
+    return {"LD_PRELOAD": bibliotheques[0], "FAKETIME": "@" + instant, "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+
+def main():
+    arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    arguments.add_argument("--programmes", default=os.path.join(RACINE_SOURCE, "build", "release"))
+    arguments.add_argument("--sessions", default="1,16,64")
+    arguments.add_argument("--duree", type=float, default=20)
+    arguments.add_argument("--chauffe", type=float, default=3)
+    arguments.add_argument("--instant", default="2026-02-09 10:00:00")
+    arguments.add_argument("--semaine", default="24", help="the timetable's week (24: that of the instant)")
+    arguments.add_argument("--profil")
+    arguments.add_argument("--garder", action="store_true")
+    options = arguments.parse_args()
+    comptes = [int(n) for n in options.sessions.split(",")]
+    charge = os.path.join(os.path.abspath(options.programmes), "ChargeSessions")
+    if not os.access(charge, os.X_OK):
+        raise SystemExit("ChargeSessions manque dans %s" % options.programmes)
+
+    demo = module_demonstration()
+    dossier = tempfile.mkdtemp(prefix="charge-sessions-")
+    # The children inherit the clock; this script's own is left alone.
+    os.environ.update(horloge_decalee(options.instant))
+    port = demo.port_libre()
+    demonstration = demo.Demonstration(types.SimpleNamespace(
+        programmes=options.programmes, dossier=dossier, port=port, taille="complete", duree=0, attente=300))
+    statut = 0
+    try:
+        demonstration.demarrer()
+        for nom in ("LD_PRELOAD", "FAKETIME", "FAKETIME_DONT_FAKE_MONOTONIC"):
+            os.environ.pop(nom, None)
+        pid = demonstration.programme.pid
+        base = os.path.join(dossier, "ecole", "base.vlm")
+        print("", flush=True)
+        for n in comptes:
+            profil = None
+            if options.profil:
+                os.makedirs(options.profil, exist_ok=True)
+                # perf starts once the sessions are logged in and warmed up:
+                # it is given the whole run and keeps what it saw.
+                profil = subprocess.Popen(["perf", "record", "-g", "-F", "999", "-p", str(pid), "-o",
+                                           os.path.join(options.profil, "perf-%d.data" % n), "--", "sleep",
+                                           str(options.chauffe + options.duree + 5)],
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            resultat = subprocess.run([charge, "--port", str(port), "--base", base, "--sessions", str(n),
+                                       "--duree", str(options.duree), "--chauffe", str(options.chauffe),
+                                       "--semaine", options.semaine, "--pid", str(pid)],
+                                      capture_output=True, text=True)
+            if profil is not None:
+                profil.wait()
+            print(resultat.stdout.strip() or "sessions %d : pas de mesure" % n, flush=True)
+            if resultat.stderr.strip():
+                print("  " + resultat.stderr.strip().replace("\n", "\n  "), flush=True)
+            if resultat.returncode != 0:
+                statut = 1
+            if demonstration.programme.poll() is not None:
+                print("Le programme s'est arrêté (statut %d)." % demonstration.programme.returncode, flush=True)
+                return 1
+    except demo.Echec as e:
+        print("ÉCHEC : %s" % e, file=sys.stderr, flush=True)
+        for fichier in e.fichiers:
+            print("--- %s\n%s" % (fichier, demo.fin_de_fichier(fichier)), file=sys.stderr, flush=True)
+        statut = 1
+    finally:
+        statut_programme = demonstration.arreter()
+        if statut_programme not in (None, 0):
+            print("Le programme s'est arrêté avec le statut %d." % statut_programme, file=sys.stderr, flush=True)
+            statut = 1
+        if options.garder:
+            print("Dossier gardé : %s" % dossier, flush=True)
+        else:
+            shutil.rmtree(dossier, ignore_errors=True)
+    return statut
+
+
+if __name__ == "__main__":
+    sys.exit(main())
