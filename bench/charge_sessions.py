@@ -34,6 +34,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import types
 
 RACINE_SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -56,6 +57,27 @@ def horloge_decalee(instant):
     if not bibliotheques:
         raise SystemExit("faketime n'est pas installé (scripts/install-deps)")
     return {"LD_PRELOAD": bibliotheques[0], "FAKETIME": "@" + instant, "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+
+def temps_processeur(pid):
+    """The process's processor time so far, in seconds."""
+    with open("/proc/%d/stat" % pid) as f:
+        champs = f.read().rsplit(")", 1)[1].split()
+    return (int(champs[11]) + int(champs[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def attendre_repos(pid, delai_s=300):
+    """Until the program spends less than a twentieth of a core: after
+    "Démarrage OK." it still writes its base cache (compressed) on a thread
+    of its own, which would count in the first figures."""
+    limite = time.monotonic() + delai_s
+    avant = temps_processeur(pid)
+    while time.monotonic() < limite:
+        time.sleep(1)
+        apres = temps_processeur(pid)
+        if apres - avant < 0.05:
+            return
+        avant = apres
 
 
 def main():
@@ -88,27 +110,30 @@ def main():
             os.environ.pop(nom, None)
         pid = demonstration.programme.pid
         base = os.path.join(dossier, "ecole", "base.vlm")
+        attendre_repos(pid)
         print("", flush=True)
         for n in comptes:
+            charge_n = subprocess.Popen([charge, "--port", str(port), "--base", base, "--sessions", str(n),
+                                         "--duree", str(options.duree), "--chauffe", str(options.chauffe),
+                                         "--semaine", options.semaine, "--pid", str(pid)],
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
             profil = None
-            if options.profil:
+            # The profile covers the measured window only: the logins and
+            # the first pages of each class (computed, then served from the
+            # program's memo) stay out of it.
+            if charge_n.stdout.readline().strip() == "MESURE" and options.profil:
                 os.makedirs(options.profil, exist_ok=True)
-                # perf starts once the sessions are logged in and warmed up:
-                # it is given the whole run and keeps what it saw.
-                profil = subprocess.Popen(["perf", "record", "-g", "-F", "999", "-p", str(pid), "-o",
-                                           os.path.join(options.profil, "perf-%d.data" % n), "--", "sleep",
-                                           str(options.chauffe + options.duree + 5)],
+                profil = subprocess.Popen(["perf", "record", "--call-graph", "dwarf,16384", "-F", "499", "-p",
+                                           str(pid), "-o", os.path.join(options.profil, "perf-%d.data" % n), "--",
+                                           "sleep", str(options.duree)],
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            resultat = subprocess.run([charge, "--port", str(port), "--base", base, "--sessions", str(n),
-                                       "--duree", str(options.duree), "--chauffe", str(options.chauffe),
-                                       "--semaine", options.semaine, "--pid", str(pid)],
-                                      capture_output=True, text=True)
+            sortie, erreurs = charge_n.communicate()
             if profil is not None:
                 profil.wait()
-            print(resultat.stdout.strip() or "sessions %d : pas de mesure" % n, flush=True)
-            if resultat.stderr.strip():
-                print("  " + resultat.stderr.strip().replace("\n", "\n  "), flush=True)
-            if resultat.returncode != 0:
+            print(sortie.strip() or "sessions %d : pas de mesure" % n, flush=True)
+            if erreurs.strip():
+                print("  " + erreurs.strip().replace("\n", "\n  "), flush=True)
+            if charge_n.returncode != 0:
                 statut = 1
             if demonstration.programme.poll() is not None:
                 print("Le programme s'est arrêté (statut %d)." % demonstration.programme.returncode, flush=True)

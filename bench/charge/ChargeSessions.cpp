@@ -267,10 +267,12 @@ int Executer(const TOptions& AOptions) {
       }
     });
   }
-  if (AOptions.Pid > 0) {
-    std::this_thread::sleep_until(debutMesure);
-    processeurAvant = TempsProcesseur(AOptions.Pid);
-  }
+  // The line that tells the script the measured window opens (it starts
+  // the profiler then).
+  std::this_thread::sleep_until(debutMesure);
+  if (AOptions.Pid > 0) processeurAvant = TempsProcesseur(AOptions.Pid);
+  std::printf("MESURE\n");
+  std::fflush(stdout);
   double processeurApres = 0;
   if (AOptions.Pid > 0) {
     std::this_thread::sleep_until(fin);
