@@ -27,27 +27,16 @@ process numbers. Exits 1 when a count could not be measured.
 """
 import argparse
 import glob
-import importlib.machinery
-import importlib.util
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import types
 
+import banc_demonstration as banc
+
 RACINE_SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-
-def module_demonstration():
-    """scripts/demonstration, a script without suffix, as a module."""
-    chemin = os.path.join(RACINE_SOURCE, "scripts", "demonstration")
-    chargeur = importlib.machinery.SourceFileLoader("demonstration", chemin)
-    spec = importlib.util.spec_from_loader("demonstration", chargeur)
-    module = importlib.util.module_from_spec(spec)
-    chargeur.exec_module(module)
-    return module
 
 
 def horloge_decalee(instant):
@@ -96,7 +85,7 @@ def main():
     if not os.access(charge, os.X_OK):
         raise SystemExit("ChargeSessions manque dans %s" % options.programmes)
 
-    demo = module_demonstration()
+    demo = banc.module_demonstration()
     dossier = tempfile.mkdtemp(prefix="charge-sessions-")
     # The children inherit the clock; this script's own is left alone.
     os.environ.update(horloge_decalee(options.instant))
@@ -139,19 +128,11 @@ def main():
                 print("Le programme s'est arrêté (statut %d)." % demonstration.programme.returncode, flush=True)
                 return 1
     except demo.Echec as e:
-        print("ÉCHEC : %s" % e, file=sys.stderr, flush=True)
-        for fichier in e.fichiers:
-            print("--- %s\n%s" % (fichier, demo.fin_de_fichier(fichier)), file=sys.stderr, flush=True)
+        banc.signaler_echec(demo, e)
         statut = 1
     finally:
-        statut_programme = demonstration.arreter()
-        if statut_programme not in (None, 0):
-            print("Le programme s'est arrêté avec le statut %d." % statut_programme, file=sys.stderr, flush=True)
+        if not banc.terminer(demonstration, dossier, options.garder):
             statut = 1
-        if options.garder:
-            print("Dossier gardé : %s" % dossier, flush=True)
-        else:
-            shutil.rmtree(dossier, ignore_errors=True)
     return statut
 
 
