@@ -29,12 +29,9 @@ Floods:
 """
 import argparse
 import hashlib
-import importlib.machinery
-import importlib.util
 import os
 import resource
 import selectors
-import shutil
 import signal
 import socket
 import sys
@@ -47,18 +44,8 @@ import xml.etree.ElementTree as ET
 RACINE_SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(RACINE_SOURCE, "tools", "ClientEspaces"))
 
+import banc_demonstration as banc  # noqa: E402
 import client_espaces as ce  # noqa: E402
-
-
-def module_demonstration():
-    """scripts/demonstration, a script without suffix, as a module: the
-    same start as `make run`."""
-    chemin = os.path.join(RACINE_SOURCE, "scripts", "demonstration")
-    chargeur = importlib.machinery.SourceFileLoader("demonstration", chemin)
-    spec = importlib.util.spec_from_loader("demonstration", chargeur)
-    module = importlib.util.module_from_spec(spec)
-    chargeur.exec_module(module)
-    return module
 
 
 PROFESSEURS, ELEVES = 1, 3
@@ -372,7 +359,7 @@ def main():
     souple, dur = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (max(souple, min(dur, 8192)), dur))
 
-    demo = module_demonstration()
+    demo = banc.module_demonstration()
     dossier = tempfile.mkdtemp(prefix="flot-demonstration-")
     port = demo.port_libre()
     demonstration = demo.Demonstration(types.SimpleNamespace(
@@ -418,9 +405,7 @@ def main():
                 return 1
         print("\nPic de la mémoire résidente sur toute la course : %d Kio" % max(memoire.pics.values()), flush=True)
     except demo.Echec as e:
-        print("ÉCHEC : %s" % e, file=sys.stderr, flush=True)
-        for fichier in e.fichiers:
-            print("--- %s\n%s" % (fichier, demo.fin_de_fichier(fichier)), file=sys.stderr, flush=True)
+        banc.signaler_echec(demo, e)
         statut = 1
     finally:
         if temoin is not None:
@@ -430,14 +415,8 @@ def main():
         # The main server may still be held if the inputs' flood broke off.
         if demonstration.serveur is not None and demonstration.serveur.poll() is None:
             os.kill(demonstration.serveur.pid, signal.SIGCONT)
-        statut_programme = demonstration.arreter()
-        if statut_programme not in (None, 0):
-            print("Le programme s'est arrêté avec le statut %d." % statut_programme, file=sys.stderr, flush=True)
+        if not banc.terminer(demonstration, dossier, options.garder):
             statut = 1
-        if options.garder:
-            print("Dossier gardé : %s" % dossier, flush=True)
-        else:
-            shutil.rmtree(dossier, ignore_errors=True)
     return statut
 
 

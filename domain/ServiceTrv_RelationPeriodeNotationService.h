@@ -109,6 +109,12 @@ class TMemoMoyennes {
   // none is open).
   static bool Ouvert();
   static size_t NombreMoyennes();
+  // The entries an open memo holds, the lookups behind its averages
+  // included (0 when none is open); the count past which a closing scope
+  // sheds those lookups, then the whole memo if still past it (tests lower
+  // it).
+  static size_t Taille();
+  static size_t& TailleMax();
 
   // The kinds of figures kept (AGenre below): a pupil's general averages, a
   // class's or group's pupils in a service, a class's pupils in general, a

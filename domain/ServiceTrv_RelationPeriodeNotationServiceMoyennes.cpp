@@ -124,10 +124,25 @@ struct TMemo {
     return Selections.size() + Moyennes.size() + DevoirsDeService.size() + DevoirsRetenus.size() +
            NotesDeDevoir.size() + ClassesALaDate.size() + ElevesDeClasseALaDate.size() + Figures.size();
   }
+
+  // What the lookups behind the averages keep: a pupil's class at each
+  // assignment's date, an assignment's marks, whether the selection retains
+  // it. They are most of the memo (tens of thousands for one class read),
+  // are found again in the base at the cost of a lookup, and none of them
+  // is a key of the averages and figures kept.
+  void OublierRecherches() {
+    DevoirsRetenus.clear();
+    NotesDeDevoir.clear();
+    ClassesALaDate.clear();
+    ElevesDeClasseALaDate.clear();
+  }
 };
 
-// Past that many figures the memo is forgotten when its scope closes, so that
-// the figures kept between requests stay within a few tens of megabytes.
+// Past that many figures, when its scope closes, the memo sheds the lookups
+// behind its averages, then, if that is not enough, is forgotten whole, so
+// that the figures kept between requests stay within a few tens of
+// megabytes. The averages and figures of a class take a few hundred: the
+// classes read by many sessions stay served.
 constexpr size_t cTailleMaxMemo = 400000;
 
 // The memo kept between requests (nil before the first scope or after it was
@@ -282,8 +297,18 @@ TMemoMoyennes::~TMemoMoyennes() {
   if (!FProprietaire) return;
   MemoOuvert() = false;
   std::unique_ptr<TMemo>& memo = MemoGarde();
-  if (memo && (memo->Compteur != CompteurModificationsBases::Valeur() || memo->Taille() > cTailleMaxMemo))
+  if (!memo) return;
+  if (memo->Compteur != CompteurModificationsBases::Valeur()) {
     memo.reset();
+    return;
+  }
+  if (memo->Taille() > TailleMax()) memo->OublierRecherches();
+  if (memo->Taille() > TailleMax()) memo.reset();
+}
+
+size_t& TMemoMoyennes::TailleMax() {
+  static size_t taille = cTailleMaxMemo;
+  return taille;
 }
 
 bool TMemoMoyennes::Ouvert() { return MemoOuvert(); }
@@ -312,6 +337,8 @@ void TMemoMoyennes::Garder(uint32_t AGenre, const std::array<uint32_t, 5>& ACle,
 }
 
 size_t TMemoMoyennes::NombreMoyennes() { return MemoCourant() != nullptr ? MemoCourant()->Moyennes.size() : 0; }
+
+size_t TMemoMoyennes::Taille() { return MemoCourant() != nullptr ? MemoCourant()->Taille() : 0; }
 
 void AjouterNoteDuDevoir(uint32_t ANumeroEleve, uint32_t ANumeroDevoir, uint32_t ANumeroClasse,
                          bool AUniquementNotesSupA10, TypeTableauDeNotes& ALigne) {

@@ -164,17 +164,23 @@ void AjouterLignes(std::string& ASortie, std::string_view ATexte) {
   }
 }
 
+// Escaped, then with its line breaks made CR LF, in one pass: no escape
+// holds a line break.
 void AjouterTexteEchappe(std::string& ASortie, std::string_view ATexte) {
-  std::string brut;
-  for (char c : ATexte) {
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    const char c = ATexte[i];
     switch (c) {
-      case '&': brut += "&amp;"; break;
-      case '<': brut += "&lt;"; break;
-      case '>': brut += "&gt;"; break;
-      default: brut += c;
+      case '&': ASortie += "&amp;"; break;
+      case '<': ASortie += "&lt;"; break;
+      case '>': ASortie += "&gt;"; break;
+      case '\r':
+        ASortie += "\r\n";
+        if (i + 1 < ATexte.size() && ATexte[i + 1] == '\n') ++i;
+        break;
+      case '\n': ASortie += "\r\n"; break;
+      default: ASortie += c;
     }
   }
-  AjouterLignes(ASortie, brut);
 }
 
 void AjouterAttributEchappe(std::string& ASortie, std::string_view ATexte) {
@@ -212,6 +218,15 @@ std::string ValeurAttribut(xmlAttrPtr AAttribut) {
   return resultat;
 }
 
+// The value as written out: read in place from its one text node (how every
+// value set here is held), else gathered into AReserve.
+std::string_view ValeurAttributAEcrire(xmlAttrPtr AAttribut, std::string& AReserve) {
+  const xmlNodePtr texte = AAttribut->children;
+  if (texte != nullptr && texte->next == nullptr && texte->type == XML_TEXT_NODE) return Contenu(texte);
+  AReserve = ValeurAttribut(AAttribut);
+  return AReserve;
+}
+
 void EcrireNoeud(std::string& ASortie, xmlNodePtr ANoeud) {
   switch (ANoeud->type) {
     case XML_ELEMENT_NODE: {
@@ -228,11 +243,12 @@ void EcrireNoeud(std::string& ASortie, xmlNodePtr ANoeud) {
         if (ns->href != nullptr) AjouterAttributEchappe(ASortie, reinterpret_cast<const char*>(ns->href));
         ASortie += '"';
       }
+      std::string reserve;
       for (xmlAttrPtr a = ANoeud->properties; a != nullptr; a = a->next) {
         ASortie += ' ';
         ASortie += NomQualifie(reinterpret_cast<xmlNodePtr>(a));
         ASortie += "=\"";
-        AjouterAttributEchappe(ASortie, ValeurAttribut(a));
+        AjouterAttributEchappe(ASortie, ValeurAttributAEcrire(a, reserve));
         ASortie += '"';
       }
       if (ANoeud->children == nullptr) {

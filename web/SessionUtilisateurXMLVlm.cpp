@@ -1,5 +1,7 @@
 #include "web/SessionUtilisateurXMLVlm.h"
 
+#include <functional>
+
 #include "base/BaseXiVlm.h"
 #include "domain/VlmEleve.h"
 #include "domain/VlmMaitreDeStage.h"
@@ -69,6 +71,32 @@ IXMLDocument DocumentReponse(const Chaine& ANomFonction) {
   IXMLDocument document = TXmlDonnees::Creer(Chaine(), Chaine(), true);
   TXmlDonnees::CreerRacine(document, ANomFonction + u"Reponse");
   return document;
+}
+
+// Every element of the document that carries an N, in document order (the
+// order of "//*[@N]"), with its value, until AVisiter answers false; false
+// then. A walk of the tree: an XPath evaluation per answer cost more than
+// the tokens themselves.
+bool PourChaqueElementAvecN(const IXMLDocument& ADocument,
+                            const std::function<bool(const IXMLNode&, const Chaine&)>& AVisiter) {
+  const IXMLNode racine = ADocument.Noeud();
+  IXMLNode noeud = racine.PremierEnfant();
+  Chaine valeur;
+  while (noeud) {
+    if (noeud.EstElement()) {
+      if (noeud.LireAttribut(u"N", valeur) && !AVisiter(noeud, valeur)) return false;
+      if (IXMLNode enfant = noeud.PremierEnfant()) {
+        noeud = enfant;
+        continue;
+      }
+    }
+    // The node after this subtree: the next sibling of the nearest node
+    // that has one.
+    while (noeud != racine && !noeud.Suivant()) noeud = noeud.Parent();
+    if (noeud == racine) break;
+    noeud = noeud.Suivant();
+  }
+  return true;
 }
 
 IXMLNode Racine(const IXMLDocument& ADocument) {
@@ -434,32 +462,28 @@ uint32_t Objet_SessionutilisateurXML::IdentUtilisateur(TGestionnaireRequetesHttp
 
 void Objet_SessionutilisateurXML::ChiffrerNumerosRessources(const IXMLDocument& ADocument) {
   if (!GOptionsApplicationServeurHttp.ChiffrementNumeroRessource) return;
-  for (const IXMLNode& noeud : ADocument.Noeud().SelectionnerNoeuds(u"//*[@N]")) {
-    Chaine valeur;
-    noeud.LireAttribut(u"N", valeur);
+  PourChaqueElementAvecN(ADocument, [this](const IXMLNode& ANoeud, const Chaine& AValeur) {
     int64_t numero = 0;
-    if (!TryStrToInt64(valeur, numero) || numero == 0) continue;
-    noeud.EcrireAttribut(u"N", FChiffreur->Chiffrer(static_cast<uint32_t>(numero)));
-  }
+    if (TryStrToInt64(AValeur, numero) && numero != 0)
+      ANoeud.EcrireAttribut(u"N", FChiffreur->Chiffrer(static_cast<uint32_t>(numero)));
+    return true;
+  });
 }
 
 bool Objet_SessionutilisateurXML::DechiffrerNumerosRessources(const IXMLDocument& ADocument) {
   if (!GOptionsApplicationServeurHttp.ChiffrementNumeroRessource) return true;
-  for (const IXMLNode& noeud : ADocument.Noeud().SelectionnerNoeuds(u"//*[@N]")) {
-    Chaine jeton;
-    noeud.LireAttribut(u"N", jeton);
-    if (jeton == u"0" || (!jeton.empty() && jeton[0] == u'-')) continue;
+  return PourChaqueElementAvecN(ADocument, [this](const IXMLNode& ANoeud, const Chaine& AJeton) {
+    if (AJeton == u"0" || (!AJeton.empty() && AJeton[0] == u'-')) return true;
     uint32_t numero = 0;
-    const TypeDechiffrementNumeroRessource resultat = FChiffreur->Dechiffrer(jeton, numero);
+    const TypeDechiffrementNumeroRessource resultat = FChiffreur->Dechiffrer(AJeton, numero);
     if (resultat == TypeDechiffrementNumeroRessource::Correct) {
-      noeud.EcrireAttribut(u"N", UIntToStr(numero));
-      continue;
+      ANoeud.EcrireAttribut(u"N", UIntToStr(numero));
+      return true;
     }
     if (resultat == TypeDechiffrementNumeroRessource::NonHexadecimal) FLaSessionUtilisateurAExpire = true;
-    noeud.EcrireAttribut(u"N", u"0");
+    ANoeud.EcrireAttribut(u"N", u"0");
     return false;
-  }
-  return true;
+  });
 }
 
 uint32_t Objet_SessionutilisateurXML::DeChiffrementNumeroRessource(const Chaine& AJeton,

@@ -400,4 +400,44 @@ TEST_F(BaseGeneree, LeMemoSertLesRequetesSuivantesJusquAUneModificationDeLaBase)
   }
 }
 
+// Past its bound, a closing scope sheds the lookups behind the averages
+// (a pupil's class at a date, an assignment's marks) and keeps the averages
+// and figures, which the next requests read back unchanged; past it even
+// without the lookups, the memo is forgotten whole.
+TEST_F(BaseGeneree, LeMemoTropGrandOublieSesRecherchesEtGardeSesMoyennes) {
+  const size_t tailleMax = M::TMemoMoyennes::TailleMax();
+  struct TRetablir {
+    size_t Taille;
+    ~TRetablir() { M::TMemoMoyennes::TailleMax() = Taille; }
+  } retablir{tailleMax};
+  const uint32_t classe = Classe(u"6A");
+  const std::vector<uint32_t> tous = Eleves(classe);
+  ASSERT_GE(tous.size(), 4u);
+  const std::vector<uint32_t> eleves(tous.begin(), tous.begin() + 4);
+  VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut,
+                                          B().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1));
+  const std::vector<TypeNote> sansMemo = ValeursDeLaClasse(B(), classe, eleves);
+  size_t calculees = 0;
+  size_t total = 0;
+  {
+    const M::TMemoMoyennes memo;
+    EXPECT_EQ(ValeursDeLaClasse(B(), classe, eleves), sansMemo);
+    calculees = M::TMemoMoyennes::NombreMoyennes();
+    total = M::TMemoMoyennes::Taille();
+    ASSERT_GT(total, calculees + 1) << "lookups kept beside the averages";
+    M::TMemoMoyennes::TailleMax() = total - 1;
+  }
+  {
+    const M::TMemoMoyennes memo;
+    EXPECT_EQ(M::TMemoMoyennes::NombreMoyennes(), calculees) << "the averages outlive the bound";
+    EXPECT_LT(M::TMemoMoyennes::Taille(), total) << "the lookups were shed";
+    EXPECT_EQ(ValeursDeLaClasse(B(), classe, eleves), sansMemo);
+    EXPECT_EQ(M::TMemoMoyennes::NombreMoyennes(), calculees) << "read back, not computed again";
+    M::TMemoMoyennes::TailleMax() = 0;
+  }
+  const M::TMemoMoyennes memo;
+  EXPECT_EQ(M::TMemoMoyennes::NombreMoyennes(), 0u) << "forgotten whole past the bound without the lookups";
+  EXPECT_EQ(ValeursDeLaClasse(B(), classe, eleves), sansMemo);
+}
+
 }  // namespace MoyennesBaseGenereeTest
