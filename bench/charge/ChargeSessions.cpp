@@ -31,8 +31,8 @@
 #include "platform/Conversions.h"
 #include "platform/DocumentXml.h"
 #include "platform/Texte.h"
-#include "tables/reference/TableTrv_Authentifiant.h"
-#include "tables/reference/TableTrv_Eleve.h"
+#include "tables/people/TableTrv_Authentifiant.h"
+#include "tables/people/TableTrv_Eleve.h"
 #include "tools/GenerateurBaseScolaire/GenerateurBaseScolaire.h"
 
 namespace ChargeSessions {
