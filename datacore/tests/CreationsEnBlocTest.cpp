@@ -192,6 +192,26 @@ TEST(CreationsEnBloc, UnRefusNeRetientRienDansLesAutresIndex) {
   EXPECT_NE(table.GetNumeroDIdent(3), 0u);
 }
 
+// The ident index's direct array holds the rows created in bulk, as it
+// holds rows created one at a time: an ident is found without a search.
+TEST(CreationsEnBloc, LesIdentsCreesEnBlocSontDansLAccesDirect) {
+  TXiFiches table;
+  {
+    TCreationsEnBloc creations(&table, 3);
+    ASSERT_TRUE(creations.Actif());
+    TypeFiche a{7, u"A", 0, 0, Boolean(false)};
+    TypeFiche b{3, u"B", 0, 0, Boolean(false)};
+    TypeFiche c{5, u"C", 0, 0, Boolean(false)};
+    for (TypeFiche* fiche : {&a, &b, &c}) table.TXiCourant::Creer(fiche);
+    creations.Terminer([](uint32_t, THookXi*) {});
+  }
+  for (uint32_t ident : {3u, 5u, 7u}) {
+    const uint32_t numero = table.IndexIdent()->NumeroParAccesDirect(ident);
+    ASSERT_NE(numero, 0u) << ident;
+    EXPECT_EQ(table.GetIdentDeNumero(numero), ident);
+  }
+}
+
 TEST(CreationsEnBloc, SeulementDansUneTableVideHorsTransaction) {
   TXiFiches pleine;
   TypeFiche fiche{1, u"A", 0, 0, Boolean(false)};
