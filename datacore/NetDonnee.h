@@ -185,6 +185,11 @@ class TCustomNetTable : public TCustomNetDonnee {
   // After an article was read and created (readers of older formats finish
   // their conversion once the article has its number).
   virtual void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle);
+  // True where ApresLectureArticle acts (every class that gives it a body
+  // says so): such a table is read one article at a time, for a read in
+  // bulk settles its unique keys only at the end, after ApresLectureArticle
+  // has run for an article refused then (a key met twice).
+  virtual bool LitArticleParArticle() const { return false; }
 
   // StockeVersArticle on the container's value.
   void ConvertirVersArticle(TConteneurParametre* AConteneur, void* AArticle, IPtr<IResultat>& AErreur, uint8_t AGenre);

@@ -227,9 +227,10 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IResultat>& AErreur) {
   const Chaine titre = Format(LoadResString(rsLireDonneeErreurChargement), {FNom});
   // Into an empty table the rows go in bulk: the indexes are built once at
   // the end, and a row that a unique index refuses is refused there, with
-  // the error a creation one at a time gives.
+  // the error a creation one at a time gives. Not where each article read
+  // is followed up (LitArticleParArticle).
   const uint32_t possibles = FXi != nullptr && FNbArticles > 1 ? NombreArticlesPossibles(AFormatter) : 0;
-  TCreationsEnBloc enBloc(FXi, possibles);
+  TCreationsEnBloc enBloc(LitArticleParArticle() ? nullptr : FXi, possibles);
   const TIdentsDirectsChargement idents(possibles);
   for (uint32_t i = 0; i < FNbArticles; ++i) {
     IPtr<IResultat> erreur;

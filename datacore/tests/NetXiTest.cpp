@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "datacore/ExceptionsXi.h"
 #include "datacore/InitialisationLecture.h"
@@ -328,6 +329,32 @@ TEST(NetXi, LectureEnBlocRefuseCommeUneAUne) {
   }
   EXPECT_NO_THROW(enBloc.FIndexNom->VerifierTri());
   EXPECT_NO_THROW(enBloc.IndexIdent()->VerifierTri());
+}
+
+// A stored table that follows up each article read (older formats record
+// its number, a relation updates a course) is read one article at a time:
+// an article refused for a key met twice is never followed up, as a read
+// in bulk, which settles unique keys only at the end, would do.
+class TNetXiClasseSuivieT : public TNetXiClasseT {
+ public:
+  using TNetXiClasseT::TNetXiClasseT;
+  void ApresLectureArticle(void*, uint32_t ANumero, IPtr<IResultat>& AErreur, void*) override {
+    AErreur.reset();
+    FSuivis.push_back(ANumero);
+  }
+  bool LitArticleParArticle() const override { return true; }
+  std::vector<uint32_t> FSuivis;
+};
+
+TEST(NetXi, UnArticleRefuseNEstPasSuivi) {
+  const std::string octets = Entete(4, 3) + kArTi + Stocke(1, "A", 0) + kArTi + Stocke(2, "A", 1) + kArTi +
+                             Stocke(3, "B", 2);
+  TXiClasseT table;
+  TNetXiClasseSuivieT stockee(nullptr, {1}, u"Classes", &table, nullptr);
+  const IPtr<IResultat> erreur = LireSection(stockee, octets);
+  EXPECT_EQ(table.NbArticles(), 2u);
+  ASSERT_EQ(stockee.FSuivis.size(), 2u);
+  for (uint32_t numero : stockee.FSuivis) EXPECT_TRUE(table.ArticleExiste(numero)) << numero;
 }
 
 TEST(NetXi, EnvoiPartielEcritLesIdentsDeLEnsemble) {

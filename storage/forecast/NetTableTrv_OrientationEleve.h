@@ -121,6 +121,7 @@ class TNetOrientationEleveVLMAvant11_0_0
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
   void ConvertirDepuisNet(const TypeNetOrientationEleveVLMAvant11_0_0& ANet, TypeOrientationEleve& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

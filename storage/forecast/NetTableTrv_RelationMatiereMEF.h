@@ -100,6 +100,7 @@ template <class TStocke, const TTypeInfo* ATypeStocke>
 class TNetRelationMatiereMEF_Base : public TNetXiTrvType<TypeRelationMatiereMEF, TStocke, ATypeStocke> {
  public:
   using TNetXiTrvType<TypeRelationMatiereMEF, TStocke, ATypeStocke>::TNetXiTrvType;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void*) override {
     AErreur.reset();
     NetTableTrv_RelationMatiereMEF::MarquerMere(this, ANumero, static_cast<const TStocke*>(AAdresseStocke)->EstMere,

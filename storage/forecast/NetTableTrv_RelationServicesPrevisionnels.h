@@ -26,6 +26,7 @@ class TNetRelationServicesPrevisionnels_Base
 
  public:
   using TNetXiTrvType::TNetXiTrvType;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

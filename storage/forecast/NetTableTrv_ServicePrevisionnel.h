@@ -67,6 +67,7 @@ template <class TParent>
 class TNetServicePrevisionnel_Base : public TParent {
  public:
   using TParent::TParent;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

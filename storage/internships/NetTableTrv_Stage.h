@@ -176,6 +176,7 @@ class TNetStageVLMAvant11_0_0
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
   void ConvertirDepuisNet(const TypeNetStageVLMAvant11_0_0& ANet, TypeStage& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur,
                            void* AArticle) override;
 };

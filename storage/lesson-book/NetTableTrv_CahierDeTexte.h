@@ -107,6 +107,7 @@ class TNetCahierDeTexteVLMAvantTarvik
   // A visa when the date is above 0 or a staff member is named (of the
   // staff, required, else of the administration); then a content when a
   // title, a text or a category is stored.
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 
@@ -121,6 +122,7 @@ class TNetCahierDeTexteVLMAvant12_0_0
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
   // A content when a title, a category or a text is stored; the text is
   // that of the old texts table, as it is.
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 
@@ -134,6 +136,7 @@ class TNetCahierDeTexteVLMAvant11_0_0
   void ConvertirDepuisNet(const TypeNetCahierDeTexteVLMAvant11_0_0& ANet, TypeCahierDeTexte& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
   // As below 12, the text of the old texts table framed in HTML (EnHtml).
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

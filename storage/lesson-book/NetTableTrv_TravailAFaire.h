@@ -97,6 +97,7 @@ class TNetTravailAFaireVLMAvantTarvik
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
   void ConvertirDepuisNet(const TypeNetTravailAFaireVLMAvantTarvik& ANet, TypeTravailAFaire& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 
@@ -109,6 +110,7 @@ class TNetTravailAFaireVLMAvant12_0_0
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
   void ConvertirDepuisNet(const TypeNetTravailAFaireVLMAvant12_0_0& ANet, TypeTravailAFaire& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 
@@ -121,6 +123,7 @@ class TNetTravailAFaireVLMAvant11_0_0
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
   void ConvertirDepuisNet(const TypeNetTravailAFaireVLMAvant11_0_0& ANet, TypeTravailAFaire& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

@@ -100,6 +100,7 @@ class TNetAppreciationVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeAppreciati
   void ConvertirDepuisNet(const TypeNetAppreciationVLMAvant11_0_0& ANet, TypeAppreciation& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
   // Grade-book deletions (see the unit's comment).
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

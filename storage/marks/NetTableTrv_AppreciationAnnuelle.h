@@ -99,6 +99,7 @@ class TNetAppreciationAnnuelleVLMAvant11_0_0
   void ConvertirDepuisNet(const TypeNetAppreciationAnnuelleVLMAvant11_0_0& ANet, TypeAppreciationAnnuelle& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
   // Grade-book deletions (see the unit's comment).
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur,
                            void* AArticle) override;
 };

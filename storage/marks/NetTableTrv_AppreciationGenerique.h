@@ -64,6 +64,7 @@ class TNetAppreciationGeneriqueVLMAvant11_0_0
   void ConvertirDepuisNet(const TypeNetAppreciationGeneriqueVLMAvant11_0_0& ANet, TypeAppreciationGenerique& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
   // Grade-book deletions (see the unit's comment).
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

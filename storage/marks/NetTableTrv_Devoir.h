@@ -176,6 +176,7 @@ class TNetDevoirTessarinVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeDevoir, 
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
   void ConvertirDepuisNet(const TypeNetDevoirTessarinVLMAvant11_0_0& ANet, TypeDevoir& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

@@ -222,6 +222,7 @@ class TNetServiceTessarinVLMAvant11_0_0
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
   void ConvertirDepuisNet(const TypeNetServiceTessarinVLMAvant11_0_0& ANet, TypeService& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

@@ -76,6 +76,7 @@ class TNetSimulationVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeSimulation, 
   void ConvertirDepuisNet(const TypeNetSimulationVLMAvant11_0_0& ANet, TypeSimulation& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
   // Grade-book deletions (see the unit's comment).
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

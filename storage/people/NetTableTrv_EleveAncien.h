@@ -680,6 +680,7 @@ class TNetEleveVLMAvant11_0_0
   void AvantLecture(IPtr<IResultat>& AErreur) override;
   void ConvertirDepuisNet(const TypeNetEleveVLMAvant11_0_0& ANet, TypeEleve& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

@@ -160,6 +160,7 @@ class TNetResponsablesVLMAvant11_0_0
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
   void ConvertirDepuisNet(const TypeNetResponsablesVLMAvant11_0_0& ANet, TypeResponsables& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

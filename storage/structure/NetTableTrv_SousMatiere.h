@@ -85,6 +85,7 @@ class TNetSousMatiereVLMAvant11_0_0
   // In a teacher's grade-book base, a sub-subject stored as deleted by the
   // client is recorded among the grade book's deleted articles (which keep
   // only those the base of origin knew); other bases ignore the flag.
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur,
                            void* AArticle) override;
 };

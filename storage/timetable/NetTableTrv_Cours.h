@@ -286,6 +286,7 @@ class TNetCours : public TNetXiTrvType<TypeCours, TypeNetCours, &TypeInfo_TypeNe
                           uint8_t AGenre) override;
   void ConvertirVersNet(const TypeCours& AArticle, TypeNetCours& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
                         uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
   // For a creation or a modification: the highest course identifier is
   // raised to the course's, and a course without father gets the one its
@@ -304,6 +305,7 @@ class TNetCoursQELAvantTarvik
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
   void ConvertirDepuisNet(const TypeNetCoursAvantTarvik& ANet, TypeCours& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 
@@ -316,6 +318,7 @@ class TNetCoursQELAvant1600
   using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
   void ConvertirDepuisNet(const TypeNetCoursQELAvant1600& ANet, TypeCours& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 
@@ -334,6 +337,7 @@ class TNetCoursVLMAvant20_0_0
   void AvantLecture(IPtr<IResultat>& AErreur) override;
   void ConvertirDepuisNet(const TypeNetCoursVLMAvant20_0_0& ANet, TypeCours& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 
@@ -349,6 +353,7 @@ class TNetCoursVLMAvant11_0_0
   void AvantLecture(IPtr<IResultat>& AErreur) override;
   void ConvertirDepuisNet(const TypeNetCoursVLMAvant11_0_0& ANet, TypeCours& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 

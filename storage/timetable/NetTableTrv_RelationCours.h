@@ -31,6 +31,7 @@ class TNetRelationCours : public TNetXiTrvType<TypeRelationCours, TypeNetRelatio
                         uint32_t ANumero, uint8_t AGenre) override;
   // The child course of the row read takes the row's parent; nothing is
   // reported.
+  bool LitArticleParArticle() const override { return true; }
   void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
   // After a change received from the main server: unless the change is a
   // deletion, the child course of the link ANumero takes its parent; then
