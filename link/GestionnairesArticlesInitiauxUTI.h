@@ -30,6 +30,7 @@
 
 class TBaseXiUtilisateurs;
 class TNetBase;
+class TXiProfilServeur;
 
 // The two steps of a users-base provider (the rows every users base holds,
 // then the product's own), run in order by the data core's creation step;
@@ -135,5 +136,5 @@ std::vector<uint8_t> DroitsGroupeProduit(const Chaine& ANom);
 // Every right 1 to 255.
 std::vector<uint8_t> TousLesDroits();
 // The profile named "MonoProfil" in ATable, 0 when none.
-uint32_t NumeroMonoProfil(class TXiProfilServeur* ATable);
+uint32_t NumeroMonoProfil(TXiProfilServeur* ATable);
 }  // namespace GestionnairesArticlesInitiauxUTI
