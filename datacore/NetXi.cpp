@@ -7,7 +7,6 @@
 #include "datacore/CreationsEnBloc.h"
 #include "datacore/ExceptionsXi.h"
 #include "datacore/HookXi.h"
-#include "datacore/IdentsDirectsChargement.h"
 #include "datacore/InitialisationLecture.h"
 #include "datacore/NetBase.h"
 #include "datacore/RessourcesDatacore.h"
@@ -231,7 +230,6 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IResultat>& AErreur) {
   // is followed up (LitArticleParArticle).
   const uint32_t possibles = FXi != nullptr && FNbArticles > 1 ? NombreArticlesPossibles(AFormatter) : 0;
   TCreationsEnBloc enBloc(LitArticleParArticle() ? nullptr : FXi, possibles);
-  const TIdentsDirectsChargement idents(possibles);
   for (uint32_t i = 0; i < FNbArticles; ++i) {
     IPtr<IResultat> erreur;
     LireArticle(AFormatter, erreur);

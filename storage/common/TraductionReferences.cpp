@@ -1,6 +1,5 @@
 #include "storage/common/TraductionReferences.h"
 
-#include "datacore/IdentsDirectsChargement.h"
 #include "datacore/ResultatsBase.h"
 #include "datacore/XiClientServeur.h"
 #include "foundation/Erreur.h"
@@ -43,7 +42,7 @@ uint32_t IdentVersNumero(TXiClientServeur_* ATable, uint32_t AIdent, bool AOblig
                          bool AAvecDefaut, IPtr<IResultat>& AErreur, TXiClientServeur_* ATableProprietaire) {
   if (AIdent == 0 && !AObligatoire) return 0;
   if (AIdent != 0 && ATable != nullptr) {
-    uint32_t numero = TIdentsDirectsChargement::NumeroDIdent(ATable, AIdent);
+    uint32_t numero = ATable->GetNumeroDIdent(AIdent);
     if (numero == 0 && GResolutionReferencesConservees != nullptr)
       numero = GResolutionReferencesConservees->NumeroConserve(ATable, AIdent);
     if (numero != 0) return numero;
