@@ -6,18 +6,12 @@
 #include "platform/TableauDynamique.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 
+MK_COPIES_STOCKEES_LECTURE(TypeNetTexteVlmAvant1200, TypeTexteVlmAvant1200);
 MK_COPIES_STOCKEES_LECTURE(TypeNetTexteVLMAvant11_0_0, TypeTexteVlmAvant1200);
 
 MK_DEFINIR_CLASSE(TXiTexteVlmAvant1200, TXiClientServeur<TypeTexteVlmAvant1200>, nullptr)
 MK_DEFINIR_CLASSE(TNetTexteVlmAvant1200, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetTexteVLMAvant11_0_0, TNetXiTrv, nullptr)
-
-void TNetTexteVlmAvant1200::ConvertirDepuisNet(const TypeNetTexteVlmAvant1200& ANet,
-                                               TypeTexteVlmAvant1200& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Chaine = ANet.Chaine;
-}
 
 void TNetTexteVlmAvant1200::TexteDIdent(TBaseXiTrv* ABaseXi, uint32_t AIdent, Chaine& ATexte, TXiClientServeur_*) {
   ATexte.clear();

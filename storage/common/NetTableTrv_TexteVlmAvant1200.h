@@ -39,13 +39,10 @@ class TXiTexteVlmAvant1200 : public TXiClientServeur<TypeTexteVlmAvant1200> {
 };
 
 // Grades product from 11 to below 12, 8 bytes as stored (the text counts 4).
-struct TypeNetTexteVlmAvant1200 {
-  uint32_t Ident;
-  ::Chaine Chaine;
-};
-MK_TYPEINFO_RECORD(TypeNetTexteVlmAvant1200, MK_CHAMP(TypeNetTexteVlmAvant1200, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetTexteVlmAvant1200, Chaine, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetTexteVlmAvant1200) == 8);
+#define MK_CHAMPS_TypeNetTexteVlmAvant1200(CHAMP)   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(::Chaine, Chaine, &TypeInfo_String, Copie)
+MK_ENREGISTREMENT_STOCKE(TypeNetTexteVlmAvant1200, 8);
 
 // Grades product below 11 (read raw), 264 bytes.
 #define MK_CHAMPS_TypeNetTexteVLMAvant11_0_0(CHAMP)                                \
@@ -54,14 +51,12 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetTexteVlmAvant1200) == 8
   CHAMP(uint32_t, IdentSuivant, &TypeInfo_Cardinal, Main) /* the piece that continues the text, 0 for none */
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetTexteVLMAvant11_0_0, 264);
 
-class TNetTexteVlmAvant1200 : public TNetXiTrvTypeAncien<TypeTexteVlmAvant1200, TypeNetTexteVlmAvant1200,
-                                                         &TypeInfo_TypeNetTexteVlmAvant1200> {
+class TNetTexteVlmAvant1200
+    : public TNetXiTrvCopieAncien<TypeTexteVlmAvant1200, TypeNetTexteVlmAvant1200, &TypeInfo_TypeNetTexteVlmAvant1200> {
   MK_CLASSE(TNetTexteVlmAvant1200);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetTexteVlmAvant1200& ANet, TypeTexteVlmAvant1200& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 
   // The text of the temporary row of ident AIdent in ABaseXi; empty when the
   // ident is 0, has no row, or the base holds no old texts. ATable (the

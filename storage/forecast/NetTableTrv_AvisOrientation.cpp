@@ -7,24 +7,10 @@
 #include "storage/common/RessourcesStockage.h"
 #include "tables/common/CleIndex.h"
 
+MK_COPIES_STOCKEES(TypeNetAvisOrientation, TableTrv_AvisOrientation::TypeAvisOrientation);
+
 MK_DEFINIR_CLASSE(TNetAvisOrientation, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TGestionnaireArticlesInitiauxAvisOrientation, TGestionnaireArticlesInitiauxTarvik, nullptr)
-
-void TNetAvisOrientation::ConvertirDepuisNet(const TypeNetAvisOrientation& ANet,
-                                             TableTrv_AvisOrientation::TypeAvisOrientation& AArticle,
-                                             IPtr<IResultat>& AErreur, uint8_t) {
-  AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle;
-}
-
-void TNetAvisOrientation::ConvertirVersNet(const TableTrv_AvisOrientation::TypeAvisOrientation& AArticle,
-                                           TypeNetAvisOrientation& ANet, IPtr<IResultat>& AErreur, uint32_t,
-                                           uint8_t) {
-  AErreur.reset();
-  ANet.Ident = AArticle.Ident;
-  ANet.Libelle = AArticle.Libelle;
-}
 
 void TGestionnaireArticlesInitiauxAvisOrientation::InitialiserArticlesParDefaut(uint32_t) {
   static const TResourceString* const cLibelles[] = {

@@ -15,22 +15,17 @@
 
 class TNetBase;
 
-#define MK_CHAMPS_TypeNetAvisOrientation(CHAMP)    \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main) \
-  CHAMP(Chaine, Libelle, &TypeInfo_String, Main)
+#define MK_CHAMPS_TypeNetAvisOrientation(CHAMP)     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
 MK_ENREGISTREMENT_STOCKE(TypeNetAvisOrientation, 8);
 
-class TNetAvisOrientation
-    : public TNetXiTrvType<TableTrv_AvisOrientation::TypeAvisOrientation, TypeNetAvisOrientation,
-                           &TypeInfo_TypeNetAvisOrientation> {
+class TNetAvisOrientation : public TNetXiTrvCopie<TableTrv_AvisOrientation::TypeAvisOrientation, TypeNetAvisOrientation,
+                                                  &TypeInfo_TypeNetAvisOrientation> {
   MK_CLASSE(TNetAvisOrientation);
 
  public:
-  using TNetXiTrvType::TNetXiTrvType;
-  void ConvertirDepuisNet(const TypeNetAvisOrientation& ANet, TableTrv_AvisOrientation::TypeAvisOrientation& AArticle,
-                          IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TableTrv_AvisOrientation::TypeAvisOrientation& AArticle, TypeNetAvisOrientation& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+  using TNetXiTrvCopie::TNetXiTrvCopie;
 };
 
 // The default opinions ("Très favorable" to "Défavorable", as translated):

@@ -61,68 +61,13 @@ void NetTableTrv_MaquetteReleveEsthetique(const std::array<TBloc, 2>& ANet, Type
 void TNetMaquetteReleve::ConvertirDepuisNet(const TypeNetMaquetteReleve& ANet,
     TypeMaquetteReleve& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationMaquetteReleve>(ValeurEnumerationStockee(
       this, AErreur, ANet.OrigineCreation,
       static_cast<uint8_t>(TypeOrigineCreationMaquetteReleve::OCMR_Pre_Standard) + 1, u"OrigineCreation"));
-  AArticle.Libelle = ANet.Libelle;
-  AArticle.TitreReleve = ANet.TitreReleve;
-  AArticle.AfficherEnteteEtablissement = ANet.AfficherEnteteEtablissement;
-  AArticle.NomEntete = ANet.NomEntete;
-  AArticle.AfficherNaissance = ANet.AfficherNaissance;
-  AArticle.AfficherRegime = ANet.AfficherRegime;
-  AArticle.AfficherEtabPrecedent = ANet.AfficherEtabPrecedent;
-  AArticle.AfficherPhotoEleve = ANet.AfficherPhotoEleve;
-  AArticle.AfficherNoNational = ANet.AfficherNoNational;
-  AArticle.AfficherRedoublant = ANet.AfficherRedoublant;
-  AArticle.AfficherEffectif = ANet.AfficherEffectif;
-  AArticle.AfficherMEF = ANet.AfficherMEF;
-  AArticle.AfficherDate = ANet.AfficherDate;
-  AArticle.AfficherProfPrincipal = ANet.AfficherProfPrincipal;
-  AArticle.AfficherConseilDeClasse = ANet.AfficherConseilDeClasse;
-  AArticle.AfficherCadreAdresse = ANet.AfficherCadreAdresse;
   AArticle.AfficherDestinataire =
       NetTableTrv_MaquetteReleveDestinataire(this, AErreur, ANet.AfficherDestinataire);
-  AArticle.DestinataireFormatEnveloppe = ANet.DestinataireFormatEnveloppe;
-  AArticle.DestinataireNomPlusPrenom = ANet.DestinataireNomPlusPrenom;
-  AArticle.Afficher2ndPrenom = ANet.Afficher2ndPrenom;
-  AArticle.AfficherMention = ANet.AfficherMention;
-  AArticle.TexteMention = ANet.TexteMention;
-  AArticle.AjoutMentionNoDePage = ANet.AjoutMentionNoDePage;
-  AArticle.AfficherCommentaire = ANet.AfficherCommentaire;
-  AArticle.AfficherCoefficients = ANet.AfficherCoefficients;
-  AArticle.AfficherDateDevoir = ANet.AfficherDateDevoir;
-  AArticle.AfficherMoyenneGenerale = ANet.AfficherMoyenneGenerale;
-  AArticle.AfficherMoyenneClasse = ANet.AfficherMoyenneClasse;
-  AArticle.AfficherClassement = ANet.AfficherClassement;
-  AArticle.AfficherMoyenneDevoirs = ANet.AfficherMoyenneDevoirs;
-  AArticle.AfficheMoyennesInfEtSup = ANet.AfficheMoyennesInfEtSup;
-  AArticle.AfficheMoyennesAnneeEtPeriode = ANet.AfficheMoyennesAnneeEtPeriode;
-  AArticle.AfficherAppreciations = ANet.AfficherAppreciations;
-  AArticle.AfficherAppreciationParSousService = ANet.AfficherAppreciationParSousService;
-  AArticle.AfficherAbsence = ANet.AfficherAbsence;
-  AArticle.AfficherHCoursManquees = ANet.AfficherHCoursManquees;
-  AArticle.AfficherAbsenceInjustifiees = ANet.AfficherAbsenceInjustifiees;
-  AArticle.AfficherRetard = ANet.AfficherRetard;
-  AArticle.AfficherPunition = ANet.AfficherPunition;
-  AArticle.AfficherSanction = ANet.AfficherSanction;
-  AArticle.AfficherAppreciationPiedDeReleve = ANet.AfficherAppreciationPiedDeReleve;
-  AArticle.AppliquerOrdreMatiereBulletin = ANet.AppliquerOrdreMatiereBulletin;
-  AArticle.AfficherSignature = ANet.AfficherSignature;
-  AArticle.AfficherNomSignataire = ANet.AfficherNomSignataire;
-  AArticle.OrientationPortrait = ANet.OrientationPortrait;
-  AArticle.NomSignataire = ANet.NomSignataire;
   NetTableTrv_MaquetteReleveEsthetique(ANet.EsthetiqueReleve, AArticle.EsthetiqueReleve);
-  AArticle.AfficherNombreAbsence = ANet.AfficherNombreAbsence;
-  AArticle.AfficherNombreAbsenceInternat = ANet.AfficherNombreAbsenceInternat;
-  AArticle.AfficherNombreAbsenceDemiPension = ANet.AfficherNombreAbsenceDemiPension;
-  AArticle.AfficherCachetEtablissement = ANet.AfficherCachetEtablissement;
-  AArticle.AfficherNomCoSignataire = ANet.AfficherNomCoSignataire;
-  AArticle.NomCoSignataire = ANet.NomCoSignataire;
-  AArticle.AfficherCoSignature = ANet.AfficherCoSignature;
-  AArticle.AfficherCompetences = ANet.AfficherCompetences;
-  AArticle.AfficherItemsValides = ANet.AfficherItemsValides;
-  AArticle.AfficherEvaluations = ANet.AfficherEvaluations;
   AArticle.NumeroEntete =
       IdentVersNumero(NetTableTrv_MaquetteReleveEntetes(this), ANet.IdentEntete, true, 0, false, AErreur, GetXi());
 }
