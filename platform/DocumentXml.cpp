@@ -149,36 +149,33 @@ xmlAttrPtr ChercherAttribut(xmlNodePtr AElement, const std::string& ANom) {
 
 // -- the text form ----------------------------------------------------------
 
-// Line breaks (CR LF, CR or LF) become CR LF.
-void AjouterLignes(std::string& ASortie, std::string_view ATexte) {
-  for (size_t i = 0; i < ATexte.size(); ++i) {
-    const char c = ATexte[i];
-    if (c == '\r') {
-      ASortie += "\r\n";
-      if (i + 1 < ATexte.size() && ATexte[i + 1] == '\n') ++i;
-    } else if (c == '\n') {
-      ASortie += "\r\n";
-    } else {
-      ASortie += c;
-    }
-  }
+// The line break (CR LF, CR or LF) that starts at ATexte[AIndice] written
+// CR LF, AIndice left on its last character; false, nothing written, when
+// none starts there.
+bool AjouterSautDeLigne(std::string& ASortie, std::string_view ATexte, size_t& AIndice) {
+  const char c = ATexte[AIndice];
+  if (c != '\r' && c != '\n') return false;
+  ASortie += "\r\n";
+  if (c == '\r' && AIndice + 1 < ATexte.size() && ATexte[AIndice + 1] == '\n') ++AIndice;
+  return true;
 }
 
-// Escaped, then with its line breaks made CR LF, in one pass: no escape
+// Line breaks (CR LF, CR or LF) become CR LF.
+void AjouterLignes(std::string& ASortie, std::string_view ATexte) {
+  for (size_t i = 0; i < ATexte.size(); ++i)
+    if (!AjouterSautDeLigne(ASortie, ATexte, i)) ASortie += ATexte[i];
+}
+
+// Escaped, and with its line breaks made CR LF, in one pass: no escape
 // holds a line break.
 void AjouterTexteEchappe(std::string& ASortie, std::string_view ATexte) {
   for (size_t i = 0; i < ATexte.size(); ++i) {
-    const char c = ATexte[i];
-    switch (c) {
+    switch (ATexte[i]) {
       case '&': ASortie += "&amp;"; break;
       case '<': ASortie += "&lt;"; break;
       case '>': ASortie += "&gt;"; break;
-      case '\r':
-        ASortie += "\r\n";
-        if (i + 1 < ATexte.size() && ATexte[i + 1] == '\n') ++i;
-        break;
-      case '\n': ASortie += "\r\n"; break;
-      default: ASortie += c;
+      default:
+        if (!AjouterSautDeLigne(ASortie, ATexte, i)) ASortie += ATexte[i];
     }
   }
 }
