@@ -215,9 +215,10 @@ std::string ValeurAttribut(xmlAttrPtr AAttribut) {
   return resultat;
 }
 
-// The value as written out: read in place from its one text node (how every
-// value set here is held), else gathered into AReserve.
-std::string_view ValeurAttributAEcrire(xmlAttrPtr AAttribut, std::string& AReserve) {
+// The value read in place from its one text node (how every value set here
+// is held), else gathered into AReserve: no copy for the writer and the
+// readers of every request's attributes.
+std::string_view ValeurAttributEnPlace(xmlAttrPtr AAttribut, std::string& AReserve) {
   const xmlNodePtr texte = AAttribut->children;
   if (texte != nullptr && texte->next == nullptr && texte->type == XML_TEXT_NODE) return Contenu(texte);
   AReserve = ValeurAttribut(AAttribut);
@@ -245,7 +246,7 @@ void EcrireNoeud(std::string& ASortie, xmlNodePtr ANoeud) {
         ASortie += ' ';
         ASortie += NomQualifie(reinterpret_cast<xmlNodePtr>(a));
         ASortie += "=\"";
-        AjouterAttributEchappe(ASortie, ValeurAttributAEcrire(a, reserve));
+        AjouterAttributEchappe(ASortie, ValeurAttributEnPlace(a, reserve));
         ASortie += '"';
       }
       if (ANoeud->children == nullptr) {
@@ -735,7 +736,8 @@ bool TNoeudXml::LireAttribut(ChaineVue ANom, Chaine& AValeur) const {
   if (!FNoeud || Nd(FNoeud)->type != XML_ELEMENT_NODE) return false;
   xmlAttrPtr attribut = ChercherAttribut(Nd(FNoeud), VersUtf8(ANom));
   if (attribut == nullptr) return false;
-  AValeur = DepuisUtf8(ValeurAttribut(attribut));
+  std::string reserve;
+  AValeur = DepuisUtf8(ValeurAttributEnPlace(attribut, reserve));
   return true;
 }
 
@@ -749,7 +751,8 @@ bool TNoeudXml::LireAttributEspaceNoms(ChaineVue AEspaceNoms, ChaineVue ANomLoca
                                      ? reinterpret_cast<const char*>(a->ns->href)
                                      : "";
     if (a->name != nullptr && nom == reinterpret_cast<const char*>(a->name) && espace == espaceAttribut) {
-      AValeur = DepuisUtf8(ValeurAttribut(a));
+      std::string reserve;
+      AValeur = DepuisUtf8(ValeurAttributEnPlace(a, reserve));
       return true;
     }
   }
