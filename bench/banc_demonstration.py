@@ -1,8 +1,8 @@
 """What the scripts of bench/ that run against the demonstration share: the
-demonstration's own start (scripts/demonstration) as a module, the report
-of a start that failed, and the end of a run (the program, then the
-simulated main server, stopped by their process numbers; the temporary
-folder removed or kept).
+demonstration's own start (scripts/demonstration, whose signaler_echec
+reports a start that failed) as a module, and the end of a run (the
+program, then the simulated main server, stopped by their process numbers;
+the temporary folder removed or kept).
 """
 import importlib.machinery
 import importlib.util
@@ -22,13 +22,6 @@ def module_demonstration():
     module = importlib.util.module_from_spec(spec)
     chargeur.exec_module(module)
     return module
-
-
-def signaler_echec(demo, echec):
-    """A start that failed: why, and the end of the files that show it."""
-    print("ÉCHEC : %s" % echec, file=sys.stderr, flush=True)
-    for fichier in echec.fichiers:
-        print("--- %s\n%s" % (fichier, demo.fin_de_fichier(fichier)), file=sys.stderr, flush=True)
 
 
 def terminer(demonstration, dossier, garder):

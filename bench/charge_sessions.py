@@ -128,7 +128,7 @@ def main():
                 print("Le programme s'est arrêté (statut %d)." % demonstration.programme.returncode, flush=True)
                 return 1
     except demo.Echec as e:
-        banc.signaler_echec(demo, e)
+        demo.signaler_echec(e)
         statut = 1
     finally:
         if not banc.terminer(demonstration, dossier, options.garder):

@@ -405,7 +405,7 @@ def main():
                 return 1
         print("\nPic de la mémoire résidente sur toute la course : %d Kio" % max(memoire.pics.values()), flush=True)
     except demo.Echec as e:
-        banc.signaler_echec(demo, e)
+        demo.signaler_echec(e)
         statut = 1
     finally:
         if temoin is not None:

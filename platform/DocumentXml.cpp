@@ -149,36 +149,33 @@ xmlAttrPtr ChercherAttribut(xmlNodePtr AElement, const std::string& ANom) {
 
 // -- the text form ----------------------------------------------------------
 
-// Line breaks (CR LF, CR or LF) become CR LF.
-void AjouterLignes(std::string& ASortie, std::string_view ATexte) {
-  for (size_t i = 0; i < ATexte.size(); ++i) {
-    const char c = ATexte[i];
-    if (c == '\r') {
-      ASortie += "\r\n";
-      if (i + 1 < ATexte.size() && ATexte[i + 1] == '\n') ++i;
-    } else if (c == '\n') {
-      ASortie += "\r\n";
-    } else {
-      ASortie += c;
-    }
-  }
+// The line break (CR LF, CR or LF) that starts at ATexte[AIndice] written
+// CR LF, AIndice left on its last character; false, nothing written, when
+// none starts there.
+bool AjouterSautDeLigne(std::string& ASortie, std::string_view ATexte, size_t& AIndice) {
+  const char c = ATexte[AIndice];
+  if (c != '\r' && c != '\n') return false;
+  ASortie += "\r\n";
+  if (c == '\r' && AIndice + 1 < ATexte.size() && ATexte[AIndice + 1] == '\n') ++AIndice;
+  return true;
 }
 
-// Escaped, then with its line breaks made CR LF, in one pass: no escape
+// Line breaks (CR LF, CR or LF) become CR LF.
+void AjouterLignes(std::string& ASortie, std::string_view ATexte) {
+  for (size_t i = 0; i < ATexte.size(); ++i)
+    if (!AjouterSautDeLigne(ASortie, ATexte, i)) ASortie += ATexte[i];
+}
+
+// Escaped, and with its line breaks made CR LF, in one pass: no escape
 // holds a line break.
 void AjouterTexteEchappe(std::string& ASortie, std::string_view ATexte) {
   for (size_t i = 0; i < ATexte.size(); ++i) {
-    const char c = ATexte[i];
-    switch (c) {
+    switch (ATexte[i]) {
       case '&': ASortie += "&amp;"; break;
       case '<': ASortie += "&lt;"; break;
       case '>': ASortie += "&gt;"; break;
-      case '\r':
-        ASortie += "\r\n";
-        if (i + 1 < ATexte.size() && ATexte[i + 1] == '\n') ++i;
-        break;
-      case '\n': ASortie += "\r\n"; break;
-      default: ASortie += c;
+      default:
+        if (!AjouterSautDeLigne(ASortie, ATexte, i)) ASortie += ATexte[i];
     }
   }
 }
@@ -218,9 +215,10 @@ std::string ValeurAttribut(xmlAttrPtr AAttribut) {
   return resultat;
 }
 
-// The value as written out: read in place from its one text node (how every
-// value set here is held), else gathered into AReserve.
-std::string_view ValeurAttributAEcrire(xmlAttrPtr AAttribut, std::string& AReserve) {
+// The value read in place from its one text node (how every value set here
+// is held), else gathered into AReserve: no copy for the writer and the
+// readers of every request's attributes.
+std::string_view ValeurAttributEnPlace(xmlAttrPtr AAttribut, std::string& AReserve) {
   const xmlNodePtr texte = AAttribut->children;
   if (texte != nullptr && texte->next == nullptr && texte->type == XML_TEXT_NODE) return Contenu(texte);
   AReserve = ValeurAttribut(AAttribut);
@@ -248,7 +246,7 @@ void EcrireNoeud(std::string& ASortie, xmlNodePtr ANoeud) {
         ASortie += ' ';
         ASortie += NomQualifie(reinterpret_cast<xmlNodePtr>(a));
         ASortie += "=\"";
-        AjouterAttributEchappe(ASortie, ValeurAttributAEcrire(a, reserve));
+        AjouterAttributEchappe(ASortie, ValeurAttributEnPlace(a, reserve));
         ASortie += '"';
       }
       if (ANoeud->children == nullptr) {
@@ -738,7 +736,8 @@ bool TNoeudXml::LireAttribut(ChaineVue ANom, Chaine& AValeur) const {
   if (!FNoeud || Nd(FNoeud)->type != XML_ELEMENT_NODE) return false;
   xmlAttrPtr attribut = ChercherAttribut(Nd(FNoeud), VersUtf8(ANom));
   if (attribut == nullptr) return false;
-  AValeur = DepuisUtf8(ValeurAttribut(attribut));
+  std::string reserve;
+  AValeur = DepuisUtf8(ValeurAttributEnPlace(attribut, reserve));
   return true;
 }
 
@@ -752,7 +751,8 @@ bool TNoeudXml::LireAttributEspaceNoms(ChaineVue AEspaceNoms, ChaineVue ANomLoca
                                      ? reinterpret_cast<const char*>(a->ns->href)
                                      : "";
     if (a->name != nullptr && nom == reinterpret_cast<const char*>(a->name) && espace == espaceAttribut) {
-      AValeur = DepuisUtf8(ValeurAttribut(a));
+      std::string reserve;
+      AValeur = DepuisUtf8(ValeurAttributEnPlace(a, reserve));
       return true;
     }
   }

@@ -86,6 +86,38 @@ TEST(DocumentXml, LesSautsDeLigneSeLisentLFEtSEcriventCRLF) {
   EXPECT_EQ(doc.EnUtf8(), "<a t=\"1&#10;2\">x\r\ny\r\nz</a>\r\n");
 }
 
+// Texts made in memory keep the line breaks they were given: each form is
+// written CR LF, in a text beside its escapes as in a comment or a section.
+TEST(DocumentXml, ChaqueFormeDeSautDeLigneSEcritCRLF) {
+  struct Cas {
+    const char* nom;
+    const char16_t* texte;
+    const char* ecrit;
+  };
+  const Cas kCas[] = {
+      {"LF", u"a\nb", "a\r\nb"},
+      {"CR", u"a\rb", "a\r\nb"},
+      {"CR LF", u"a\r\nb", "a\r\nb"},
+      {"LF CR", u"a\n\rb", "a\r\n\r\nb"},
+      {"CR CR LF", u"\r\r\n", "\r\n\r\n"},
+      {"CR en fin", u"a\r", "a\r\n"},
+      {"echappements autour", u"<\r&\r\n>", "&lt;\r\n&amp;\r\n&gt;"},
+  };
+  for (const Cas& c : kCas) {
+    TDocumentXml doc = TDocumentXml::Creer();
+    TNoeudXml r = doc.CreerElement(u"r");
+    doc.SetElementDocument(r);
+    r.AjouterEnfant(doc.CreerTexte(c.texte));
+    EXPECT_EQ(doc.EnUtf8(), "<r>" + std::string(c.ecrit) + "</r>\r\n") << c.nom;
+  }
+  TDocumentXml doc = TDocumentXml::Creer();
+  TNoeudXml r = doc.CreerElement(u"r");
+  doc.SetElementDocument(r);
+  r.AjouterEnfant(doc.CreerCommentaire(u"a\rb\r\nc\nd"));
+  r.AjouterEnfant(doc.CreerCDATA(u"<\r\n&\r"));
+  EXPECT_EQ(doc.EnUtf8(), "<r><!--a\r\nb\r\nc\r\nd--><![CDATA[<\r\n&\r\n]]></r>\r\n");
+}
+
 TEST(DocumentXml, DeclarationLueEtEncodageEcritEnUTF8) {
   TDocumentXml doc = TDocumentXml::Creer();
   doc.ChargerOctets("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?><a>\xE9</a>");
