@@ -36,7 +36,9 @@ void TJournalHttpCommun::Ecrire(const Chaine& ATexte) {
 int64_t TJournalHttpCommun::PositionEnregistrement(IFormatter& AFormateur) {
   TStream* flux = AFormateur.GetStream();
   const Chaine pied = GetPied();
-  if (pied.empty()) return flux->GetPosition();
+  // Without a footer a record goes at the file's end as it stands, as in
+  // every journal.
+  if (pied.empty()) return TCustomJournal::PositionEnregistrement(AFormateur);
   // A file emptied by hand while it is open: write from its new end, where
   // the header goes again.
   if (flux->GetPosition() > TailleFichierCourant(flux)) flux->Seek(0, TSeekOrigin::soEnd);

@@ -176,6 +176,20 @@ TEST(JournalHttpCommun, FichierRaccourciParLaMainSousLaPosition) {
   EXPECT_EQ(DossierEssaiJournaux::Lire(fichier), "<P>r2\r\nr3\r\n</P>\r\n");
 }
 
+// Without a footer (the HTTP traces), two journals writing one file keep
+// each other's records.
+TEST(JournalHttpCommun, SansPiedDeuxJournauxGardentLeursEnregistrements) {
+  DossierEssaiJournaux dossier;
+  TJournalHttpCommun premier(u"Premier", Chaine(), false, 20, dossier.CheminU("Journaux/B/.log"));
+  TJournalHttpCommun second(u"Second", Chaine(), false, 20, dossier.CheminU("Journaux/B/.log"));
+  premier.SetActif(true);
+  second.SetActif(true);
+  premier.EcrireSiActif(u"p1");
+  second.EcrireSiActif(u"s1");
+  premier.EcrireSiActif(u"p2");
+  EXPECT_EQ(DossierEssaiJournaux::Lire(dossier.Chemin("Journaux/B/2012-06-27.log")), "p1\r\ns1\r\np2\r\n");
+}
+
 // Each day its file, each with its header and footer, across midnight.
 TEST(JournalHttpCommun, NouveauFichierAMinuit) {
   DossierEssaiJournaux dossier;
