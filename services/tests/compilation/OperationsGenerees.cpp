@@ -2,8 +2,8 @@
 // the two faults its build must refuse, one per compile definition:
 // DECLAREE_A_LA_MAIN, a generated operation declared by hand too;
 // SANS_DECLARATIONS, generated bodies whose class lacks their declarations.
-// Compiled, syntax only, by EchecCompilation.cmake from the services' tests;
-// never linked.
+// Compiled, syntax only, by the services' tests (CMakeLists.txt); never
+// linked.
 #include "services/framework/Archetypes.h"
 #include "services/framework/ServiceLocal.h"
 #include "services/interfaces/ServiceTrv_RegimeSortie.h"
