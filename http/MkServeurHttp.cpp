@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "foundation/ListeChemins.h"
@@ -14,10 +15,12 @@
 #include "http/BlackListServeurHttp.h"
 #include "http/CompresseurHttp.h"
 #include "http/EvenementsServeurHttp.h"
+#include "http/FilsRequetesHttp.h"
 #include "http/MkConnexionHttp.h"
 #include "http/PlaceConnexionsHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/RessourcesServeurHttp.h"
+#include "platform/BoucleMessages.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/DatesHttp.h"
@@ -474,6 +477,62 @@ void TMkServeurHttp::RepondreSelonDrapeau(TMkConnexionHttp& AConnexion, THttpGet
   EnvoyerReponse(AConnexion, std::move(reponse), AAvecCorps);
 }
 
+struct TMkServeurHttp::TypeReponseDiffereeHttp {
+  std::weak_ptr<TConnexionTcp> Connexion;
+  std::unique_ptr<TReponseHttp> Reponse;
+  bool AvecCorps = true;
+};
+
+bool TMkServeurHttp::DifererReponse(TMkConnexionHttp& AConnexion, uint64_t ACle,
+                                    TConstructionDiffereeHttp AConstruction) {
+  if (FilsRequetes == nullptr || FDiffereeDemandee) return false;
+  auto differee = std::make_shared<TypeReponseDiffereeHttp>();
+  differee->Connexion = AConnexion.weak_from_this();
+  std::weak_ptr<bool> vivant = FVivant;
+  // The completion is posted to the main loop, which runs it only once the
+  // handler that deferred has returned and Repondre has handed over the
+  // response.
+  const bool confiee = FilsRequetes->Confier(ACle, [this, differee, vivant, construction = std::move(AConstruction)] {
+    TFinReponseDiffereeHttp fin;
+    std::exception_ptr echec;
+    try {
+      fin = construction();
+    } catch (...) {
+      echec = std::current_exception();
+    }
+    PosterSurThreadPrincipal([this, differee, vivant, fin = std::move(fin), echec] {
+      if (vivant.lock()) TerminerReponseDifferee(*differee, fin, echec);
+    });
+  });
+  if (confiee) FDiffereeDemandee = std::move(differee);
+  return confiee;
+}
+
+void TMkServeurHttp::TerminerReponseDifferee(TypeReponseDiffereeHttp& ADifferee, const TFinReponseDiffereeHttp& AFin,
+                                             std::exception_ptr AEchec) {
+  const std::shared_ptr<TConnexionTcp> tcp = ADifferee.Connexion.lock();
+  std::unique_ptr<TReponseHttp> reponse = std::move(ADifferee.Reponse);
+  if (!tcp || !reponse) return;
+  auto& connexion = static_cast<TMkConnexionHttp&>(*tcp);
+  connexion.RequeteEnTraitement = false;
+  if (!connexion.Ouverte()) return;
+  std::optional<Chaine> echec;
+  try {
+    if (AEchec) std::rethrow_exception(AEchec);
+    if (AFin) AFin(*reponse);
+    EnvoyerReponse(connexion, std::move(reponse), ADifferee.AvecCorps);
+  } catch (const std::exception& e) {
+    echec = MessageException(e);
+  } catch (...) {
+    // As for an answer built in place: the client gets a 500 page.
+    echec = LoadResString(rsHttpExceptionInconnue);
+  }
+  if (echec) RepondreErreurInterne(connexion, *echec, ADifferee.AvecCorps);
+  // The next request, held while the answer was built, is read once this
+  // one is out.
+  if (connexion.Ouverte() && connexion.Suspendue() && !connexion.EnvoiEnCours()) connexion.Reprendre();
+}
+
 void TMkServeurHttp::Repondre(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, bool AAvecCorps, uint8_t AGenre) {
   Chaine message;
   try {
@@ -485,7 +544,28 @@ void TMkServeurHttp::Repondre(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag,
     std::unique_ptr<TReponseHttp> reponse = CreerReponse(AConnexion);
     TTraitementRequeteHttp* traitement = nullptr;
     if (FAiguilleur->Aiguiller(static_cast<TypeGenreRequeteHttp>(AGenre), AConnexion.Chemin, traitement)) {
-      traitement->VerifierEtComposerReponse(AConnexion, AFlag, *reponse);
+      // A handler that runs the main loop may see another request answered
+      // meanwhile: each keeps its own deferral.
+      std::shared_ptr<TypeReponseDiffereeHttp> exterieure = std::move(FDiffereeDemandee);
+      std::shared_ptr<TypeReponseDiffereeHttp> differee;
+      try {
+        traitement->VerifierEtComposerReponse(AConnexion, AFlag, *reponse);
+        differee = std::move(FDiffereeDemandee);
+        FDiffereeDemandee = std::move(exterieure);
+      } catch (...) {
+        // The deferred construction may still run; its completion finds no
+        // response and sends nothing: the 500 page below is the answer.
+        FDiffereeDemandee = std::move(exterieure);
+        throw;
+      }
+      if (differee) {
+        differee->Reponse = std::move(reponse);
+        differee->AvecCorps = AAvecCorps;
+        AConnexion.RequeteEnTraitement = true;
+        // Nothing of the next request is read before this answer is out.
+        AConnexion.Suspendre();
+        return;
+      }
       // A handler that ran the main loop may find its client gone.
       if (!AConnexion.Ouverte()) return;
       if (AFlag != hgWillSendMySelf) {

@@ -16,8 +16,11 @@
 // proxies from which an X-Forwarded-For header is believed.
 //
 // Main thread only; handlers, router and journals are never entered
-// concurrently.
+// concurrently. Only the constructions a handler defers (DifererReponse)
+// run on the request threads, and they touch none of these.
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -34,6 +37,7 @@
 class TAiguilleurHttp;
 class TContexteServeurTls;
 class TEvenementHttp;
+class TFilsRequetesHttp;
 class TGestionnaireCompresseursHttp;
 class TGestionnaireJournauxHttp;
 class TListeChemins;
@@ -90,6 +94,24 @@ class TMkServeurHttp : public TObject {
   // Status line and headers, each line ended by CR LF, then CR LF. Raises
   // EInvalidOperation when a header value holds CR, LF or NUL.
   virtual void ComposerEntete(TMkConnexionHttp& AConnexion, TReponseHttp& AReponse, Chaine& AEntete);
+  // What a deferred construction gives back to the main thread: it
+  // completes the response there (its body, and what only the main thread
+  // may touch), then the server sends it.
+  using TFinReponseDiffereeHttp = std::function<void(TReponseHttp& AReponse)>;
+  // The part of an answer built on a request thread: it reads no
+  // connection and no main-thread object, and answers its completion.
+  using TConstructionDiffereeHttp = std::function<TFinReponseDiffereeHttp()>;
+  // Called by a handler within ComposerReponse: AConstruction runs on the
+  // request threads (FilsRequetes) under the key ACle (one task of a key at
+  // a time, in order), and its completion, then the send, run on the main
+  // thread; meanwhile the connection reads nothing of its next request. A
+  // failure of either becomes the 500 page; a client gone by then gets
+  // nothing. False, with nothing queued, when the server has no request
+  // threads or their queue is full: the handler then answers in place.
+  bool DifererReponse(TMkConnexionHttp& AConnexion, uint64_t ACle, TConstructionDiffereeHttp AConstruction);
+  // The request threads deferred answers are built on (none: every answer
+  // is built on the main thread). Not owned; outlives the server.
+  TFilsRequetesHttp* FilsRequetes = nullptr;
   // FermerSiInactive on every connection.
   void VerifierConnexions();
   size_t NombreConnexions() const { return FConnexions.size(); }
@@ -184,6 +206,10 @@ class TMkServeurHttp : public TObject {
   // Whether the pace or the whole-exchange deadline closes the connection
   // (journaled when it does).
   bool TropLente(TMkConnexionHttp& AConnexion, TDateTime AMaintenant);
+  struct TypeReponseDiffereeHttp;
+  // The deferred answer's completion, on the main thread.
+  void TerminerReponseDifferee(TypeReponseDiffereeHttp& ADifferee, const TFinReponseDiffereeHttp& AFin,
+                               std::exception_ptr AEchec);
 
   std::unique_ptr<TGestionnaireJournauxHttp> FGestionnaireJournaux;
   std::unique_ptr<TGestionnaireCompresseursHttp> FGestionnaireCompresseurs;
@@ -197,4 +223,9 @@ class TMkServeurHttp : public TObject {
   int64_t FOctetsCorpsEnCours = 0;
   TCompteurIntervalleHttp FRefusPlafond{cIntervalleJournalPlafondHttp};
   TCompteurIntervalleHttp FPlacesCedees{cIntervalleJournalPlafondHttp};
+  // The deferral asked by the handler running now, which Repondre hands
+  // the response to.
+  std::shared_ptr<TypeReponseDiffereeHttp> FDiffereeDemandee;
+  // Expires with the server: a completion posted after it is dropped.
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };

@@ -1,0 +1,277 @@
+#include "http/FilsRequetesHttp.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "http/AiguilleurHttp.h"
+#include "http/MkConnexionHttp.h"
+#include "http/MkServeurHttp.h"
+#include "http/ReponseHttp.h"
+#include "http/TraitementRequeteHttp.h"
+#include "http/tests/ServeurTraitementsEssai.h"
+#include "platform/BoucleMessages.h"
+#include "platform/Exceptions.h"
+
+namespace FilsRequetesHttpTest {
+
+using namespace std::chrono_literals;
+constexpr auto kDelai = 20s;
+
+// A gate the tasks wait on until the test opens it.
+class TPorteEssai {
+ public:
+  void Ouvrir() {
+    {
+      const std::lock_guard<std::mutex> garde(FVerrou);
+      FOuverte = true;
+    }
+    FCondition.notify_all();
+  }
+  bool Attendre() {
+    std::unique_lock<std::mutex> garde(FVerrou);
+    return FCondition.wait_for(garde, kDelai, [this] { return FOuverte; });
+  }
+
+ private:
+  std::mutex FVerrou;
+  std::condition_variable FCondition;
+  bool FOuverte = false;
+};
+
+// Counts events and lets the test wait until there are enough.
+class TCompteurEssai {
+ public:
+  void Ajouter() {
+    {
+      const std::lock_guard<std::mutex> garde(FVerrou);
+      ++FNombre;
+    }
+    FCondition.notify_all();
+  }
+  int Valeur() {
+    const std::lock_guard<std::mutex> garde(FVerrou);
+    return FNombre;
+  }
+  bool AttendreAuMoins(int AValeur) {
+    std::unique_lock<std::mutex> garde(FVerrou);
+    return FCondition.wait_for(garde, kDelai, [&] { return FNombre >= AValeur; });
+  }
+
+ private:
+  std::mutex FVerrou;
+  std::condition_variable FCondition;
+  int FNombre = 0;
+};
+
+TEST(FilsRequetesHttp, UneCleALaFoisDansLOrdreLesAutresEnParallele) {
+  TFilsRequetesHttp fils(4, 100);
+  std::mutex verrou;
+  std::map<uint64_t, std::vector<int>> ordre;
+  std::atomic<int> enCoursCle1{0};
+  std::atomic<int> maximumCle1{0};
+  TPorteEssai porte;
+  TCompteurEssai bloquees;
+  TCompteurEssai finies;
+  // Key 2's task waits at the gate: key 3's tasks still run meanwhile.
+  ASSERT_TRUE(fils.Confier(2, [&] {
+    bloquees.Ajouter();
+    porte.Attendre();
+    finies.Ajouter();
+  }));
+  ASSERT_TRUE(bloquees.AttendreAuMoins(1));
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(fils.Confier(1, [&, i] {
+      const int n = ++enCoursCle1;
+      int maximum = maximumCle1.load();
+      while (n > maximum && !maximumCle1.compare_exchange_weak(maximum, n)) {
+      }
+      {
+        const std::lock_guard<std::mutex> garde(verrou);
+        ordre[1].push_back(i);
+      }
+      --enCoursCle1;
+      finies.Ajouter();
+    }));
+    ASSERT_TRUE(fils.Confier(3, [&, i] {
+      {
+        const std::lock_guard<std::mutex> garde(verrou);
+        ordre[3].push_back(i);
+      }
+      finies.Ajouter();
+    }));
+  }
+  ASSERT_TRUE(finies.AttendreAuMoins(40));
+  porte.Ouvrir();
+  ASSERT_TRUE(finies.AttendreAuMoins(41));
+  std::vector<int> attendu(20);
+  for (int i = 0; i < 20; ++i) attendu[static_cast<size_t>(i)] = i;
+  const std::lock_guard<std::mutex> garde(verrou);
+  EXPECT_EQ(ordre[1], attendu);
+  EXPECT_EQ(ordre[3], attendu);
+  EXPECT_EQ(maximumCle1.load(), 1);
+}
+
+TEST(FilsRequetesHttp, FileBorneeEtArretSansLesTachesEnAttente) {
+  auto fils = std::make_unique<TFilsRequetesHttp>(1, 3);
+  TPorteEssai porte;
+  TCompteurEssai demarrees;
+  std::atomic<int> executees{0};
+  ASSERT_TRUE(fils->Confier(1, [&] {
+    demarrees.Ajouter();
+    porte.Attendre();
+    ++executees;
+  }));
+  ASSERT_TRUE(demarrees.AttendreAuMoins(1));
+  // The running task is out of the queue: three more fit, the fourth not.
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(fils->Confier(10 + i, [&] { ++executees; })) << i;
+  EXPECT_FALSE(fils->Confier(20, [&] { ++executees; }));
+  EXPECT_EQ(fils->NombreEnAttente(), 3);
+  std::thread ouvreur([&] {
+    // The stop is under way (nothing more is accepted) before the gate opens.
+    while (fils->Confier(30, [] {})) {
+    }
+    porte.Ouvrir();
+  });
+  fils->Arreter();
+  ouvreur.join();
+  // The running task ended; the waiting ones were dropped.
+  EXPECT_EQ(executees.load(), 1);
+  EXPECT_FALSE(fils->Confier(40, [] {}));
+}
+
+TEST(FilsRequetesHttp, NombreDeFilsBorne) {
+  EXPECT_EQ(TFilsRequetesHttp(0, 1).NombreFils(), 1);
+  EXPECT_EQ(TFilsRequetesHttp(1000, 1).NombreFils(), TFilsRequetesHttp::kNombreMaxFils);
+  const int32_t parDefaut = TFilsRequetesHttp::NombreFilsParDefaut();
+  EXPECT_GE(parDefaut, 1);
+  EXPECT_LE(parDefaut, TFilsRequetesHttp::kNombreMaxFils);
+}
+
+// A handler whose answer is built on the request threads: the body is the
+// request's path, built there, and the completion adds the main thread's
+// part.
+class TTraitementDiffereEssai : public TTraitementRequeteHttp {
+ public:
+  using TConstruction = std::function<Chaine(const Chaine& AChemin)>;
+  explicit TTraitementDiffereEssai(TConstruction AConstruction) : FConstruction(std::move(AConstruction)) {}
+  void ComposerReponse(TMkConnexionHttp& AConnexion, THttpGetFlag&, TReponseHttp& AReponse) override {
+    const Chaine chemin = AConnexion.Chemin;
+    Chaine cle;
+    AConnexion.LireChampFormulaire(u"cle", false, cle);
+    AReponse.TypeMime = u"text/plain";
+    TMkServeurHttp* serveur = Serveur;
+    const std::thread::id principal = std::this_thread::get_id();
+    const bool differee =
+        serveur->DifererReponse(AConnexion, cle.empty() ? 0 : cle[0], [this, chemin, principal] {
+          if (std::this_thread::get_id() == principal) throw Exception(u"construit sur le fil principal");
+          const Chaine corps = FConstruction(chemin);
+          return TMkServeurHttp::TFinReponseDiffereeHttp([corps, principal](TReponseHttp& AReponse) {
+            if (std::this_thread::get_id() != principal) throw Exception(u"terminé hors du fil principal");
+            AReponse.Corps = corps + u";";
+          });
+        });
+    if (!differee) AReponse.Corps = u"sur place";
+  }
+  TMkServeurHttp* Serveur = nullptr;
+
+ private:
+  TConstruction FConstruction;
+};
+
+class ReponsesDifferees : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Fils = std::make_unique<TFilsRequetesHttp>(4, 64);
+    Essai.Serveur.FilsRequetes = Fils.get();
+  }
+  void TearDown() override {
+    // The threads end before the server, as a program's do.
+    Fils->Arreter();
+  }
+  void Route(const Chaine& AUrl, TTraitementDiffereEssai::TConstruction AConstruction) {
+    auto* traitement = new TTraitementDiffereEssai(std::move(AConstruction));
+    traitement->Serveur = &Essai.Serveur;
+    Essai.Serveur.Aiguilleur()->AjouterLienUrl(GRH_Get, AUrl, traitement);
+  }
+  std::unique_ptr<TFilsRequetesHttp> Fils;
+  ServeurTraitementsEssai Essai;
+};
+
+TEST_F(ReponsesDifferees, ReponsesEnOrdreSurUneConnexionEtEnParalleleEntreClients) {
+  for (const Chaine& url : {u"/p1", u"/p2", u"/p3", u"/p4"}) Route(url, [](const Chaine& AChemin) { return AChemin; });
+  TPorteEssai porte;
+  TCompteurEssai bloquees;
+  Route(u"/lente", [&](const Chaine& AChemin) {
+    bloquees.Ajouter();
+    porte.Attendre();
+    return AChemin;
+  });
+  // Three requests in one go on a kept connection: each answer in its
+  // place, each built on a request thread.
+  TClientHttpEssai client(Essai.Port());
+  client.Envoyer(
+      "GET /p1?cle=a HTTP/1.1\r\nConnection: keep-alive\r\n\r\n"
+      "GET /p2?cle=a HTTP/1.1\r\nConnection: keep-alive\r\n\r\n"
+      "GET /p3?cle=a HTTP/1.1\r\n\r\n");
+  for (const std::string attendu : {"/p1;", "/p2;", "/p3;"}) {
+    const std::string reponse = client.Reponse();
+    ASSERT_EQ(reponse.substr(0, 15), "HTTP/1.1 200 OK") << reponse;
+    EXPECT_EQ(reponse.substr(reponse.size() - attendu.size()), attendu) << reponse;
+  }
+  EXPECT_TRUE(client.AttendreFermeture());
+  // A slow answer of one client does not hold up another client's.
+  TClientHttpEssai lent(Essai.Port());
+  lent.Envoyer("GET /lente?cle=b HTTP/1.1\r\n\r\n");
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return bloquees.Valeur() == 1; }, kDelai));
+  EXPECT_EQ(EchangerAvecServeurEssai(Essai.Port(), "GET /p4?cle=c HTTP/1.1\r\n\r\n").Corps, "/p4;");
+  EXPECT_TRUE(lent.Recu.empty());
+  porte.Ouvrir();
+  const std::string reponse = lent.Reponse();
+  EXPECT_EQ(reponse.substr(reponse.size() - 7), "/lente;") << reponse;
+}
+
+TEST_F(ReponsesDifferees, EchecEnPage500EtFileDebordeeSurPlace) {
+  Route(u"/echec", [](const Chaine&) -> Chaine { throw Exception(u"échec construit"); });
+  const ReponseBruteEssai echec = EchangerAvecServeurEssai(Essai.Port(), "GET /echec HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(echec.Statut, 500);
+  EXPECT_NE(echec.Corps.find("échec construit"), std::string::npos) << echec.Corps;
+  // Without request threads the answer is built in place.
+  Essai.Serveur.FilsRequetes = nullptr;
+  Route(u"/p", [](const Chaine& AChemin) { return AChemin; });
+  EXPECT_EQ(EchangerAvecServeurEssai(Essai.Port(), "GET /p HTTP/1.1\r\n\r\n").Corps, "sur place");
+}
+
+TEST_F(ReponsesDifferees, ClientPartiAvantLaReponse) {
+  TPorteEssai porte;
+  TCompteurEssai bloquees;
+  TCompteurEssai finies;
+  Route(u"/lente", [&](const Chaine& AChemin) {
+    bloquees.Ajouter();
+    porte.Attendre();
+    finies.Ajouter();
+    return AChemin;
+  });
+  {
+    TClientHttpEssai client(Essai.Port());
+    client.Envoyer("GET /lente HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(TraiterMessagesJusqua([&] { return bloquees.Valeur() == 1; }, kDelai));
+  }
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return Essai.Serveur.NombreConnexions() == 0; }, kDelai));
+  porte.Ouvrir();
+  ASSERT_TRUE(finies.AttendreAuMoins(1));
+  // The completion finds no client and sends nothing; the server goes on.
+  Route(u"/p", [](const Chaine& AChemin) { return AChemin; });
+  EXPECT_EQ(EchangerAvecServeurEssai(Essai.Port(), "GET /p HTTP/1.1\r\n\r\n").Corps, "/p;");
+}
+
+}  // namespace FilsRequetesHttpTest
