@@ -1,12 +1,55 @@
 #include "http/FilsRequetesHttp.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <unordered_set>
+
+struct TFilsRequetesHttp::TEtat {
+  struct TypeTache {
+    uint64_t Cle;
+    TTache Tache;
+  };
+  void RendreCle(uint64_t ACle) {
+    {
+      const std::lock_guard<std::mutex> garde(Verrou);
+      ClesPrises.erase(ACle);
+    }
+    // The key's next task may now run, on any thread.
+    Reveil.notify_all();
+  }
+
+  std::mutex Verrou;
+  std::condition_variable Reveil;
+  std::deque<TypeTache> File;
+  // Keys whose token is out: their next tasks wait.
+  std::unordered_set<uint64_t> ClesPrises;
+  int32_t TailleMaxFile = 1;
+  bool Arret = false;
+};
+
+struct TFilsRequetesHttp::TJetonCle::TPartage {
+  TPartage(std::shared_ptr<TEtat> AEtat, uint64_t ACle) : Etat(std::move(AEtat)), Cle(ACle) {}
+  ~TPartage() { Rendre(); }
+  void Rendre() {
+    std::call_once(Rendu, [this] { Etat->RendreCle(Cle); });
+  }
+  std::shared_ptr<TEtat> Etat;
+  uint64_t Cle;
+  std::once_flag Rendu;
+};
+
+void TFilsRequetesHttp::TJetonCle::Rendre() {
+  if (FPartage) FPartage->Rendre();
+}
 
 TFilsRequetesHttp::TFilsRequetesHttp(int32_t ANombreFils, int32_t ATailleMaxFile)
-    : FTailleMaxFile(std::max<int32_t>(ATailleMaxFile, 1)) {
+    : FEtat(std::make_shared<TEtat>()) {
+  FEtat->TailleMaxFile = std::max<int32_t>(ATailleMaxFile, 1);
   const int32_t nombre = std::clamp<int32_t>(ANombreFils, 1, kNombreMaxFils);
   FFils.reserve(static_cast<size_t>(nombre));
-  for (int32_t i = 0; i < nombre; ++i) FFils.emplace_back([this] { Boucle(); });
+  for (int32_t i = 0; i < nombre; ++i) FFils.emplace_back([etat = FEtat] { Boucle(etat); });
 }
 
 TFilsRequetesHttp::~TFilsRequetesHttp() { Arreter(); }
@@ -18,59 +61,61 @@ int32_t TFilsRequetesHttp::NombreFilsParDefaut() {
 
 bool TFilsRequetesHttp::Confier(uint64_t ACle, TTache ATache) {
   {
-    const std::lock_guard<std::mutex> garde(FVerrou);
-    if (FArret || static_cast<int32_t>(FFile.size()) >= FTailleMaxFile) return false;
-    FFile.push_back(TypeTache{ACle, std::move(ATache)});
+    const std::lock_guard<std::mutex> garde(FEtat->Verrou);
+    if (FEtat->Arret || static_cast<int32_t>(FEtat->File.size()) >= FEtat->TailleMaxFile) return false;
+    FEtat->File.push_back(TEtat::TypeTache{ACle, std::move(ATache)});
   }
   // Every thread looks: the one woken alone may find only tasks of a key
-  // already running.
-  FReveil.notify_all();
+  // already taken.
+  FEtat->Reveil.notify_all();
   return true;
 }
 
 int32_t TFilsRequetesHttp::NombreEnAttente() const {
-  const std::lock_guard<std::mutex> garde(FVerrou);
-  return static_cast<int32_t>(FFile.size());
+  const std::lock_guard<std::mutex> garde(FEtat->Verrou);
+  return static_cast<int32_t>(FEtat->File.size());
 }
 
 void TFilsRequetesHttp::Arreter() {
+  std::deque<TEtat::TypeTache> abandonnees;
   {
-    const std::lock_guard<std::mutex> garde(FVerrou);
-    if (FArret && FFils.empty()) return;
-    FArret = true;
-    FFile.clear();
+    const std::lock_guard<std::mutex> garde(FEtat->Verrou);
+    FEtat->Arret = true;
+    abandonnees.swap(FEtat->File);
   }
-  FReveil.notify_all();
+  FEtat->Reveil.notify_all();
   for (std::thread& fil : FFils)
     if (fil.joinable()) fil.join();
   FFils.clear();
+  // Dropped outside the lock: what the tasks hold may take it again.
+  abandonnees.clear();
 }
 
-void TFilsRequetesHttp::Boucle() {
-  std::unique_lock<std::mutex> garde(FVerrou);
+void TFilsRequetesHttp::Boucle(const std::shared_ptr<TEtat>& AEtat) {
+  std::unique_lock<std::mutex> garde(AEtat->Verrou);
   for (;;) {
-    auto prete = FFile.end();
-    FReveil.wait(garde, [&] {
-      if (FArret) return true;
-      prete = std::find_if(FFile.begin(), FFile.end(),
-                           [this](const TypeTache& ATache) { return !FClesEnCours.contains(ATache.Cle); });
-      return prete != FFile.end();
+    auto prete = AEtat->File.end();
+    AEtat->Reveil.wait(garde, [&] {
+      if (AEtat->Arret) return true;
+      prete = std::find_if(AEtat->File.begin(), AEtat->File.end(), [&](const TEtat::TypeTache& ATache) {
+        return !AEtat->ClesPrises.contains(ATache.Cle);
+      });
+      return prete != AEtat->File.end();
     });
-    if (FArret) return;
-    TypeTache tache = std::move(*prete);
-    FFile.erase(prete);
-    FClesEnCours.insert(tache.Cle);
+    if (AEtat->Arret) return;
+    TEtat::TypeTache tache = std::move(*prete);
+    AEtat->File.erase(prete);
+    AEtat->ClesPrises.insert(tache.Cle);
     garde.unlock();
+    TJetonCle jeton;
+    jeton.FPartage = std::make_shared<TJetonCle::TPartage>(AEtat, tache.Cle);
     try {
-      tache.Tache();
+      tache.Tache(std::move(jeton));
     } catch (...) {
       // A task answers its own failures; one that still raises must not end
-      // the thread, and its key is freed below all the same.
+      // the thread. Its key comes back with its token.
     }
     tache.Tache = nullptr;
     garde.lock();
-    FClesEnCours.erase(tache.Cle);
-    // The key's next task may now run, on any thread.
-    FReveil.notify_all();
   }
 }

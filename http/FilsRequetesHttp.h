@@ -3,30 +3,46 @@
 // answers that take processor time (the space pages), so that one slow page
 // no longer holds up every other client behind it on the main thread.
 //
-// Each task carries the key of what it belongs to (a session): tasks of one
-// key run one at a time, in the order they were given; tasks of different
-// keys run side by side. The queue is bounded: past its bound Confier
-// refuses, and the caller answers as it does to an overloaded server. A
-// task never touches the main thread's objects: it posts what it has to
-// give back (PosterSurThreadPrincipal).
+// Each task carries the key of what it belongs to (a session). A key stays
+// taken from the start of its task until the caller gives it back
+// (TJetonCle::Rendre, usually on the main thread once the task's result is
+// used there): tasks of one key thus run one at a time, each after the
+// previous one's result was used, in the order they were given; tasks of
+// different keys run side by side. The queue is bounded: past its bound
+// Confier refuses, and the caller answers as it does to an overloaded
+// server. A task never touches the main thread's objects: it posts what it
+// has to give back (PosterSurThreadPrincipal).
 //
-// Confier, Nombre* and Arreter from the main thread; the tasks run on the
-// pool's threads. Arreter (and the destructor) lets the running tasks end,
-// drops the waiting ones without running them, and joins the threads.
-#include <condition_variable>
+// Confier, NombreEnAttente and Arreter from any thread but the pool's own;
+// tokens may be given back from any thread, also after the pool is gone.
+// Arreter (and the destructor) lets the running tasks end, drops the waiting
+// ones without running them, and joins the threads.
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
-#include <unordered_set>
 #include <vector>
 
 class TFilsRequetesHttp {
  public:
-  using TTache = std::function<void()>;
+  struct TEtat;
+  // The key of a task, taken until given back. Copies share it: the key is
+  // given back once, by the first Rendre or when the last copy goes.
+  class TJetonCle {
+   public:
+    TJetonCle() = default;
+    void Rendre();
 
-  // ANombreFils threads (at least 1); at most ATailleMaxFile tasks waiting.
+   private:
+    friend class TFilsRequetesHttp;
+    struct TPartage;
+    std::shared_ptr<TPartage> FPartage;
+  };
+  // The task gets its key's token; it gives it back itself or hands it on.
+  using TTache = std::function<void(TJetonCle AJeton)>;
+
+  // ANombreFils threads (within [1, kNombreMaxFils]); at most ATailleMaxFile
+  // tasks waiting.
   TFilsRequetesHttp(int32_t ANombreFils, int32_t ATailleMaxFile);
   ~TFilsRequetesHttp();
   TFilsRequetesHttp(const TFilsRequetesHttp&) = delete;
@@ -46,18 +62,8 @@ class TFilsRequetesHttp {
   static constexpr int32_t kNombreMaxFils = 64;
 
  private:
-  struct TypeTache {
-    uint64_t Cle;
-    TTache Tache;
-  };
-  void Boucle();
+  static void Boucle(const std::shared_ptr<TEtat>& AEtat);
 
-  mutable std::mutex FVerrou;
-  std::condition_variable FReveil;
-  std::deque<TypeTache> FFile;
-  // Keys whose task is running: their next tasks wait.
-  std::unordered_set<uint64_t> FClesEnCours;
-  int32_t FTailleMaxFile;
-  bool FArret = false;
+  std::shared_ptr<TEtat> FEtat;
   std::vector<std::thread> FFils;
 };

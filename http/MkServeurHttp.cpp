@@ -492,18 +492,23 @@ bool TMkServeurHttp::DifererReponse(TMkConnexionHttp& AConnexion, uint64_t ACle,
   // The completion is posted to the main loop, which runs it only once the
   // handler that deferred has returned and Repondre has handed over the
   // response.
-  const bool confiee = FilsRequetes->Confier(ACle, [this, differee, vivant, construction = std::move(AConstruction)] {
-    TFinReponseDiffereeHttp fin;
-    std::exception_ptr echec;
-    try {
-      fin = construction();
-    } catch (...) {
-      echec = std::current_exception();
-    }
-    PosterSurThreadPrincipal([this, differee, vivant, fin = std::move(fin), echec] {
-      if (vivant.lock()) TerminerReponseDifferee(*differee, fin, echec);
-    });
-  });
+  const bool confiee =
+      FilsRequetes->Confier(ACle, [this, differee, vivant, construction = std::move(AConstruction)](
+                                      TFilsRequetesHttp::TJetonCle AJeton) {
+        TFinReponseDiffereeHttp fin;
+        std::exception_ptr echec;
+        try {
+          fin = construction();
+        } catch (...) {
+          echec = std::current_exception();
+        }
+        // The key stays taken until the completion ran: the next task of
+        // the key starts after it, as the next request would in place.
+        PosterSurThreadPrincipal([this, differee, vivant, fin = std::move(fin), echec, jeton = AJeton]() mutable {
+          if (vivant.lock()) TerminerReponseDifferee(*differee, fin, echec);
+          jeton.Rendre();
+        });
+      });
   if (confiee) FDiffereeDemandee = std::move(differee);
   return confiee;
 }
@@ -519,7 +524,7 @@ void TMkServeurHttp::TerminerReponseDifferee(TypeReponseDiffereeHttp& ADifferee,
   std::optional<Chaine> echec;
   try {
     if (AEchec) std::rethrow_exception(AEchec);
-    if (AFin) AFin(*reponse);
+    if (AFin) AFin(connexion, *reponse);
     EnvoyerReponse(connexion, std::move(reponse), ADifferee.AvecCorps);
   } catch (const std::exception& e) {
     echec = MessageException(e);

@@ -96,15 +96,16 @@ class TMkServeurHttp : public TObject {
   virtual void ComposerEntete(TMkConnexionHttp& AConnexion, TReponseHttp& AReponse, Chaine& AEntete);
   // What a deferred construction gives back to the main thread: it
   // completes the response there (its body, and what only the main thread
-  // may touch), then the server sends it.
-  using TFinReponseDiffereeHttp = std::function<void(TReponseHttp& AReponse)>;
+  // may touch: the connection's tracking, the journals), then the server
+  // sends it.
+  using TFinReponseDiffereeHttp = std::function<void(TMkConnexionHttp& AConnexion, TReponseHttp& AReponse)>;
   // The part of an answer built on a request thread: it reads no
   // connection and no main-thread object, and answers its completion.
   using TConstructionDiffereeHttp = std::function<TFinReponseDiffereeHttp()>;
   // Called by a handler within ComposerReponse: AConstruction runs on the
-  // request threads (FilsRequetes) under the key ACle (one task of a key at
-  // a time, in order), and its completion, then the send, run on the main
-  // thread; meanwhile the connection reads nothing of its next request. A
+  // request threads (FilsRequetes) under the key ACle, and its completion,
+  // then the send, run on the main thread; the next task of ACle starts
+  // once that completion ran; meanwhile the connection reads nothing of its next request. A
   // failure of either becomes the 500 page; a client gone by then gets
   // nothing. False, with nothing queued, when the server has no request
   // threads or their queue is full: the handler then answers in place.

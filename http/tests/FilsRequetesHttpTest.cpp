@@ -26,6 +26,7 @@ namespace FilsRequetesHttpTest {
 
 using namespace std::chrono_literals;
 constexpr auto kDelai = 20s;
+using TJeton = TFilsRequetesHttp::TJetonCle;
 
 // A gate the tasks wait on until the test opens it.
 class TPorteEssai {
@@ -83,14 +84,14 @@ TEST(FilsRequetesHttp, UneCleALaFoisDansLOrdreLesAutresEnParallele) {
   TCompteurEssai bloquees;
   TCompteurEssai finies;
   // Key 2's task waits at the gate: key 3's tasks still run meanwhile.
-  ASSERT_TRUE(fils.Confier(2, [&] {
+  ASSERT_TRUE(fils.Confier(2, [&](TJeton) {
     bloquees.Ajouter();
     porte.Attendre();
     finies.Ajouter();
   }));
   ASSERT_TRUE(bloquees.AttendreAuMoins(1));
   for (int i = 0; i < 20; ++i) {
-    ASSERT_TRUE(fils.Confier(1, [&, i] {
+    ASSERT_TRUE(fils.Confier(1, [&, i](TJeton) {
       const int n = ++enCoursCle1;
       int maximum = maximumCle1.load();
       while (n > maximum && !maximumCle1.compare_exchange_weak(maximum, n)) {
@@ -102,7 +103,7 @@ TEST(FilsRequetesHttp, UneCleALaFoisDansLOrdreLesAutresEnParallele) {
       --enCoursCle1;
       finies.Ajouter();
     }));
-    ASSERT_TRUE(fils.Confier(3, [&, i] {
+    ASSERT_TRUE(fils.Confier(3, [&, i](TJeton) {
       {
         const std::lock_guard<std::mutex> garde(verrou);
         ordre[3].push_back(i);
@@ -121,24 +122,56 @@ TEST(FilsRequetesHttp, UneCleALaFoisDansLOrdreLesAutresEnParallele) {
   EXPECT_EQ(maximumCle1.load(), 1);
 }
 
+TEST(FilsRequetesHttp, LaCleResteDonneeJusquAuRenduDuJeton) {
+  TFilsRequetesHttp fils(2, 10);
+  std::mutex verrou;
+  TJeton garde;
+  TCompteurEssai premieres;
+  std::atomic<bool> secondeLancee{false};
+  TCompteurEssai secondes;
+  ASSERT_TRUE(fils.Confier(5, [&](TJeton AJeton) {
+    const std::lock_guard<std::mutex> g(verrou);
+    garde = std::move(AJeton);
+    premieres.Ajouter();
+  }));
+  ASSERT_TRUE(premieres.AttendreAuMoins(1));
+  ASSERT_TRUE(fils.Confier(5, [&](TJeton) {
+    secondeLancee = true;
+    secondes.Ajouter();
+  }));
+  // Another key runs meanwhile; its task done, key 5's second has still not
+  // started, its key being held by the first's token.
+  TCompteurEssai autre;
+  ASSERT_TRUE(fils.Confier(6, [&](TJeton) { autre.Ajouter(); }));
+  ASSERT_TRUE(autre.AttendreAuMoins(1));
+  EXPECT_FALSE(secondeLancee.load());
+  {
+    const std::lock_guard<std::mutex> g(verrou);
+    garde.Rendre();
+    // Given back once: a second time changes nothing.
+    garde.Rendre();
+  }
+  ASSERT_TRUE(secondes.AttendreAuMoins(1));
+}
+
 TEST(FilsRequetesHttp, FileBorneeEtArretSansLesTachesEnAttente) {
   auto fils = std::make_unique<TFilsRequetesHttp>(1, 3);
   TPorteEssai porte;
   TCompteurEssai demarrees;
   std::atomic<int> executees{0};
-  ASSERT_TRUE(fils->Confier(1, [&] {
+  ASSERT_TRUE(fils->Confier(1, [&](TJeton) {
     demarrees.Ajouter();
     porte.Attendre();
     ++executees;
   }));
   ASSERT_TRUE(demarrees.AttendreAuMoins(1));
   // The running task is out of the queue: three more fit, the fourth not.
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(fils->Confier(10 + i, [&] { ++executees; })) << i;
-  EXPECT_FALSE(fils->Confier(20, [&] { ++executees; }));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(fils->Confier(10 + i, [&](TJeton) { ++executees; })) << i;
+  EXPECT_FALSE(fils->Confier(20, [&](TJeton) { ++executees; }));
   EXPECT_EQ(fils->NombreEnAttente(), 3);
   std::thread ouvreur([&] {
     // The stop is under way (nothing more is accepted) before the gate opens.
-    while (fils->Confier(30, [] {})) {
+    while (fils->Confier(30, [](TJeton) {})) {
     }
     porte.Ouvrir();
   });
@@ -146,7 +179,7 @@ TEST(FilsRequetesHttp, FileBorneeEtArretSansLesTachesEnAttente) {
   ouvreur.join();
   // The running task ended; the waiting ones were dropped.
   EXPECT_EQ(executees.load(), 1);
-  EXPECT_FALSE(fils->Confier(40, [] {}));
+  EXPECT_FALSE(fils->Confier(40, [](TJeton) {}));
 }
 
 TEST(FilsRequetesHttp, NombreDeFilsBorne) {
@@ -175,7 +208,7 @@ class TTraitementDiffereEssai : public TTraitementRequeteHttp {
         serveur->DifererReponse(AConnexion, cle.empty() ? 0 : cle[0], [this, chemin, principal] {
           if (std::this_thread::get_id() == principal) throw Exception(u"construit sur le fil principal");
           const Chaine corps = FConstruction(chemin);
-          return TMkServeurHttp::TFinReponseDiffereeHttp([corps, principal](TReponseHttp& AReponse) {
+          return TMkServeurHttp::TFinReponseDiffereeHttp([corps, principal](TMkConnexionHttp&, TReponseHttp& AReponse) {
             if (std::this_thread::get_id() != principal) throw Exception(u"terminé hors du fil principal");
             AReponse.Corps = corps + u";";
           });
