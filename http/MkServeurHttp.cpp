@@ -15,12 +15,10 @@
 #include "http/BlackListServeurHttp.h"
 #include "http/CompresseurHttp.h"
 #include "http/EvenementsServeurHttp.h"
-#include "http/FilsRequetesHttp.h"
 #include "http/MkConnexionHttp.h"
 #include "http/PlaceConnexionsHttp.h"
 #include "http/ReponseHttp.h"
 #include "http/RessourcesServeurHttp.h"
-#include "platform/BoucleMessages.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/DatesHttp.h"
@@ -478,43 +476,31 @@ void TMkServeurHttp::RepondreSelonDrapeau(TMkConnexionHttp& AConnexion, THttpGet
 }
 
 struct TMkServeurHttp::TypeReponseDiffereeHttp {
+  TMkServeurHttp* Serveur = nullptr;
+  std::weak_ptr<bool> Vivant;
   std::weak_ptr<TConnexionTcp> Connexion;
   std::unique_ptr<TReponseHttp> Reponse;
   bool AvecCorps = true;
 };
 
-bool TMkServeurHttp::DifererReponse(TMkConnexionHttp& AConnexion, uint64_t ACle,
-                                    TConstructionDiffereeHttp AConstruction) {
-  if (FilsRequetes == nullptr || FDiffereeDemandee) return false;
+std::shared_ptr<TMkServeurHttp::TypeReponseDiffereeHttp> TMkServeurHttp::DifererReponse(TMkConnexionHttp& AConnexion) {
+  if (FilsRequetes == nullptr || FDiffereeDemandee) return nullptr;
   auto differee = std::make_shared<TypeReponseDiffereeHttp>();
+  differee->Serveur = this;
+  differee->Vivant = FVivant;
   differee->Connexion = AConnexion.weak_from_this();
-  std::weak_ptr<bool> vivant = FVivant;
-  // The completion is posted to the main loop, which runs it only once the
-  // handler that deferred has returned and Repondre has handed over the
-  // response.
-  const bool confiee =
-      FilsRequetes->Confier(ACle, [this, differee, vivant, construction = std::move(AConstruction)](
-                                      TFilsRequetesHttp::TJetonCle AJeton) {
-        TFinReponseDiffereeHttp fin;
-        std::exception_ptr echec;
-        try {
-          fin = construction();
-        } catch (...) {
-          echec = std::current_exception();
-        }
-        // The key stays taken until the completion ran: the next task of
-        // the key starts after it, as the next request would in place.
-        PosterSurThreadPrincipal([this, differee, vivant, fin = std::move(fin), echec, jeton = AJeton]() mutable {
-          if (vivant.lock()) TerminerReponseDifferee(*differee, fin, echec);
-          jeton.Rendre();
-        });
-      });
-  if (confiee) FDiffereeDemandee = std::move(differee);
-  return confiee;
+  // Repondre hands it the response once the handler has returned.
+  FDiffereeDemandee = differee;
+  return differee;
 }
 
-void TMkServeurHttp::TerminerReponseDifferee(TypeReponseDiffereeHttp& ADifferee, const TFinReponseDiffereeHttp& AFin,
-                                             std::exception_ptr AEchec) {
+void TMkServeurHttp::TerminerReponseDifferee(const std::shared_ptr<TypeReponseDiffereeHttp>& ADifferee,
+                                             const TFinReponseDiffereeHttp& AFin) {
+  if (!ADifferee || !ADifferee->Vivant.lock()) return;
+  ADifferee->Serveur->EnvoyerReponseDifferee(*ADifferee, AFin);
+}
+
+void TMkServeurHttp::EnvoyerReponseDifferee(TypeReponseDiffereeHttp& ADifferee, const TFinReponseDiffereeHttp& AFin) {
   const std::shared_ptr<TConnexionTcp> tcp = ADifferee.Connexion.lock();
   std::unique_ptr<TReponseHttp> reponse = std::move(ADifferee.Reponse);
   if (!tcp || !reponse) return;
@@ -523,7 +509,6 @@ void TMkServeurHttp::TerminerReponseDifferee(TypeReponseDiffereeHttp& ADifferee,
   if (!connexion.Ouverte()) return;
   std::optional<Chaine> echec;
   try {
-    if (AEchec) std::rethrow_exception(AEchec);
     if (AFin) AFin(connexion, *reponse);
     EnvoyerReponse(connexion, std::move(reponse), ADifferee.AvecCorps);
   } catch (const std::exception& e) {

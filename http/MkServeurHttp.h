@@ -19,7 +19,6 @@
 // concurrently. Only the constructions a handler defers (DifererReponse)
 // run on the request threads, and they touch none of these.
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -94,22 +93,24 @@ class TMkServeurHttp : public TObject {
   // Status line and headers, each line ended by CR LF, then CR LF. Raises
   // EInvalidOperation when a header value holds CR, LF or NUL.
   virtual void ComposerEntete(TMkConnexionHttp& AConnexion, TReponseHttp& AReponse, Chaine& AEntete);
-  // What a deferred construction gives back to the main thread: it
-  // completes the response there (its body, and what only the main thread
-  // may touch: the connection's tracking, the journals), then the server
-  // sends it.
+  // The answer of a request, given later: the response prepared for it,
+  // and the connection it goes to.
+  struct TypeReponseDiffereeHttp;
+  // What completes a deferred response on the main thread (its body, and
+  // what only the main thread may touch: the connection's tracking, the
+  // journals) before the server sends it.
   using TFinReponseDiffereeHttp = std::function<void(TMkConnexionHttp& AConnexion, TReponseHttp& AReponse)>;
-  // The part of an answer built on a request thread: it reads no
-  // connection and no main-thread object, and answers its completion.
-  using TConstructionDiffereeHttp = std::function<TFinReponseDiffereeHttp()>;
-  // Called by a handler within ComposerReponse: AConstruction runs on the
-  // request threads (FilsRequetes) under the key ACle, and its completion,
-  // then the send, run on the main thread; the next task of ACle starts
-  // once that completion ran; meanwhile the connection reads nothing of its next request. A
-  // failure of either becomes the 500 page; a client gone by then gets
-  // nothing. False, with nothing queued, when the server has no request
-  // threads or their queue is full: the handler then answers in place.
-  bool DifererReponse(TMkConnexionHttp& AConnexion, uint64_t ACle, TConstructionDiffereeHttp AConstruction);
+  // Called by a handler within ComposerReponse, when its answer is to be
+  // built elsewhere (on the request threads, FilsRequetes): the server
+  // keeps the response and the connection reads nothing of its next
+  // request until TerminerReponseDifferee sends it. Null when the server
+  // has no request threads: the handler answers in place.
+  std::shared_ptr<TypeReponseDiffereeHttp> DifererReponse(TMkConnexionHttp& AConnexion);
+  // AFin completes the response, then it is sent; a failure becomes the
+  // 500 page. Nothing when the client left, the server is gone, or the
+  // handler that deferred failed (its 500 page was the answer). Main thread.
+  static void TerminerReponseDifferee(const std::shared_ptr<TypeReponseDiffereeHttp>& ADifferee,
+                                      const TFinReponseDiffereeHttp& AFin);
   // The request threads deferred answers are built on (none: every answer
   // is built on the main thread). Not owned; outlives the server.
   TFilsRequetesHttp* FilsRequetes = nullptr;
@@ -207,10 +208,7 @@ class TMkServeurHttp : public TObject {
   // Whether the pace or the whole-exchange deadline closes the connection
   // (journaled when it does).
   bool TropLente(TMkConnexionHttp& AConnexion, TDateTime AMaintenant);
-  struct TypeReponseDiffereeHttp;
-  // The deferred answer's completion, on the main thread.
-  void TerminerReponseDifferee(TypeReponseDiffereeHttp& ADifferee, const TFinReponseDiffereeHttp& AFin,
-                               std::exception_ptr AEchec);
+  void EnvoyerReponseDifferee(TypeReponseDiffereeHttp& ADifferee, const TFinReponseDiffereeHttp& AFin);
 
   std::unique_ptr<TGestionnaireJournauxHttp> FGestionnaireJournaux;
   std::unique_ptr<TGestionnaireCompresseursHttp> FGestionnaireCompresseurs;

@@ -21,6 +21,7 @@
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Exceptions.h"
+#include "platform/Texte.h"
 
 namespace FilsRequetesHttpTest {
 
@@ -191,8 +192,9 @@ TEST(FilsRequetesHttp, NombreDeFilsBorne) {
 }
 
 // A handler whose answer is built on the request threads: the body is the
-// request's path, built there, and the completion adds the main thread's
-// part.
+// request's path, built there, and the completion on the main thread adds
+// its part. Without request threads it answers in place; a full queue
+// answers 503.
 class TTraitementDiffereEssai : public TTraitementRequeteHttp {
  public:
   using TConstruction = std::function<Chaine(const Chaine& AChemin)>;
@@ -202,18 +204,32 @@ class TTraitementDiffereEssai : public TTraitementRequeteHttp {
     Chaine cle;
     AConnexion.LireChampFormulaire(u"cle", false, cle);
     AReponse.TypeMime = u"text/plain";
-    TMkServeurHttp* serveur = Serveur;
+    const auto differee = Serveur->DifererReponse(AConnexion);
+    if (!differee) {
+      AReponse.Corps = u"sur place";
+      return;
+    }
     const std::thread::id principal = std::this_thread::get_id();
-    const bool differee =
-        serveur->DifererReponse(AConnexion, cle.empty() ? 0 : cle[0], [this, chemin, principal] {
-          if (std::this_thread::get_id() == principal) throw Exception(u"construit sur le fil principal");
-          const Chaine corps = FConstruction(chemin);
-          return TMkServeurHttp::TFinReponseDiffereeHttp([corps, principal](TMkConnexionHttp&, TReponseHttp& AReponse) {
-            if (std::this_thread::get_id() != principal) throw Exception(u"terminé hors du fil principal");
-            AReponse.Corps = corps + u";";
+    const bool confiee = Serveur->FilsRequetes->Confier(
+        cle.empty() ? 0 : cle[0], [this, chemin, principal, differee](TJeton AJeton) {
+          Chaine corps;
+          std::string echec;
+          try {
+            if (std::this_thread::get_id() == principal) throw Exception(u"construit sur le fil principal");
+            corps = FConstruction(chemin);
+          } catch (const Exception& e) {
+            echec = VersUtf8(e.Message());
+          }
+          PosterSurThreadPrincipal([corps, echec, principal, differee, AJeton]() mutable {
+            TMkServeurHttp::TerminerReponseDifferee(differee, [&](TMkConnexionHttp&, TReponseHttp& AReponse) {
+              if (std::this_thread::get_id() != principal) throw Exception(u"terminé hors du fil principal");
+              if (!echec.empty()) throw Exception(DepuisUtf8(echec));
+              AReponse.Corps = corps + u";";
+            });
+            AJeton.Rendre();
           });
         });
-    if (!differee) AReponse.Corps = u"sur place";
+    if (!confiee) AReponse.ServiceUnavailable();
   }
   TMkServeurHttp* Serveur = nullptr;
 
