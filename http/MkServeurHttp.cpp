@@ -484,7 +484,7 @@ struct TMkServeurHttp::TypeReponseDiffereeHttp {
 };
 
 std::shared_ptr<TMkServeurHttp::TypeReponseDiffereeHttp> TMkServeurHttp::DifererReponse(TMkConnexionHttp& AConnexion) {
-  if (FilsRequetes == nullptr || FDiffereeDemandee) return nullptr;
+  if (!DifferementPossible()) return nullptr;
   auto differee = std::make_shared<TypeReponseDiffereeHttp>();
   differee->Serveur = this;
   differee->Vivant = FVivant;

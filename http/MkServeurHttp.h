@@ -106,6 +106,9 @@ class TMkServeurHttp : public TObject {
   // request until TerminerReponseDifferee sends it. Null when the server
   // has no request threads: the handler answers in place.
   std::shared_ptr<TypeReponseDiffereeHttp> DifererReponse(TMkConnexionHttp& AConnexion);
+  // DifererReponse would give a handle: the server has request threads and
+  // the handler running has not deferred already.
+  bool DifferementPossible() const { return FilsRequetes != nullptr && !FDiffereeDemandee; }
   // AFin completes the response, then it is sent; a failure becomes the
   // 500 page. Nothing when the client left, the server is gone, or the
   // handler that deferred failed (its 500 page was the answer). Main thread.

@@ -76,7 +76,6 @@ class TCompteurEssai {
 };
 
 TEST(FilsRequetesHttp, UneCleALaFoisDansLOrdreLesAutresEnParallele) {
-  TFilsRequetesHttp fils(4, 100);
   std::mutex verrou;
   std::map<uint64_t, std::vector<int>> ordre;
   std::atomic<int> enCoursCle1{0};
@@ -84,6 +83,8 @@ TEST(FilsRequetesHttp, UneCleALaFoisDansLOrdreLesAutresEnParallele) {
   TPorteEssai porte;
   TCompteurEssai bloquees;
   TCompteurEssai finies;
+  // Last: its threads end before what its tasks use goes.
+  TFilsRequetesHttp fils(4, 100);
   // Key 2's task waits at the gate: key 3's tasks still run meanwhile.
   ASSERT_TRUE(fils.Confier(2, [&](TJeton) {
     bloquees.Ajouter();
@@ -124,12 +125,13 @@ TEST(FilsRequetesHttp, UneCleALaFoisDansLOrdreLesAutresEnParallele) {
 }
 
 TEST(FilsRequetesHttp, LaCleResteDonneeJusquAuRenduDuJeton) {
-  TFilsRequetesHttp fils(2, 10);
   std::mutex verrou;
   TJeton garde;
   TCompteurEssai premieres;
   std::atomic<bool> secondeLancee{false};
   TCompteurEssai secondes;
+  TCompteurEssai autre;
+  TFilsRequetesHttp fils(2, 10);
   ASSERT_TRUE(fils.Confier(5, [&](TJeton AJeton) {
     const std::lock_guard<std::mutex> g(verrou);
     garde = std::move(AJeton);
@@ -142,7 +144,6 @@ TEST(FilsRequetesHttp, LaCleResteDonneeJusquAuRenduDuJeton) {
   }));
   // Another key runs meanwhile; its task done, key 5's second has still not
   // started, its key being held by the first's token.
-  TCompteurEssai autre;
   ASSERT_TRUE(fils.Confier(6, [&](TJeton) { autre.Ajouter(); }));
   ASSERT_TRUE(autre.AttendreAuMoins(1));
   EXPECT_FALSE(secondeLancee.load());
