@@ -188,17 +188,12 @@ TEST_F(PagesSurPlusieursFils, DISABLED_BulletinEtEmploiDuTempsPendantDesModifica
                           u"</PageBulletins>";
   const Chaine emploiDuTemps = u"<PageEmploiDuTemps><_Signature_><Onglet G=\"" + IntToStr(Onglet_EmploiDuTemps) +
                                u"\"/></_Signature_><Ressource G=\"4\" N=\"" +
-                               UIntToStr(PagesEssai::IdentEleve(eleve)) + u"\"/><NumeroSemaine T=\"1\">" +
+                               UIntToStr(eleve) + u"\"/><NumeroSemaine T=\"1\">" +
                                UIntToStr(PagesEssai::kSemaineEssai) + u"</NumeroSemaine></PageEmploiDuTemps>";
   // The change the main thread makes meanwhile: the report card's layout
   // shows its absences' summary or not.
   TXiBulletin& bulletins = *PagesEssai::Base().XiBulletin();
-  uint32_t modele = 0;
-  for (const uint32_t numero : bulletins) {
-    TypeBulletin ligne;
-    bulletins.LireArticle(numero, ligne);
-    if (ligne.Nom == u"Bulletin essai") modele = numero;
-  }
+  const uint32_t modele = DocumentsEleveEssai::NumeroBulletinEssai();
   ASSERT_NE(modele, 0u);
   TypeBulletin avant;
   bulletins.LireArticle(modele, avant);
