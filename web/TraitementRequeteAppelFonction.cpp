@@ -80,12 +80,15 @@ void TTraitementRequeteAppelFonction::ComposerReponse(TMkConnexionHttp& AConnexi
   } else if (!JetonDeLaSession(AConnexion, session)) {
     erreur = RefuserJetonEtranger(AConnexion, AReponse);
   } else {
-    TypeAppelFonctionSession appel{session,       ordre,         cryptage, parametre,
-                                   nomFonction,   idSaisie,      parametresCAS, avecCAS,
-                                   TBlackListServeurHttp::ClientDeConnexion(AConnexion)};
     // Served later, the page built on a request thread: the same steps
     // end it.
-    if (analyse->AppelsSurFils().Prendre(AConnexion, appel, &TTraitementRequeteAppelFonction::Finir)) return;
+    if (AConnexion.Serveur()->DifferementPossible() &&
+        analyse->AppelsSurFils().Prendre(
+            AConnexion,
+            TypeAppelFonctionSession{session, ordre, cryptage, parametre, nomFonction, idSaisie, parametresCAS,
+                                     avecCAS, TBlackListServeurHttp::ClientDeConnexion(AConnexion)},
+            &TTraitementRequeteAppelFonction::Finir))
+      return;
     TClientConnexionHttp client(AConnexion, services.BlackList);
     analyse->Execute(client, session, AReponse.Corps, erreur, parametresCAS, avecCAS, cryptage, idSaisie, parametre,
                      nomFonction, ordre);
