@@ -14,6 +14,8 @@ MK_COPIES_STOCKEES(TypeNetMetaMatiere, TypeMetaMatiere);
 MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereVlmAvant2000, TypeMetaMatiere);
 MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereQELAvant20_0_0, TypeMetaMatiere);
 MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereVLMAvant12_0_0, TypeMetaMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereVLMAvant11_0_0, TypeMetaMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereTessarinVLMAvant11_0_0, TypeMetaMatiere);
 
 MK_DEFINIR_CLASSE(TNetMetaMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMetaMatiereVlmAvant2000, TNetXiTrv, nullptr)
@@ -114,6 +116,14 @@ TypeOrigineCreationMetaMatiere NetTableTrv_MetaMatiereOrigine(TNetXiTrv* ANetXi,
   return OCMM_Utilisateur;
 }
 
+// Both records below 11 read alike: the origin from the label, no pillar.
+template <class TStocke>
+void NetTableTrv_MetaMatiereLireAvant11(const TStocke& ANet, TypeMetaMatiere& AArticle) {
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.OrigineCreation = NetTableTrv_MetaMatiere::OrigineDeLibelle(AArticle.Libelle, ANet.Supprimable);
+  AArticle.NumeroPilierDeCompetence = 0;
+}
+
 }  // namespace
 
 void TNetMetaMatiere::ConvertirDepuisNet(const TypeNetMetaMatiere& ANet, TypeMetaMatiere& AArticle,
@@ -179,26 +189,14 @@ void TNetMetaMatiereVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereV
 void TNetMetaMatiereVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereVLMAvant11_0_0& ANet,
                                                        TypeMetaMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-  AArticle.OrigineCreation = NetTableTrv_MetaMatiere::OrigineDeLibelle(AArticle.Libelle, ANet.Supprimable);
-  AArticle.CouleurMeta = ANet.CouleurMeta;
-  AArticle.NumeroPilierDeCompetence = 0;
+  NetTableTrv_MetaMatiereLireAvant11(ANet, AArticle);
 }
 
 void TNetMetaMatiereTessarinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereTessarinVLMAvant11_0_0& ANet,
                                                                TypeMetaMatiere& AArticle, IPtr<IResultat>& AErreur,
                                                                uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-  AArticle.OrigineCreation = NetTableTrv_MetaMatiere::OrigineDeLibelle(AArticle.Libelle, ANet.Supprimable);
-  AArticle.CouleurMeta = ANet.CouleurMeta;
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.EstAffichee = ANet.EstAffichee;
-  AArticle.NumeroPilierDeCompetence = 0;
+  NetTableTrv_MetaMatiereLireAvant11(ANet, AArticle);
 }
 
 uint32_t TGestionnaireArticlesInitiauxMetaMatiere::AdopterMetaMatiere(bool AServeur,

@@ -23,8 +23,9 @@ MK_DEFINIR_CLASSE(TNetSaisiePrecisionQELAvantTarvik, TNetXiTrv, nullptr)
 namespace {
 
 // Both forms read alike.
-void NetTableTrv_SaisiePrecisionLire(TNetXiTrv* ANetXi, const TypeNetSaisiePrecision& ANet,
-                                     TypeSaisiePrecision& AArticle, IPtr<IResultat>& AErreur) {
+template <class TStocke>
+void NetTableTrv_SaisiePrecisionLire(TNetXiTrv* ANetXi, const TStocke& ANet, TypeSaisiePrecision& AArticle,
+                                     IPtr<IResultat>& AErreur) {
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
   TXiClientServeur_* table = ANetXi->GetXi();
   const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
@@ -33,9 +34,9 @@ void NetTableTrv_SaisiePrecisionLire(TNetXiTrv* ANetXi, const TypeNetSaisiePreci
   AArticle.FormePrecision = static_cast<TypeFormePrecision>(
       ValeurEnumerationStockee(ANetXi, AErreur, ANet.FormePrecision, fpClassePartiePredefinie + 1, u"FormePrecision"));
   AArticle.PartitionPredefinie = ANet.PartitionPredefinie;
-  AArticle.DomainePrecise = LireNonAligne<TypeDomaine>(octets + offsetof(TypeNetSaisiePrecision, DomainePrecise));
+  AArticle.DomainePrecise = LireNonAligne<TypeDomaine>(octets + offsetof(TStocke, DomainePrecise));
   AArticle.NomGroupePrecise =
-      LireNonAligne<TypeChaineCourte255>(octets + offsetof(TypeNetSaisiePrecision, NomGroupePrecise)).EnChaine();
+      LireNonAligne<TypeChaineCourte255>(octets + offsetof(TStocke, NomGroupePrecise)).EnChaine();
   AArticle.NumeroRelationCoursRessource = IdentVersNumero(
       base->XiRelationCoursRessource(), ANet.IdentRelationCoursRessource, true, 0, false, AErreur, table);
   AArticle.NumeroPartitionImposee =

@@ -34,21 +34,9 @@ class TNetBase;
   CHAMP(TypeChaineCourte255, NomGroupePrecise, &TypeInfo_TypeChaineCourte255, Main)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSaisiePrecision, 553);
 // Timetable product below 20: the same record.
-struct TypeNetSaisiePrecisionQELAvantTarvik : TypeNetSaisiePrecision {};
+#define MK_CHAMPS_TypeNetSaisiePrecisionQELAvantTarvik(CHAMP) MK_CHAMPS_TypeNetSaisiePrecision(CHAMP)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSaisiePrecisionQELAvantTarvik, 553);
 #pragma pack(pop)
-static_assert(sizeof(TypeNetSaisiePrecisionQELAvantTarvik) == 553);
-MK_TYPEINFO_RECORD(TypeNetSaisiePrecisionQELAvantTarvik,
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentRelationCoursRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IndiceGroupePrecision, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, FormePrecision, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentPartitionImposee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, PartitionPredefinie, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentMatierePrecisee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentAlternancePrecisee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentPonderationPrecisee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, DomainePrecise, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, NomGroupePrecise, &TypeInfo_TypeChaineCourte255));
 
 // An unknown form is reported and read as fpRessourcePrimaire.
 class TNetSaisiePrecision
