@@ -33,8 +33,8 @@ MK_ENREGISTREMENT_STOCKE(TypeNetMetaMatiere, 21);
 #define MK_CHAMPS_TypeNetMetaMatiereVlmAvant2000(CHAMP)                                                  \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                      \
   CHAMP(TypeOrigineCreationMetaMatiere, OrigineCreation, &TypeInfo_TypeOrigineCreationMetaMatiere, Main) \
-  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)                                 \
-  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Main)                             \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Copie)                                 \
+  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Copie)                             \
   CHAMP(int32_t, CouleurMeta, &TypeInfo_Integer, Copie)                                                  \
   CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMetaMatiereVlmAvant2000, 177);
@@ -42,15 +42,15 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMetaMatiereVlmAvant2000, 177);
 #define MK_CHAMPS_TypeNetMetaMatiereQELAvant20_0_0(CHAMP)                                                \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                      \
   CHAMP(TypeOrigineCreationMetaMatiere, OrigineCreation, &TypeInfo_TypeOrigineCreationMetaMatiere, Main) \
-  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)                                 \
-  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Main)                             \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Copie)                                 \
+  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Copie)                             \
   CHAMP(int32_t, CouleurMeta, &TypeInfo_Integer, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMetaMatiereQELAvant20_0_0, 173);
 // Grades product from 11 to below 12, 173 bytes: no origin, no pillar.
 #define MK_CHAMPS_TypeNetMetaMatiereVLMAvant12_0_0(CHAMP)                    \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                          \
-  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)     \
-  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Main) \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Copie)     \
+  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Copie) \
   CHAMP(Boolean, Supprimable, &TypeInfo_Boolean, Main)                       \
   CHAMP(int32_t, CouleurMeta, &TypeInfo_Integer, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMetaMatiereVLMAvant12_0_0, 173);

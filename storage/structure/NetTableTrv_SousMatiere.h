@@ -28,15 +28,15 @@ MK_ENREGISTREMENT_STOCKE(TypeNetSousMatiere, 12);
 #define MK_CHAMPS_TypeNetSousMatiereVLMAvantTarvik(CHAMP)     \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
   CHAMP(uint32_t, IdentMatiereMere, &TypeInfo_Cardinal, Main) \
-  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Main)
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSousMatiereVLMAvantTarvik, 50);
 #pragma pack(pop)
 // Grades product below 11 (aligned record read raw, its two last bytes
 // only aligning it), 32 bytes.
-#define MK_CHAMPS_TypeNetSousMatiereVLMAvant11_0_0(CHAMP)                        \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                               \
-  CHAMP(uint32_t, IdentMatiereMere, &TypeInfo_Cardinal, Main)                    \
-  CHAMP(TypeChaineCourte20Ansi, Libelle, &TypeInfo_TypeChaineCourte20Ansi, Main) \
+#define MK_CHAMPS_TypeNetSousMatiereVLMAvant11_0_0(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                               \
+  CHAMP(uint32_t, IdentMatiereMere, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(TypeChaineCourte20Ansi, Libelle, &TypeInfo_TypeChaineCourte20Ansi, Copie) \
   CHAMP(Boolean, SuppressionClient, &TypeInfo_Boolean, Main)
 MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetSousMatiereVLMAvant11_0_0, 32);
 
