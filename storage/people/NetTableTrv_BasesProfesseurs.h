@@ -36,22 +36,22 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNbInfosRecuperees) == 28 &
 #pragma pack(push, 1)
 // One import or export of the grades product below 11: 56 bytes.
 #define MK_CHAMPS_TypeNetNbInfosRecupereesVLMAvant11(CHAMP)                           \
-  CHAMP(uint32_t, NbDevoirs, &TypeInfo_Cardinal, Main)                                \
-  CHAMP(uint32_t, NbNotes, &TypeInfo_Cardinal, Main)                                  \
-  CHAMP(uint32_t, NbAppreciations, &TypeInfo_Cardinal, Main)                          \
-  CHAMP(uint32_t, NbOrientationsEleve, &TypeInfo_Cardinal, Main)                      \
-  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                                   \
-  CHAMP(TypeChaineCourte30Ansi, NomExecuteur, &TypeInfo_TypeChaineCourte30Ansi, Main) \
+  CHAMP(uint32_t, NbDevoirs, &TypeInfo_Cardinal, Copie)                                \
+  CHAMP(uint32_t, NbNotes, &TypeInfo_Cardinal, Copie)                                  \
+  CHAMP(uint32_t, NbAppreciations, &TypeInfo_Cardinal, Copie)                          \
+  CHAMP(uint32_t, NbOrientationsEleve, &TypeInfo_Cardinal, Copie)                      \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)                                   \
+  CHAMP(TypeChaineCourte30Ansi, NomExecuteur, &TypeInfo_TypeChaineCourte30Ansi, Copie) \
   CHAMP(uint8_t, Bourrage, &TypeInfo_Byte, Aucune)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNbInfosRecupereesVLMAvant11, 56);
 // The same below 20: 86 bytes.
 #define MK_CHAMPS_TypeNetNbInfosRecupereesVLMAvantTarvik(CHAMP)  \
-  CHAMP(uint32_t, NbDevoirs, &TypeInfo_Cardinal, Main)           \
-  CHAMP(uint32_t, NbNotes, &TypeInfo_Cardinal, Main)             \
-  CHAMP(uint32_t, NbAppreciations, &TypeInfo_Cardinal, Main)     \
-  CHAMP(uint32_t, NbOrientationsEleve, &TypeInfo_Cardinal, Main) \
-  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)              \
-  CHAMP(TypeChaineCourte30, NomExecuteur, &TypeInfo_TypeChaineCourte30, Main)
+  CHAMP(uint32_t, NbDevoirs, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint32_t, NbNotes, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, NbAppreciations, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(uint32_t, NbOrientationsEleve, &TypeInfo_Cardinal, Copie) \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)              \
+  CHAMP(TypeChaineCourte30, NomExecuteur, &TypeInfo_TypeChaineCourte30, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNbInfosRecupereesVLMAvantTarvik, 86);
 // The imports and exports of the two older records.
 inline constexpr TTypeInfo TypeInfo_TypeNetBasesProfesseursVLMAvant11_0_0_Infos =
