@@ -23,7 +23,6 @@ class TNetBase;
   CHAMP(Chaine, Option3, &TypeInfo_String, Copie)
 MK_ENREGISTREMENT_STOCKE(TypeNetOption, 16);
 
-#pragma pack(push, 1)
 // Every product below 20, 82 bytes.
 #define MK_CHAMPS_TypeNetOptionTrvAvant2000(CHAMP)                        \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                       \
@@ -40,7 +39,6 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetOptionTrvAvant2000, 82);
   CHAMP(TypeChaineCourte12Ansi, Option3, &TypeInfo_TypeChaineCourte12Ansi, Copie) \
   CHAMP(uint8_t, Alignement, nullptr, NonDecrit)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetOptionVLMAvant11_0_0, 44);
-#pragma pack(pop)
 static_assert(sizeof(TypeNetOptionVLMAvant11_0_0) == 44 && offsetof(TypeNetOptionVLMAvant11_0_0, Option1) == 4 &&
               offsetof(TypeNetOptionVLMAvant11_0_0, Option2) == 17 &&
               offsetof(TypeNetOptionVLMAvant11_0_0, Option3) == 30);

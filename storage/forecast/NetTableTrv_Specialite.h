@@ -27,7 +27,6 @@ class TNetBase;
   CHAMP(Chaine, CodeSpecialite, &TypeInfo_String, Copie)
 MK_ENREGISTREMENT_STOCKE(TypeNetSpecialite, 20);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 20, 106 bytes.
 #define MK_CHAMPS_TypeNetSpecialiteVlmAvantTarvik(CHAMP)                 \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                      \
@@ -48,7 +47,6 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSpecialiteVlmAvantTarvik, 106);
   CHAMP(TypeChaineCourte5Ansi, CodeSpecialite, &TypeInfo_TypeChaineCourte5Ansi, Main) \
   CHAMP(uint8_t[2], Alignement2, nullptr, NonDecrit)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSpecialiteVLMAvant11_0_0, 64);
-#pragma pack(pop)
 static_assert(sizeof(TypeNetSpecialiteVLMAvant11_0_0) == 64 &&
               offsetof(TypeNetSpecialiteVLMAvant11_0_0, IdentOrientation) == 48 &&
               offsetof(TypeNetSpecialiteVLMAvant11_0_0, IdentSecteurDActivite) == 52 &&
