@@ -11,8 +11,8 @@
 #include "storage/common/TraductionReferences.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
-#include "tables/communication/TableTrv_Entete.h"
 #include "tables/common/RessourcesTablesEnseignement.h"
+#include "tables/communication/TableTrv_Entete.h"
 
 MK_COPIES_STOCKEES(TypeNetBulletin, TypeBulletin);
 MK_COPIES_STOCKEES_LECTURE(TypeNetBulletinVLMAvant11_0_0, TypeBulletin);
@@ -37,8 +37,8 @@ constexpr TypeNetIntituleBulletin NetTableTrv_BulletinGenerales::*cNetTableTrv_B
     &NetTableTrv_BulletinGenerales::Globale,      &NetTableTrv_BulletinGenerales::Commentaire1,
     &NetTableTrv_BulletinGenerales::Commentaire2, &NetTableTrv_BulletinGenerales::Commentaire3,
     &NetTableTrv_BulletinGenerales::CPE,          &NetTableTrv_BulletinGenerales::Mention};
-static_assert(std::size(cNetTableTrv_BulletinProfesseurs) == NetTableTrv_BulletinProfesseurs::Nombre &&
-              std::size(cNetTableTrv_BulletinGenerales) == NetTableTrv_BulletinGenerales::Nombre);
+static_assert(std::size(cNetTableTrv_BulletinProfesseurs) == std::tuple_size_v<TypeTableauAppreciationsProfesseurs> &&
+              std::size(cNetTableTrv_BulletinGenerales) == std::tuple_size_v<TypeTableauAppreciationsGenerales>);
 
 // An old model whose name is "Standard" is the built-in one: the name that
 // the older programs gave it, not a translated text.
@@ -49,14 +49,12 @@ TXiClientServeur_* NetTableTrv_BulletinEntetes(TNetXi* ANetXi) {
   return base != nullptr ? base->XiEntete() : nullptr;
 }
 
-TypeAffichageDestinataire NetTableTrv_BulletinDestinataire(TNetXi* ANetXi, IPtr<IResultat>& AErreur,
-                                                           uint8_t AValeur) {
+TypeAffichageDestinataire NetTableTrv_BulletinDestinataire(TNetXi* ANetXi, IPtr<IResultat>& AErreur, uint8_t AValeur) {
   return static_cast<TypeAffichageDestinataire>(ValeurEnumerationStockee(
       ANetXi, AErreur, AValeur, static_cast<uint8_t>(AD_AfficherAdresse) + 1, u"AfficherDestinataire"));
 }
 
-TypeModeCalculEvolution NetTableTrv_BulletinGenreEvolution(TNetXi* ANetXi, IPtr<IResultat>& AErreur,
-                                                           uint8_t AValeur) {
+TypeModeCalculEvolution NetTableTrv_BulletinGenreEvolution(TNetXi* ANetXi, IPtr<IResultat>& AErreur, uint8_t AValeur) {
   return static_cast<TypeModeCalculEvolution>(ValeurEnumerationStockee(
       ANetXi, AErreur, AValeur, static_cast<uint8_t>(TypeModeCalculEvolution::ComparaisonClasse) + 1,
       u"GenreEvolution"));
@@ -150,9 +148,10 @@ void NetTableTrv_BulletinTextes(const TNet& ANet, TypeBulletin& AArticle) {
   AArticle.NomEntete = ANet.NomEntete;
   AArticle.TexteMention = ANet.TexteMention;
   for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
-    AArticle.Appreciations[i] = NetTableTrv_BulletinIntitule(ANet.Appreciations[i]);
+    AArticle.Appreciations[i] = NetTableTrv_BulletinIntitule(ANet.Appreciations.*cNetTableTrv_BulletinProfesseurs[i]);
   for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
-    AArticle.AppreciationsGenerales[i] = NetTableTrv_BulletinIntitule(ANet.AppreciationsGenerales[i]);
+    AArticle.AppreciationsGenerales[i] =
+        NetTableTrv_BulletinIntitule(ANet.AppreciationsGenerales.*cNetTableTrv_BulletinGenerales[i]);
   AArticle.ASSR = NetTableTrv_BulletinIntitule(ANet.ASSR);
   AArticle.B2I = NetTableTrv_BulletinIntitule(ANet.B2I);
   AArticle.AFPS = NetTableTrv_BulletinIntitule(ANet.AFPS);
@@ -179,7 +178,8 @@ void NetTableTrv_BulletinTextesCourts(const TNet& ANet, TypeBulletin& AArticle) 
   AArticle.NomEntete = LireNonAligne<TypeChaineCourte30>(octets + offsetof(TNet, NomEntete)).EnChaine();
   AArticle.TexteMention = LireNonAligne<TypeChaineCourte40>(octets + offsetof(TNet, TexteMention)).EnChaine();
   for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
-    AArticle.Appreciations[i] = NetTableTrv_BulletinIntituleCourt(octets + offsetof(TNet, Appreciations) + i * sizeof(T));
+    AArticle.Appreciations[i] =
+        NetTableTrv_BulletinIntituleCourt(octets + offsetof(TNet, Appreciations) + i * sizeof(T));
   for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
     AArticle.AppreciationsGenerales[i] =
         NetTableTrv_BulletinIntituleCourt(octets + offsetof(TNet, AppreciationsGenerales) + i * sizeof(T));
@@ -190,22 +190,6 @@ void NetTableTrv_BulletinTextesCourts(const TNet& ANet, TypeBulletin& AArticle) 
 }
 
 }  // namespace
-
-TypeNetIntituleBulletin& TypeNetTableauAppreciationsProfesseurs::operator[](size_t AIndex) {
-  return this->*cNetTableTrv_BulletinProfesseurs[AIndex];
-}
-
-const TypeNetIntituleBulletin& TypeNetTableauAppreciationsProfesseurs::operator[](size_t AIndex) const {
-  return this->*cNetTableTrv_BulletinProfesseurs[AIndex];
-}
-
-TypeNetIntituleBulletin& TypeNetTableauAppreciationsGenerales::operator[](size_t AIndex) {
-  return this->*cNetTableTrv_BulletinGenerales[AIndex];
-}
-
-const TypeNetIntituleBulletin& TypeNetTableauAppreciationsGenerales::operator[](size_t AIndex) const {
-  return this->*cNetTableTrv_BulletinGenerales[AIndex];
-}
 
 namespace NetTableTrv_Bulletin {
 
@@ -237,9 +221,11 @@ void TNetBulletin::ConvertirVersNet(const TypeBulletin& AArticle, TypeNetBulleti
                                               static_cast<uint8_t>(AArticle.EvolutionEleve.GenreEvolution),
                                               AArticle.EvolutionEleve.Tolerance};
   for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
-    ANet.Appreciations[i] = NetTableTrv_BulletinNetIntitule(AArticle.Appreciations[i]);
+    ANet.Appreciations.*cNetTableTrv_BulletinProfesseurs[i] =
+        NetTableTrv_BulletinNetIntitule(AArticle.Appreciations[i]);
   for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
-    ANet.AppreciationsGenerales[i] = NetTableTrv_BulletinNetIntitule(AArticle.AppreciationsGenerales[i]);
+    ANet.AppreciationsGenerales.*cNetTableTrv_BulletinGenerales[i] =
+        NetTableTrv_BulletinNetIntitule(AArticle.AppreciationsGenerales[i]);
   ANet.ASSR = NetTableTrv_BulletinNetIntitule(AArticle.ASSR);
   ANet.B2I = NetTableTrv_BulletinNetIntitule(AArticle.B2I);
   ANet.AFPS = NetTableTrv_BulletinNetIntitule(AArticle.AFPS);
@@ -293,8 +279,8 @@ void TNetBulletinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetBulletinVLMAvan
   CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_Bulletin::OrigineDeNom(AArticle.Nom);
   for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
-    AArticle.Appreciations[i] = TypeIntituleBulletin{ANet.Appreciations[i].IntituleBulletin.EnChaine(),
-                                                     ANet.Appreciations[i].Affiche};
+    AArticle.Appreciations[i] =
+        TypeIntituleBulletin{ANet.Appreciations[i].IntituleBulletin.EnChaine(), ANet.Appreciations[i].Affiche};
   for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
     AArticle.AppreciationsGenerales[i] = TypeIntituleBulletin{
         ANet.AppreciationsGenerales[i].IntituleBulletin.EnChaine(), ANet.AppreciationsGenerales[i].Affiche};
@@ -353,11 +339,10 @@ void TGestionnaireArticlesInitiauxBulletin::ArticleInitialTraite(bool, uint32_t 
 
 TNetXi* TInstanciateurBulletin::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
-  TNetXiClass classe =
-      ChoisirClasse(ANetBase, ClasseNetXi<TNetBulletin>(),
-                    {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetBulletinVLMAvant11_0_0>()),
-                     FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetBulletinVLMAvant12_0_0>()),
-                     FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetBulletinVLMAvantTarvik>())});
+  TNetXiClass classe = ChoisirClasse(ANetBase, ClasseNetXi<TNetBulletin>(),
+                                     {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetBulletinVLMAvant11_0_0>()),
+                                      FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetBulletinVLMAvant12_0_0>()),
+                                      FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetBulletinVLMAvantTarvik>())});
   // Below 21 every product kept the record without the competence details,
   // ECTS, co-signature, stamp and letter header.
   if (classe == ClasseNetXi<TNetBulletin>() && VersionInferieure(ANetBase, {21}))

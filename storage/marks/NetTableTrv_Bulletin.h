@@ -31,47 +31,24 @@ MK_ENREGISTREMENT_STOCKE(TypeNetIntituleBulletin, 5);
 // The teachers' appreciation columns, positions 0 to 2: 15 bytes as stored.
 // Held as a record of three titles rather than an array: each title holds a
 // text, and only the fields of a record are written at their stored width.
-struct TypeNetTableauAppreciationsProfesseurs {
-  TypeNetIntituleBulletin Appreciation1;
-  TypeNetIntituleBulletin Appreciation2;
-  TypeNetIntituleBulletin Appreciation3;
-
-  static constexpr size_t Nombre = 3;
-  TypeNetIntituleBulletin& operator[](size_t AIndex);
-  const TypeNetIntituleBulletin& operator[](size_t AIndex) const;
-};
-MK_TYPEINFO_RECORD(TypeNetTableauAppreciationsProfesseurs,
-                   MK_CHAMP(TypeNetTableauAppreciationsProfesseurs, Appreciation1, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsProfesseurs, Appreciation2, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsProfesseurs, Appreciation3, &TypeInfo_TypeNetIntituleBulletin));
+#define MK_CHAMPS_TypeNetTableauAppreciationsProfesseurs(CHAMP)                          \
+  CHAMP(TypeNetIntituleBulletin, Appreciation1, &TypeInfo_TypeNetIntituleBulletin, Main) \
+  CHAMP(TypeNetIntituleBulletin, Appreciation2, &TypeInfo_TypeNetIntituleBulletin, Main) \
+  CHAMP(TypeNetIntituleBulletin, Appreciation3, &TypeInfo_TypeNetIntituleBulletin, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetTableauAppreciationsProfesseurs, 15);
 
 // The general appreciations in the order of TypeAppreciationGenerale: 40
 // bytes as stored (a record for the same reason).
-struct TypeNetTableauAppreciationsGenerales {
-  TypeNetIntituleBulletin Assiduite;
-  TypeNetIntituleBulletin Autonomie;
-  TypeNetIntituleBulletin Globale;
-  TypeNetIntituleBulletin Commentaire1;
-  TypeNetIntituleBulletin Commentaire2;
-  TypeNetIntituleBulletin Commentaire3;
-  TypeNetIntituleBulletin CPE;
-  TypeNetIntituleBulletin Mention;
-
-  static constexpr size_t Nombre = 8;
-  TypeNetIntituleBulletin& operator[](size_t AIndex);
-  const TypeNetIntituleBulletin& operator[](size_t AIndex) const;
-};
-MK_TYPEINFO_RECORD(TypeNetTableauAppreciationsGenerales,
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Assiduite, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Autonomie, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Globale, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Commentaire1, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Commentaire2, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Commentaire3, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, CPE, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Mention, &TypeInfo_TypeNetIntituleBulletin));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetTableauAppreciationsProfesseurs) == 15 &&
-              TailleEnregistrementStocke(TypeInfo_TypeNetTableauAppreciationsGenerales) == 40);
+#define MK_CHAMPS_TypeNetTableauAppreciationsGenerales(CHAMP)                           \
+  CHAMP(TypeNetIntituleBulletin, Assiduite, &TypeInfo_TypeNetIntituleBulletin, Main)    \
+  CHAMP(TypeNetIntituleBulletin, Autonomie, &TypeInfo_TypeNetIntituleBulletin, Main)    \
+  CHAMP(TypeNetIntituleBulletin, Globale, &TypeInfo_TypeNetIntituleBulletin, Main)      \
+  CHAMP(TypeNetIntituleBulletin, Commentaire1, &TypeInfo_TypeNetIntituleBulletin, Main) \
+  CHAMP(TypeNetIntituleBulletin, Commentaire2, &TypeInfo_TypeNetIntituleBulletin, Main) \
+  CHAMP(TypeNetIntituleBulletin, Commentaire3, &TypeInfo_TypeNetIntituleBulletin, Main) \
+  CHAMP(TypeNetIntituleBulletin, CPE, &TypeInfo_TypeNetIntituleBulletin, Main)          \
+  CHAMP(TypeNetIntituleBulletin, Mention, &TypeInfo_TypeNetIntituleBulletin, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetTableauAppreciationsGenerales, 40);
 
 // The display flags of the in-memory model are single bytes: they are
 // stored as they are.
