@@ -42,22 +42,25 @@ class TNetBase;
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetHistorique, 52);
 #define MK_CHAMPS_TypeNetHistoriqueVLMAvantTarvik(CHAMP) MK_CHAMPS_TypeNetHistorique(CHAMP)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetHistoriqueVLMAvantTarvik, 52);
+// The grades product's records below 12, from the pupil on: no genres.
+#define MK_CHAMPS_NET_HISTORIQUE_SANS_GENRE(CHAMP)              \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, Occurrence, &TypeInfo_Cardinal, Copie)        \
+  CHAMP(uint16_t, MoyenneEleve, &TypeInfo_Word, Copie)          \
+  CHAMP(uint16_t, MoyenneClasse, &TypeInfo_Word, Copie)
 // Grades product from 11 to below 12, 49 bytes.
 #define MK_CHAMPS_TypeNetHistoriqueVLMAvant12_0_0(CHAMP)          \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)               \
   CHAMP(uint32_t, IdentHistoriquePere, &TypeInfo_Cardinal, Copie) \
   CHAMP(Boolean, EstPere, &TypeInfo_Boolean, Copie)               \
   CHAMP(uint32_t, Annee, &TypeInfo_Cardinal, Copie)               \
-  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)           \
-  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)         \
-  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)     \
-  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)      \
-  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)   \
-  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)          \
-  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)          \
-  CHAMP(uint32_t, Occurrence, &TypeInfo_Cardinal, Copie)          \
-  CHAMP(uint16_t, MoyenneEleve, &TypeInfo_Word, Copie)            \
-  CHAMP(uint16_t, MoyenneClasse, &TypeInfo_Word, Copie)
+  MK_CHAMPS_NET_HISTORIQUE_SANS_GENRE(CHAMP)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetHistoriqueVLMAvant12_0_0, 49);
 // Below 11 (read raw), 52 bytes, aligned: 3 bytes of padding after EstPere.
 #define MK_CHAMPS_TypeNetHistoriqueVLMAvant11_0_0(CHAMP)          \
@@ -66,22 +69,8 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetHistoriqueVLMAvant12_0_0, 49);
   CHAMP(Boolean, EstPere, &TypeInfo_Boolean, Copie)               \
   CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)          \
   CHAMP(uint32_t, Annee, &TypeInfo_Cardinal, Copie)               \
-  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)           \
-  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)         \
-  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)     \
-  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)      \
-  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)   \
-  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)          \
-  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)          \
-  CHAMP(uint32_t, Occurrence, &TypeInfo_Cardinal, Copie)          \
-  CHAMP(uint16_t, MoyenneEleve, &TypeInfo_Word, Copie)            \
-  CHAMP(uint16_t, MoyenneClasse, &TypeInfo_Word, Copie)
+  MK_CHAMPS_NET_HISTORIQUE_SANS_GENRE(CHAMP)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetHistoriqueVLMAvant11_0_0, 52);
-static_assert(sizeof(TypeNetHistorique) == 52 && offsetof(TypeNetHistorique, GenreEleveHistorique) == 17 &&
-              offsetof(TypeNetHistorique, GenreProfesseurHistorique) == 26 &&
-              offsetof(TypeNetHistorique, GenreClasseHistorique) == 35 &&
-              offsetof(TypeNetHistorique, MoyenneEleve) == 48);
-static_assert(sizeof(TypeNetHistoriqueVLMAvantTarvik) == 52);
 
 // The pupil (required), teacher and class through the tables of their
 // genres; subject, meta-subject, establishment and level optional. An

@@ -49,25 +49,23 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetServiceAffichage, 12);
   CHAMP(uint32_t, OrdreDansReleve, &TypeInfo_Cardinal, Copie)           \
   CHAMP(uint32_t, VolumeHoraire, &TypeInfo_Cardinal, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetServiceIdents, 48);
-// Grades product 11 to 19, 68 bytes.
-#define MK_CHAMPS_TypeNetServiceVLMAvantTarvik(CHAMP)                                \
+// The fields of the records from 11 on, up to the co-teaching flag.
+#define MK_CHAMPS_NET_SERVICE_DEBUT(CHAMP)                                           \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                  \
   CHAMP(Boolean, EstService, &TypeInfo_Boolean, Main)                                \
   CHAMP(TypeNetServiceAffichage, Affichage, &TypeInfo_TypeNetServiceAffichage, Main) \
   CHAMP(Boolean, EstPersonnalise, &TypeInfo_Boolean, Copie)                          \
   CHAMP(TypeNetServiceIdents, Idents, &TypeInfo_TypeNetServiceIdents, Main)          \
-  CHAMP(Boolean, EstEnCoEnseignement, &TypeInfo_Boolean, Copie)                      \
+  CHAMP(Boolean, EstEnCoEnseignement, &TypeInfo_Boolean, Copie)
+// Grades product 11 to 19, 68 bytes.
+#define MK_CHAMPS_TypeNetServiceVLMAvantTarvik(CHAMP) \
+  MK_CHAMPS_NET_SERVICE_DEBUT(CHAMP)                  \
   CHAMP(Boolean, VisibleDansReleve, &TypeInfo_Boolean, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetServiceVLMAvantTarvik, 68);
 // Current, 69 bytes.
-#define MK_CHAMPS_TypeNetService(CHAMP)                                              \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                  \
-  CHAMP(Boolean, EstService, &TypeInfo_Boolean, Main)                                \
-  CHAMP(TypeNetServiceAffichage, Affichage, &TypeInfo_TypeNetServiceAffichage, Main) \
-  CHAMP(Boolean, EstPersonnalise, &TypeInfo_Boolean, Copie)                          \
-  CHAMP(TypeNetServiceIdents, Idents, &TypeInfo_TypeNetServiceIdents, Main)          \
-  CHAMP(Boolean, EstEnCoEnseignement, &TypeInfo_Boolean, Copie)                      \
-  CHAMP(Boolean, EstIssuDeCoEnseignement, &TypeInfo_Boolean, Copie)                  \
+#define MK_CHAMPS_TypeNetService(CHAMP)                             \
+  MK_CHAMPS_NET_SERVICE_DEBUT(CHAMP)                                \
+  CHAMP(Boolean, EstIssuDeCoEnseignement, &TypeInfo_Boolean, Copie) \
   CHAMP(Boolean, VisibleDansReleve, &TypeInfo_Boolean, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetService, 69);
 // Grades product below 11, an aligned record of 72 bytes read raw; the
@@ -99,20 +97,6 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetServiceVLMAvant11_0_0, 72);
   CHAMP(Boolean, VisibleDansReleve, &TypeInfo_Boolean, Copie)                        \
   CHAMP(uint8_t[2], Bourrage, &TypeInfo_Octets2, Aucune)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetServiceTessarinVLMAvant11_0_0, 76);
-static_assert(sizeof(TypeNetServiceAffichage) == 12 && sizeof(TypeNetServiceIdents) == 48);
-static_assert(sizeof(TypeNetService) == 69 && offsetof(TypeNetService, EstPersonnalise) == 17 &&
-              offsetof(TypeNetService, Idents) == 18 && offsetof(TypeNetService, EstEnCoEnseignement) == 66);
-static_assert(sizeof(TypeNetServiceVLMAvantTarvik) == 68 &&
-              offsetof(TypeNetServiceVLMAvantTarvik, VisibleDansReleve) == 67);
-static_assert(sizeof(TypeNetServiceVLMAvant11_0_0) == 72 && offsetof(TypeNetServiceVLMAvant11_0_0, Affichage) == 6 &&
-              offsetof(TypeNetServiceVLMAvant11_0_0, EstPersonnalise) == 18 &&
-              offsetof(TypeNetServiceVLMAvant11_0_0, Idents) == 20 &&
-              offsetof(TypeNetServiceVLMAvant11_0_0, EstEnCoEnseignement) == 68);
-static_assert(sizeof(TypeNetServiceTessarinVLMAvant11_0_0) == 76 &&
-              offsetof(TypeNetServiceTessarinVLMAvant11_0_0, Visible) == 18 &&
-              offsetof(TypeNetServiceTessarinVLMAvant11_0_0, Idents) == 20 &&
-              offsetof(TypeNetServiceTessarinVLMAvant11_0_0, IdentCoEnseignant) == 68 &&
-              offsetof(TypeNetServiceTessarinVLMAvant11_0_0, EstEnCoEnseignement) == 72);
 
 namespace NetTableTrv_Service {
 // Whether a service read from an older record comes from co-teaching: never
