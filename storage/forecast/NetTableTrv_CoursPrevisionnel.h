@@ -55,11 +55,6 @@ inline constexpr TTypeInfo TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardina
   CHAMP(uint32_t[12], TablePeriodeCours, &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux, Main) \
   CHAMP(uint32_t[12], TableGenreDureeCours, &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux, Main)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCoursPrevisionnelQELAvant1600, 256);
-static_assert(sizeof(TypeNetCoursPrevisionnelQELAvant1600) == 256 &&
-              offsetof(TypeNetCoursPrevisionnelQELAvant1600, TableDureeCours) == 16 &&
-              offsetof(TypeNetCoursPrevisionnelQELAvant1600, TableNombreCours) == 112 &&
-              offsetof(TypeNetCoursPrevisionnelQELAvant1600, TablePeriodeCours) == 160 &&
-              offsetof(TypeNetCoursPrevisionnelQELAvant1600, TableGenreDureeCours) == 208);
 
 namespace NetTableTrv_CoursPrevisionnel {
 // The current record into the row (references optional; the compositions

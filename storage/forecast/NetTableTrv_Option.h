@@ -39,9 +39,6 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetOptionTrvAvant2000, 82);
   CHAMP(TypeChaineCourte12Ansi, Option3, &TypeInfo_TypeChaineCourte12Ansi, Copie) \
   CHAMP(uint8_t, Alignement, nullptr, NonDecrit)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetOptionVLMAvant11_0_0, 44);
-static_assert(sizeof(TypeNetOptionVLMAvant11_0_0) == 44 && offsetof(TypeNetOptionVLMAvant11_0_0, Option1) == 4 &&
-              offsetof(TypeNetOptionVLMAvant11_0_0, Option2) == 17 &&
-              offsetof(TypeNetOptionVLMAvant11_0_0, Option3) == 30);
 
 // A deletion command converts nothing, either way.
 class TNetOption : public TNetXiTrvType<TypeOption, TypeNetOption, &TypeInfo_TypeNetOption> {

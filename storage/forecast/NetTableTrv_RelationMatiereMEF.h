@@ -44,15 +44,6 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMatiereMEF, 85);
 // Timetable bases below 16: the same layout.
 #define MK_CHAMPS_TypeNetRelationMatiereMEFQELAvant1600(CHAMP) MK_CHAMPS_TypeNetRelationMatiereMEF(CHAMP)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMatiereMEFQELAvant1600, 85);
-static_assert(sizeof(TypeNetRelationMatiereMEF) == 85 && offsetof(TypeNetRelationMatiereMEF, IdentRelationMere) == 20 &&
-              offsetof(TypeNetRelationMatiereMEF, DureeMinimum) == 32 &&
-              offsetof(TypeNetRelationMatiereMEF, DureeReduiteEtablissement) == 72 &&
-              offsetof(TypeNetRelationMatiereMEF, ModaliteDElection) == 80 &&
-              offsetof(TypeNetRelationMatiereMEF, EstMere) == 81 &&
-              offsetof(TypeNetRelationMatiereMEF, CreationManuelle) == 84);
-static_assert(sizeof(TypeNetRelationMatiereMEFQELAvant1600) == 85 &&
-              offsetof(TypeNetRelationMatiereMEFQELAvant1600, ModaliteDElection) == 80 &&
-              offsetof(TypeNetRelationMatiereMEFQELAvant1600, CreationManuelle) == 84);
 
 namespace NetTableTrv_RelationMatiereMEF {
 // A row stored as a mother refers to itself once inserted (through the

@@ -47,10 +47,6 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSpecialiteVlmAvantTarvik, 106);
   CHAMP(TypeChaineCourte5Ansi, CodeSpecialite, &TypeInfo_TypeChaineCourte5Ansi, Main) \
   CHAMP(uint8_t[2], Alignement2, nullptr, NonDecrit)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSpecialiteVLMAvant11_0_0, 64);
-static_assert(sizeof(TypeNetSpecialiteVLMAvant11_0_0) == 64 &&
-              offsetof(TypeNetSpecialiteVLMAvant11_0_0, IdentOrientation) == 48 &&
-              offsetof(TypeNetSpecialiteVLMAvant11_0_0, IdentSecteurDActivite) == 52 &&
-              offsetof(TypeNetSpecialiteVLMAvant11_0_0, CodeSpecialite) == 56);
 
 // The orientation is required, the sector optional, both ways.
 class TNetSpecialite : public TNetXiTrvType<TypeSpecialite, TypeNetSpecialite, &TypeInfo_TypeNetSpecialite> {

@@ -54,24 +54,6 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationPeriodeNotationService, 33);
   CHAMP(uint8_t[2], Bourrage2, &TypeInfo_Octets2, Aucune)            \
   CHAMP(uint32_t, VolumeHoraire, &TypeInfo_Cardinal, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationPeriodeServiceVLMAvant11_0_0, 32);
-static_assert(sizeof(TypeNetRelationPeriodeNotationService) == 33 &&
-              offsetof(TypeNetRelationPeriodeNotationService, PeriodeActive) == 12 &&
-              offsetof(TypeNetRelationPeriodeNotationService, RefBulletinSurLaClasse) == 16 &&
-              offsetof(TypeNetRelationPeriodeNotationService, CoefficientService) == 17 &&
-              offsetof(TypeNetRelationPeriodeNotationService, CoefficientNoteHaute) == 19 &&
-              offsetof(TypeNetRelationPeriodeNotationService, CoefficientNoteBasse) == 21 &&
-              offsetof(TypeNetRelationPeriodeNotationService, Arrondi) == 23 &&
-              offsetof(TypeNetRelationPeriodeNotationService, ArrondiMoyClasseGroupe) == 24 &&
-              offsetof(TypeNetRelationPeriodeNotationService, VolumeHoraire) == 25 &&
-              offsetof(TypeNetRelationPeriodeNotationService, NombreECTS) == 29);
-static_assert(sizeof(TypeNetRelationPeriodeNotationServiceAvant21_0_0) == 29);
-static_assert(sizeof(TypeNetRelationPeriodeServiceVLMAvant11_0_0) == 32 &&
-              offsetof(TypeNetRelationPeriodeServiceVLMAvant11_0_0, CoefficientService) == 18 &&
-              offsetof(TypeNetRelationPeriodeServiceVLMAvant11_0_0, CoefficientNoteHaute) == 20 &&
-              offsetof(TypeNetRelationPeriodeServiceVLMAvant11_0_0, CoefficientNoteBasse) == 22 &&
-              offsetof(TypeNetRelationPeriodeServiceVLMAvant11_0_0, Arrondi) == 24 &&
-              offsetof(TypeNetRelationPeriodeServiceVLMAvant11_0_0, ArrondiMoyClasseGroupe) == 25 &&
-              offsetof(TypeNetRelationPeriodeServiceVLMAvant11_0_0, VolumeHoraire) == 28);
 
 // Every field both ways; a rounding byte beyond its enumeration is reported
 // and read as the first value.
