@@ -5,7 +5,8 @@
 // information (what the reader and the writer walk, the same as
 // MK_TYPEINFO_RECORD gives), the check of its documented size and, for the
 // fields that are plain copies, the conversions. A field cannot be in the
-// struct and missing from the type information, or the other way round.
+// struct and missing from the type information, or the other way round,
+// unless the list says so (NonDecrit, below).
 //
 //   // Current record, 12 bytes as stored (the text counts 4).
 //   #define MK_CHAMPS_TypeNetCivilite(CHAMP)                     \
@@ -46,6 +47,8 @@
 //             each at its place in it: stored in line, without the
 //             alignment of a separate record. Converted by hand; at most one
 //             such field in a record.
+// A NonDecrit or Aplati field has no type information of its own: its third
+// column is nullptr.
 // The mapping's source compiles the copies once, for its article:
 //   MK_COPIES_STOCKEES(TypeNetCivilite, TypeCivilite);
 // (MK_COPIES_STOCKEES_LECTURE for an older record, read only); the header
