@@ -15,6 +15,9 @@
 #include "tables/communication/TableTrv_Entete.h"
 
 MK_COPIES_STOCKEES(TypeNetBulletin, TypeBulletin);
+MK_COPIES_STOCKEES_LECTURE(TypeNetBulletinAvant21_0_0, TypeBulletin);
+MK_COPIES_STOCKEES_LECTURE(TypeNetBulletinVlmAvantTarvik, TypeBulletin);
+MK_COPIES_STOCKEES_LECTURE(TypeNetBulletinVLMAvant12_0_0, TypeBulletin);
 MK_COPIES_STOCKEES_LECTURE(TypeNetBulletinVLMAvant11_0_0, TypeBulletin);
 
 MK_DEFINIR_CLASSE(TNetBulletin, TNetXiTrv, nullptr)
@@ -72,64 +75,17 @@ void NetTableTrv_BulletinEsthetique(const uint8_t* ABlocs, TypeParamEsthetiqueBu
 }
 
 // The display settings that every format from 11 on keeps under the same
-// name and width; texts, titles and footer blocks differ and are read by
-// each format.
+// name and width: their copies, then the addressee and the trend, checked;
+// texts, titles and footer blocks differ and are read by each format.
 template <typename TNet>
 void NetTableTrv_BulletinDrapeaux(TNetXi* ANetXi, const TNet& ANet, TypeBulletin& AArticle, IPtr<IResultat>& AErreur) {
-  AArticle.Ident = ANet.Ident;
-  AArticle.AfficherEnTete = ANet.AfficherEnTete;
-  AArticle.AfficherNaissance = ANet.AfficherNaissance;
-  AArticle.Afficher2ndPrenom = ANet.Afficher2ndPrenom;
-  AArticle.AfficherNoNational = ANet.AfficherNoNational;
-  AArticle.AfficherPhotoEleve = ANet.AfficherPhotoEleve;
-  AArticle.AfficherRegime = ANet.AfficherRegime;
-  AArticle.AfficherRedoublant = ANet.AfficherRedoublant;
-  AArticle.AfficherEtabPrecedent = ANet.AfficherEtabPrecedent;
-  AArticle.AfficherEffectif = ANet.AfficherEffectif;
-  AArticle.AfficherMEF = ANet.AfficherMEF;
-  AArticle.AfficherProfPrincipal = ANet.AfficherProfPrincipal;
-  AArticle.AfficherDateConseil = ANet.AfficherDateConseil;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.AfficherDestinataire = NetTableTrv_BulletinDestinataire(ANetXi, AErreur, ANet.AfficherDestinataire);
-  AArticle.DestinataireNomPlusPrenom = ANet.DestinataireNomPlusPrenom;
-  AArticle.DestinataireFormatEnveloppe = ANet.DestinataireFormatEnveloppe;
-  AArticle.AfficherDateDuJour = ANet.AfficherDateDuJour;
-  AArticle.AfficherMention = ANet.AfficherMention;
-  AArticle.AjoutMentionNoDePage = ANet.AjoutMentionNoDePage;
-  AArticle.AfficherVolumeHoraire = ANet.AfficherVolumeHoraire;
-  AArticle.AfficherCoefficient = ANet.AfficherCoefficient;
-  AArticle.AfficherNombreDevoirs = ANet.AfficherNombreDevoirs;
-  AArticle.AfficherMoyenneEleve = ANet.AfficherMoyenneEleve;
-  AArticle.GriserLaColonne = ANet.GriserLaColonne;
-  AArticle.AfficherMoyenneEleveEnGras = ANet.AfficherMoyenneEleveEnGras;
-  AArticle.AfficherNbPointsEleve = ANet.AfficherNbPointsEleve;
-  AArticle.AfficherMoyenneClasse = ANet.AfficherMoyenneClasse;
-  AArticle.AfficherMoyenneInfSup = ANet.AfficherMoyenneInfSup;
-  AArticle.AfficherRappelMoyenne = ANet.AfficherRappelMoyenne;
-  AArticle.AfficherMoyenneAnnuelle = ANet.AfficherMoyenneAnnuelle;
-  AArticle.AfficherClassementEleve = ANet.AfficherClassementEleve;
   const TypeNetEvolutionEleve evolution = ANet.EvolutionEleve;
   AArticle.EvolutionEleve.Affiche = evolution.Affiche;
   AArticle.EvolutionEleve.GenreEvolution =
       NetTableTrv_BulletinGenreEvolution(ANetXi, AErreur, evolution.GenreEvolution);
   AArticle.EvolutionEleve.Tolerance = evolution.Tolerance;
-  AArticle.AfficherMoyenneGenerale = ANet.AfficherMoyenneGenerale;
-  AArticle.NombreAppreciations = ANet.NombreAppreciations;
-  AArticle.AfficherMoyenneSupInf_Classe = ANet.AfficherMoyenneSupInf_Classe;
-  AArticle.AfficherRepartitionMoyenne_Classe = ANet.AfficherRepartitionMoyenne_Classe;
-  AArticle.AfficherAbsences_Pied = ANet.AfficherAbsences_Pied;
-  AArticle.AfficherCadreAdresse = ANet.AfficherCadreAdresse;
-  AArticle.AfficherAbsencesInjustifiees_Pied = ANet.AfficherAbsencesInjustifiees_Pied;
-  AArticle.AfficherRetards_Pied = ANet.AfficherRetards_Pied;
-  AArticle.AfficherHCoursManquees_Pied = ANet.AfficherHCoursManquees_Pied;
-  AArticle.ParamAffPunitions = ANet.ParamAffPunitions;
-  AArticle.ParamAffSanctions = ANet.ParamAffSanctions;
-  AArticle.OrientationVisible = ANet.OrientationVisible;
-  AArticle.NombreAppreciationsGenerales = ANet.NombreAppreciationsGenerales;
-  AArticle.AffichageCompetence = ANet.AffichageCompetence;
-  AArticle.AfficherResponsable = ANet.AfficherResponsable;
-  AArticle.AfficherSignature = ANet.AfficherSignature;
-  AArticle.AffichageAbsenceBulletinClasse = ANet.AffichageAbsenceBulletinClasse;
-  AArticle.OrientationPortrait = ANet.OrientationPortrait;
 }
 
 TypeIntituleBulletin NetTableTrv_BulletinIntitule(const TypeNetIntituleBulletin& ANet) {
@@ -206,7 +162,6 @@ void TNetBulletin::ConvertirDepuisNet(const TypeNetBulletin& ANet, TypeBulletin&
   NetTableTrv_BulletinTextes(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationBulletin>(ValeurEnumerationStockee(
       this, AErreur, ANet.OrigineCreation, static_cast<uint8_t>(OCB_Pre_Standard) + 1, u"OrigineCreation"));
-  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEntete =
       IdentVersNumero(NetTableTrv_BulletinEntetes(this), ANet.IdentEntete, true, 0, false, AErreur, GetXi());
 }
