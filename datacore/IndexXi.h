@@ -253,6 +253,16 @@ class TIndexComparaison_ : public TIndexXi {
   };
   // Stable sort by one of the entries' numbers alone.
   static void TrierParNombres(std::vector<TEntree>& AEntrees, uint64_t TEntree::*ANombre);
+  // The order of the index from ANumeros (creation order) when it comes
+  // run after run of one leading part (the first field's prefix when
+  // AParPremierChamp, else the number entries sort by; none when not
+  // AParParties), each run sorted on its own: the numbers in AOrdre and
+  // ADoublon set when a unique key is met twice. False when the entries
+  // come in another order (AOrdre then holds a part of them).
+  template <class TEntreeDe, class TComparerCles, class TAvant>
+  bool ConstruireParTranches(const std::vector<uint32_t>& ANumeros, TEntreeDe AEntreeDe, TComparerCles AComparerCles,
+                             TAvant AAvant, bool AParParties, bool AParPremierChamp, std::vector<uint32_t>& AOrdre,
+                             bool& ADoublon);
   // Computes the prefixes appended without one: before every search.
   void CompleterPrefixes() { FListe.CompleterPrefixes(&PrefixeDeNumero, this); }
   static uint64_t PrefixeDeNumero(const void* AIndex, uint32_t ANumero);

@@ -32,6 +32,19 @@ MK_TYPEINFO_RECORD(TypeFicheEnBlocT, MK_CHAMP(TypeFicheEnBlocT, Ident, &TypeInfo
                    MK_CHAMP(TypeFicheEnBlocT, Actif, &TypeInfo_Boolean));
 MK_DECLARER_ARTICLE(TypeFicheEnBlocT);
 
+// A row keyed by two integers, as the marks are by assessment and pupil.
+struct TypeCoupleEnBlocT {
+  uint32_t Ident;
+  uint32_t Groupe;
+  uint32_t Membre;
+  int32_t Valeur;
+};
+MK_TYPEINFO_RECORD(TypeCoupleEnBlocT, MK_CHAMP(TypeCoupleEnBlocT, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeCoupleEnBlocT, Groupe, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeCoupleEnBlocT, Membre, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeCoupleEnBlocT, Valeur, &TypeInfo_Integer));
+MK_DECLARER_ARTICLE(TypeCoupleEnBlocT);
+
 namespace CreationsEnBlocTest {
 
 namespace {
@@ -237,6 +250,125 @@ TEST(CreationsEnBloc, InterrompuLaisseDesIndexConstruits) {
   }
   EXPECT_EQ(table.NbArticles(), 2u);
   EXPECT_EQ(Contenu(table)[1], (std::vector<uint32_t>{2, 1}));
+}
+
+namespace {
+
+using TypeCouple = TypeCoupleEnBlocT;
+
+// A unique key of two integers and the same two the other way round (not
+// unique), a unique key descending on its first field, and one whose first
+// field is a signed integer.
+class TXiCouples : public TXiClientServeur<TypeCouple> {
+ public:
+  TXiCouples() {
+    DeclarerIndex(true, {u"Groupe", u"Membre"});
+    DeclarerIndex(false, {u"Membre", u"Groupe"});
+    DeclarerIndex(true, {u"!Groupe", u"Membre", u"Valeur"});
+    DeclarerIndex(false, {u"Valeur", u"Membre"});
+  }
+};
+
+std::vector<std::vector<uint32_t>> ContenuCouples(TXiCouples& ATable) {
+  std::vector<std::vector<uint32_t>> contenu;
+  for (TIndexComparaison_* index : Indexes(ATable)) {
+    TDynArray<uint32_t> numeros;
+    index->GetNumeros(numeros);
+    std::vector<uint32_t> idents;
+    for (int32_t i = 0; i < numeros.Length(); ++i) idents.push_back(ATable.GetIdentDeNumero(numeros[i]));
+    contenu.push_back(idents);
+  }
+  return contenu;
+}
+
+struct TCasCouples {
+  const char* Nom;
+  uint32_t Graine;
+  int32_t Groupes;
+  int32_t Membres;   // per group, drawn from a wider range
+  bool GroupesEnOrdre;
+  int32_t Repetes;   // one row in this many repeats a member of its group (0: none)
+  int32_t Desordre;  // one group in this many comes before the previous one (0: none)
+};
+
+const TCasCouples kCasCouples[] = {
+    {"groupes en ordre, membres dans le desordre", 11, 300, 25, true, 0, 0},
+    {"groupes en ordre, membres en ordre", 12, 200, 30, true, 0, 0},
+    {"groupes en ordre, membres repetes", 13, 300, 25, true, 20, 0},
+    {"grands groupes", 14, 3, 500, true, 50, 0},
+    {"un groupe revient en arriere", 15, 300, 20, true, 0, 40},
+    {"groupes dans le desordre", 16, 200, 20, false, 30, 0},
+};
+
+std::vector<TypeCouple> Couples(const TCasCouples& ACas) {
+  std::mt19937 alea(ACas.Graine);
+  std::vector<TypeCouple> couples;
+  uint32_t ident = 0;
+  uint32_t groupe = 0;
+  for (int32_t g = 0; g < ACas.Groupes; ++g) {
+    groupe = ACas.GroupesEnOrdre ? groupe + 1 + alea() % 3 : 1 + alea() % 100000;
+    uint32_t groupeLigne = groupe;
+    if (ACas.Desordre != 0 && g > 0 && alea() % static_cast<uint32_t>(ACas.Desordre) == 0) groupeLigne = groupe - 2;
+    std::vector<uint32_t> membres;
+    for (int32_t m = 0; m < ACas.Membres; ++m) membres.push_back(1 + alea() % 5000);
+    if (ACas.Groupes == 200 && ACas.Membres == 30) std::sort(membres.begin(), membres.end());
+    for (size_t m = 0; m < membres.size(); ++m) {
+      TypeCouple couple{++ident, groupeLigne, membres[m], static_cast<int32_t>(alea() % 7) - 3};
+      if (ACas.Repetes != 0 && m > 0 && alea() % static_cast<uint32_t>(ACas.Repetes) == 0)
+        couple.Membre = membres[alea() % m];
+      couples.push_back(couple);
+    }
+  }
+  return couples;
+}
+
+}  // namespace
+
+// Keys of two integers, coming group after group with the members of a
+// group out of order (the marks of an assessment, pupil after pupil in the
+// class's order), or in other orders: the same rows, indexes and refusals
+// as creations one at a time.
+TEST(CreationsEnBloc, ClesDeDeuxEntiersCommeUneAUne) {
+  for (const TCasCouples& cas : kCasCouples) {
+    const std::vector<TypeCouple> couples = Couples(cas);
+    TXiCouples uneAUne;
+    const std::vector<TIndexComparaison_*> indexesUneAUne = Indexes(uneAUne);
+    std::vector<std::pair<uint32_t, size_t>> refusUneAUne;
+    for (const TypeCouple& couple : couples) {
+      TypeCouple copie = couple;
+      if (uneAUne.TXiCourant::Creer(&copie) == 0)
+        refusUneAUne.push_back({couple.Ident, Position(indexesUneAUne, uneAUne.HookRefusant())});
+    }
+    TXiCouples enBloc;
+    const std::vector<TIndexComparaison_*> indexesEnBloc = Indexes(enBloc);
+    std::vector<std::pair<uint32_t, size_t>> refusEnBloc;
+    {
+      TCreationsEnBloc creations(&enBloc, static_cast<uint32_t>(couples.size()));
+      for (const TypeCouple& couple : couples) {
+        TypeCouple copie = couple;
+        EXPECT_NE(enBloc.TXiCourant::Creer(&copie), 0u) << cas.Nom;
+      }
+      creations.Terminer([&](uint32_t ANumero, THookXi* AIndex) {
+        refusEnBloc.push_back({enBloc.GetIdentDeNumero(ANumero), Position(indexesEnBloc, AIndex)});
+      });
+    }
+    EXPECT_EQ(refusEnBloc, refusUneAUne) << cas.Nom;
+    EXPECT_EQ(enBloc.NbArticles(), uneAUne.NbArticles()) << cas.Nom;
+    EXPECT_EQ(ContenuCouples(enBloc), ContenuCouples(uneAUne)) << cas.Nom;
+    for (TIndexComparaison_* index : indexesEnBloc) {
+      EXPECT_NO_THROW(index->VerifierTri()) << cas.Nom;
+      EXPECT_STREQ(index->ListeTriee().VerifierStructure(), "") << cas.Nom;
+    }
+    // Searches find every kept row by its key, as one at a time.
+    for (const TypeCouple& couple : couples) {
+      bool trouveEnBloc = false;
+      bool trouveUneAUne = false;
+      TypeCouple cle = couple;
+      indexesEnBloc[1]->TrouverRang(&cle, 0, trouveEnBloc);
+      indexesUneAUne[1]->TrouverRang(&cle, 0, trouveUneAUne);
+      ASSERT_EQ(trouveEnBloc, trouveUneAUne) << cas.Nom;
+    }
+  }
 }
 
 }  // namespace CreationsEnBlocTest
