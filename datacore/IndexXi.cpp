@@ -436,17 +436,23 @@ void TIndexComparaison_::TrierParNombres(std::vector<TEntree>& AEntrees, uint64_
   }
 }
 
-void TIndexComparaison_::DebuterEnBloc() {
+void TIndexComparaison_::DebuterEnBloc(bool ASansHooks) {
   PlacerEnAttente();
   FModeEnBloc = true;
   FDoublonEnBloc = false;
+  if (ASansHooks && EstDeclarationSimple()) {
+    FPremierSansHooks = FXi->PlusGrandNumero() + 1;
+    FDernierSansHooks = UINT32_MAX;
+  }
 }
 
 bool TIndexComparaison_::TerminerEnBloc() {
   FModeEnBloc = false;
+  // What is created from now on is told one at a time.
+  if (FPremierSansHooks != 0) FDernierSansHooks = DernierSansHooks();
   // A plainly non-unique index refuses nothing: as its pending set, it is
   // sorted at its first read (a load read by nobody costs no sort).
-  if (!FEnBloc.empty() && FClasseConstante != modeNonUnique) ConstruireEnBloc();
+  if (EnBlocEnAttente() && FClasseConstante != modeNonUnique) ConstruireEnBloc();
   const bool doublon = FDoublonEnBloc;
   FDoublonEnBloc = false;
   // A list holding a shared unique key fails the check until the caller
@@ -458,6 +464,18 @@ bool TIndexComparaison_::TerminerEnBloc() {
 void TIndexComparaison_::ConstruireEnBloc() {
   std::vector<uint32_t> numeros;
   numeros.swap(FEnBloc);
+  // Those told one at a time came first: a creation takes a free number
+  // before a new one, and a deletion builds what is pending before it.
+  if (FPremierSansHooks != 0) {
+    const uint32_t dernier = DernierSansHooks();
+    numeros.reserve(numeros.size() + (dernier >= FPremierSansHooks ? dernier - FPremierSansHooks + 1 : 0));
+    for (uint32_t numero = FPremierSansHooks; numero <= dernier && numero != 0; ++numero)
+      if (FXi->ArticleExiste(numero)) numeros.push_back(numero);
+    if (FModeEnBloc)
+      FPremierSansHooks = FXi->PlusGrandNumero() + 1;
+    else
+      FPremierSansHooks = 0;
+  }
   // The creations set aside skipped the direct array: every member of such
   // an index is in it (a plainly unique key), and each read of the array
   // checks the article it names, so a row refused afterwards is harmless.
@@ -746,7 +764,9 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* ARecord) {
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FModeEnBloc) {
-    if (FClasseArticleChangeant != modeNonIndexe) FEnBloc.push_back(ANumero);
+    // A number past the mark is taken with the others created without a word.
+    if (FClasseArticleChangeant != modeNonIndexe && (FPremierSansHooks == 0 || ANumero < FPremierSansHooks))
+      FEnBloc.push_back(ANumero);
     return;
   }
   if (FClasseArticleChangeant == modeUnique) {
@@ -823,10 +843,23 @@ void TIndexComparaison_::ApresSuppression(uint32_t) {
     FEnAttente.Delete(FPositionTrouvee);
   else if (FEtatChangement == 3)
     FListe.Delete(FPositionTrouvee - 1);
+  // The highest number deleted (and the free ones below it) will be given
+  // again as new ones, which the mark must take as created without a word:
+  // it comes down to the table's new highest plus one, which the table
+  // counts here as its highest (the count not lowered yet). Every article
+  // still there stands below it, built or told.
+  if (FModeEnBloc && FPremierSansHooks != 0) FPremierSansHooks = std::min(FPremierSansHooks, FXi->PlusGrandNumero());
 }
 
 void TIndexComparaison_::Vidage() {
   FEnBloc.clear();
+  // The table's numbers start again from 1.
+  if (FPremierSansHooks != 0) {
+    if (FModeEnBloc)
+      FPremierSansHooks = 1;
+    else
+      FPremierSansHooks = 0;
+  }
   FDoublonEnBloc = false;
   FEnAttente.Clear();
   FListe.Clear();
@@ -835,8 +868,9 @@ void TIndexComparaison_::Vidage() {
 THookXi* TIndexComparaison_::DebutTransaction() {
   // The numbers kept aside by a bulk build have no journal: they are sorted
   // in first, and what follows is created one at a time.
-  if (!FEnBloc.empty()) ConstruireEnBloc();
+  if (EnBlocEnAttente()) ConstruireEnBloc();
   FModeEnBloc = false;
+  FPremierSansHooks = 0;
   FListe.InitTrans();
   FEnAttente.InitTrans();
   return nullptr;
@@ -896,7 +930,7 @@ void TIndexComparaison_::GetNumeros(TDynArray<uint32_t>& ANumeros) {
 }
 
 int32_t TIndexComparaison_::NbArticles() {
-  return FListe.Count() + FEnAttente.Count() + static_cast<int32_t>(FEnBloc.size());
+  return FListe.Count() + FEnAttente.Count() + static_cast<int32_t>(NbEnBloc());
 }
 
 int32_t TIndexComparaison_::TrouverRang(const void* ACle, int32_t AN, bool& ATrouve) {

@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "datacore/IndexXi.h"
 #include "datacore/XiClientServeurType.h"
+#include "foundation/CompteurModificationsBases.h"
 #include "platform/Boolean.h"
 
 struct TypeFicheEnBlocT {
@@ -334,27 +336,52 @@ TEST(CreationsEnBloc, ClesDeDeuxEntiersCommeUneAUne) {
     TXiCouples uneAUne;
     const std::vector<TIndexComparaison_*> indexesUneAUne = Indexes(uneAUne);
     std::vector<std::pair<uint32_t, size_t>> refusUneAUne;
-    for (const TypeCouple& couple : couples) {
-      TypeCouple copie = couple;
-      if (uneAUne.TXiCourant::Creer(&copie) == 0)
-        refusUneAUne.push_back({couple.Ident, Position(indexesUneAUne, uneAUne.HookRefusant())});
-    }
     TXiCouples enBloc;
     const std::vector<TIndexComparaison_*> indexesEnBloc = Indexes(enBloc);
     std::vector<std::pair<uint32_t, size_t>> refusEnBloc;
+    // Only a row whose key no other row shares is deleted during the load:
+    // a bulk load decides its refusals at the end, among the rows still
+    // there.
+    std::map<std::pair<uint32_t, uint32_t>, int32_t> cles;
+    for (const TypeCouple& couple : couples) ++cles[{couple.Groupe, couple.Membre}];
+    auto seul = [&](const TypeCouple& ACouple) { return cles[{ACouple.Groupe, ACouple.Membre}] == 1; };
+    const uint64_t modifications = CompteurModificationsBases::Valeur();
     {
+      // Every hook is a plain index: the rows skip the hooks.
       TCreationsEnBloc creations(&enBloc, static_cast<uint32_t>(couples.size()));
+      int32_t i = 0;
       for (const TypeCouple& couple : couples) {
         TypeCouple copie = couple;
-        EXPECT_NE(enBloc.TXiCourant::Creer(&copie), 0u) << cas.Nom;
+        const uint32_t numero = uneAUne.TXiCourant::Creer(&copie);
+        if (numero == 0)
+          refusUneAUne.push_back({couple.Ident, Position(indexesUneAUne, uneAUne.HookRefusant())});
+        copie = couple;
+        const uint32_t numeroEnBloc = creations.Creer(&copie);
+        EXPECT_NE(numeroEnBloc, 0u) << cas.Nom;
+        ++i;
+        // A search reads the indexes in the middle of the load; the row
+        // just created is sometimes deleted again from both (the next one
+        // takes its number again, as a new one).
+        if (i % 97 == 0) {
+          bool trouve = false;
+          indexesEnBloc[1]->TrouverRang(&copie, 0, trouve);
+          EXPECT_TRUE(trouve) << cas.Nom;
+        }
+        if (i % 151 == 0 && numero != 0 && seul(couple)) {
+          EXPECT_TRUE(uneAUne.TXiCourant::Supprimer(numero)) << cas.Nom;
+          EXPECT_TRUE(enBloc.TXiCourant::Supprimer(numeroEnBloc)) << cas.Nom;
+        }
       }
       creations.Terminer([&](uint32_t ANumero, THookXi* AIndex) {
         refusEnBloc.push_back({enBloc.GetIdentDeNumero(ANumero), Position(indexesEnBloc, AIndex)});
       });
     }
+    EXPECT_NE(CompteurModificationsBases::Valeur(), modifications) << cas.Nom;
     EXPECT_EQ(refusEnBloc, refusUneAUne) << cas.Nom;
     EXPECT_EQ(enBloc.NbArticles(), uneAUne.NbArticles()) << cas.Nom;
     EXPECT_EQ(ContenuCouples(enBloc), ContenuCouples(uneAUne)) << cas.Nom;
+    for (const TypeCouple& couple : couples)
+      EXPECT_EQ(enBloc.GetNumeroDIdent(couple.Ident) != 0, uneAUne.GetNumeroDIdent(couple.Ident) != 0) << cas.Nom;
     for (TIndexComparaison_* index : indexesEnBloc) {
       EXPECT_NO_THROW(index->VerifierTri()) << cas.Nom;
       EXPECT_STREQ(index->ListeTriee().VerifierStructure(), "") << cas.Nom;
@@ -369,6 +396,45 @@ TEST(CreationsEnBloc, ClesDeDeuxEntiersCommeUneAUne) {
       ASSERT_EQ(trouveEnBloc, trouveUneAUne) << cas.Nom;
     }
   }
+}
+
+// Rows deleted in the middle of a load that skips the hooks: the highest
+// (its number given again as a new one) and others (their numbers given
+// again from the free ones, through the hooks), keys all distinct: every
+// row is in every index, as one at a time.
+TEST(CreationsEnBloc, SuppressionsAuMilieuDUnChargementSansHooks) {
+  TXiCouples uneAUne;
+  TXiCouples enBloc;
+  {
+    TCreationsEnBloc creations(&enBloc, 100);
+    ASSERT_TRUE(creations.Actif());
+    uint32_t ident = 0;
+    auto creer = [&] {
+      ++ident;
+      TypeCouple a{ident, ident % 7, ident, 0};
+      TypeCouple b = a;
+      EXPECT_NE(uneAUne.TXiCourant::Creer(&a), 0u);
+      EXPECT_NE(creations.Creer(&b), 0u);
+    };
+    auto supprimer = [&](uint32_t AIdent) {
+      EXPECT_TRUE(uneAUne.TXiCourant::Supprimer(uneAUne.GetNumeroDIdent(AIdent)));
+      EXPECT_TRUE(enBloc.TXiCourant::Supprimer(enBloc.GetNumeroDIdent(AIdent)));
+    };
+    for (int32_t i = 0; i < 20; ++i) creer();
+    supprimer(20);  // the highest
+    supprimer(19);  // the highest again
+    creer();
+    creer();
+    supprimer(5);  // in the middle: a free number
+    supprimer(9);
+    for (int32_t i = 0; i < 10; ++i) creer();
+    supprimer(ident);
+    creer();
+    creations.Terminer(nullptr);
+  }
+  EXPECT_EQ(enBloc.NbArticles(), uneAUne.NbArticles());
+  EXPECT_EQ(ContenuCouples(enBloc), ContenuCouples(uneAUne));
+  for (TIndexComparaison_* index : Indexes(enBloc)) EXPECT_EQ(index->NbArticles(), static_cast<int32_t>(enBloc.NbArticles()));
 }
 
 }  // namespace CreationsEnBlocTest
