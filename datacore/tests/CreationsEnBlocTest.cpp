@@ -437,4 +437,24 @@ TEST(CreationsEnBloc, SuppressionsAuMilieuDUnChargementSansHooks) {
   for (TIndexComparaison_* index : Indexes(enBloc)) EXPECT_EQ(index->NbArticles(), static_cast<int32_t>(enBloc.NbArticles()));
 }
 
+// A load that skips the hooks and stops on an error (the bulk set left
+// unbuilt): its rows are in every index all the same, a duplicate key taken
+// out.
+TEST(CreationsEnBloc, InterrompuSansHooksLaisseDesIndexConstruits) {
+  TXiCouples table;
+  {
+    TCreationsEnBloc creations(&table, 3);
+    for (uint32_t membre : {5u, 3u, 5u}) {
+      TypeCouple couple{table.PlusGrandNumero() + 1, 1, membre, 0};
+      EXPECT_NE(creations.Creer(&couple), 0u);
+    }
+  }
+  EXPECT_EQ(table.NbArticles(), 2u);
+  for (TIndexComparaison_* index : Indexes(table)) {
+    EXPECT_EQ(index->NbArticles(), 2);
+    EXPECT_NO_THROW(index->VerifierTri());
+  }
+  EXPECT_EQ(ContenuCouples(table)[1], (std::vector<uint32_t>{2, 1}));
+}
+
 }  // namespace CreationsEnBlocTest
