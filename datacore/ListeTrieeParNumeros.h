@@ -132,6 +132,16 @@ class TListeTrieeParNumeros {
   // counts and first entries in step. Answers the first fault found, or "".
   const char* VerifierStructure() const;
 
+  // ---- Filling in one go (a bulk build of the index)
+  // Appends ANb entries, already in the list's order, after the last one,
+  // filling whole blocks and pages as appends one at a time would, without
+  // a search or a shift per entry. Each entry's prefix is APrefixes[i] when
+  // given, else ACalculer(AContexte, number) when given, else left to
+  // compute (as AppendSansPrefixe). Outside a transaction only (a journal
+  // gets one entry per append, one at a time).
+  void AjouterEnOrdre(const uint32_t* ANumeros, size_t ANb, const uint64_t* APrefixes, TCalculPrefixe ACalculer,
+                      const void* AContexte);
+
  private:
   struct TContenu {
     std::vector<TPage*> Pages;
