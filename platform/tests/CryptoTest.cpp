@@ -203,6 +203,84 @@ TEST_F(Crypto, AESFinalRefuseTamponTropPetitEtRemplissageAbime) {
   DetruireCleCrypto(cle);
 }
 
+// A key keeps its cipher contexts from call to call: whatever it did
+// before (the other direction, the other mode, a new vector, a refused
+// decipherment), each call answers as the same call on a fresh key given
+// the same mode and, as its vector, the used key's running chaining.
+TEST_F(Crypto, AESCleReutiliseeRepondCommeUneCleNeuve) {
+  struct Etape {
+    const char* nom;
+    uint32_t mode;
+    bool vecteur;  // the vector is set again (the chaining restarts)
+    bool chiffrer;
+    bool final;
+    size_t taille;
+  };
+  const Etape kEtapes[] = {
+      {"ECB chiffre", kModeChiffrementECB, false, true, false, 32},
+      {"ECB dechiffre", kModeChiffrementECB, false, false, false, 16},
+      {"ECB chiffre final", kModeChiffrementECB, false, true, true, 20},
+      {"CBC chiffre", kModeChiffrementCBC, true, true, false, 32},
+      {"CBC chiffre suite", kModeChiffrementCBC, false, true, false, 16},
+      {"CBC dechiffre", kModeChiffrementCBC, true, false, false, 48},
+      {"CBC dechiffre suite", kModeChiffrementCBC, false, false, false, 16},
+      {"CBC final", kModeChiffrementCBC, false, true, true, 7},
+      {"CBC remplissage abime", kModeChiffrementCBC, false, false, true, 32},
+      {"CBC apres refus", kModeChiffrementCBC, false, true, false, 16},
+      {"retour ECB", kModeChiffrementECB, false, false, false, 32},
+  };
+  const Octets blob = Blob(kAlgorithmeAES128, DepuisHex(kCle38A));
+  TCleCrypto* utilisee = ImporterCleCrypto(gContexte, blob.data(), 28);
+  ASSERT_NE(utilisee, nullptr);
+  Octets vecteur(16, 0);  // the vector set on the used key
+  Octets chainage = vecteur;
+  uint32_t modeCourant = kModeChiffrementCBC;
+  uint8_t graine = 1;
+  for (const Etape& e : kEtapes) {
+    uint8_t mode[4] = {static_cast<uint8_t>(e.mode), 0, 0, 0};
+    if (e.mode != modeCourant) {
+      // Setting the mode restarts the chaining from the vector.
+      ASSERT_TRUE(EcrireParametreCleCrypto(utilisee, kParametreCleMode, mode, 4)) << e.nom;
+      modeCourant = e.mode;
+      chainage = vecteur;
+    }
+    if (e.vecteur) {
+      vecteur = DepuisHex(kIV38A);
+      chainage = vecteur;
+      ASSERT_TRUE(EcrireParametreCleCrypto(utilisee, kParametreCleIV, vecteur.data(), 16)) << e.nom;
+    }
+    Octets donnees(e.taille + 16);
+    for (uint8_t& o : donnees) o = graine++;
+    const Octets avant = donnees;
+    TCleCrypto* neuve = ImporterCleCrypto(gContexte, blob.data(), 28);
+    ASSERT_NE(neuve, nullptr);
+    ASSERT_TRUE(EcrireParametreCleCrypto(neuve, kParametreCleMode, mode, 4));
+    ASSERT_TRUE(EcrireParametreCleCrypto(neuve, kParametreCleIV, chainage.data(), 16));
+    Octets attendu = donnees;
+    uint32_t tailleAttendue = static_cast<uint32_t>(e.taille);
+    uint32_t taille = tailleAttendue;
+    const bool reussiAttendu =
+        e.chiffrer ? ChiffrerCrypto(neuve, e.final, attendu.data(), tailleAttendue, uint32_t(attendu.size()))
+                   : DechiffrerCrypto(neuve, e.final, attendu.data(), tailleAttendue);
+    const bool reussi = e.chiffrer
+                            ? ChiffrerCrypto(utilisee, e.final, donnees.data(), taille, uint32_t(donnees.size()))
+                            : DechiffrerCrypto(utilisee, e.final, donnees.data(), taille);
+    EXPECT_EQ(reussi, reussiAttendu) << e.nom;
+    EXPECT_EQ(taille, tailleAttendue) << e.nom;
+    EXPECT_EQ(EnHex(donnees), EnHex(attendu)) << e.nom;
+    if (!reussi) EXPECT_EQ(EnHex(donnees), EnHex(avant)) << e.nom << ": a refused call leaves the bytes";
+    if (e.final) {
+      chainage = vecteur;
+    } else if (e.mode == kModeChiffrementCBC) {
+      // The chaining goes on from the last enciphered block.
+      const Octets& chiffre = e.chiffrer ? donnees : avant;
+      chainage.assign(chiffre.begin() + static_cast<long>(e.taille) - 16, chiffre.begin() + static_cast<long>(e.taille));
+    }
+    DetruireCleCrypto(neuve);
+  }
+  DetruireCleCrypto(utilisee);
+}
+
 TEST_F(Crypto, BlobDeCleEtParametres) {
   const Octets cleOctets = DepuisHex(kCle38A);
   const Octets blob = Blob(kAlgorithmeAES128, cleOctets);
