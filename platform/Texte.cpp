@@ -94,13 +94,19 @@ char* EcrireUtf8(char* AEcriture, char32_t ACode) {
 }  // namespace
 
 std::string VersUtf8(ChaineVue AChaine) {
+  std::string resultat;
+  AjouterUtf8(AChaine, resultat);
+  return resultat;
+}
+
+void AjouterUtf8(ChaineVue AChaine, std::string& ADestination) {
   const size_t n = AChaine.size();
   const size_t ascii = LongueurAscii(AChaine);
-  std::string resultat;
+  const size_t debut = ADestination.size();
   // At most three bytes a character (a pair of surrogates, two characters,
   // takes four).
-  resultat.resize(ascii + 3 * (n - ascii));
-  char* ecriture = resultat.data();
+  ADestination.resize(debut + ascii + 3 * (n - ascii));
+  char* ecriture = ADestination.data() + debut;
   for (size_t i = 0; i < ascii; ++i) ecriture[i] = static_cast<char>(AChaine[i]);
   ecriture += ascii;
   for (size_t i = ascii; i < n; ++i) {
@@ -115,8 +121,7 @@ std::string VersUtf8(ChaineVue AChaine) {
       ecriture = EcrireUtf8(ecriture, c);
     }
   }
-  resultat.resize(static_cast<size_t>(ecriture - resultat.data()));
-  return resultat;
+  ADestination.resize(static_cast<size_t>(ecriture - ADestination.data()));
 }
 
 Chaine DepuisUtf8(std::string_view AUtf8) {

@@ -15,6 +15,10 @@ using Char = char16_t;
 
 // UTF-16 -> UTF-8. Unpaired surrogates become U+FFFD.
 std::string VersUtf8(ChaineVue AChaine);
+// The same bytes appended to ADestination, which keeps its capacity: a
+// caller converting piece after piece reuses one buffer. A piece must not
+// end between the two halves of a surrogate pair.
+void AjouterUtf8(ChaineVue AChaine, std::string& ADestination);
 // UTF-8 -> UTF-16. Ill-formed sequences become U+FFFD, one per bad byte.
 Chaine DepuisUtf8(std::string_view AUtf8);
 // True when AUtf8 is well-formed UTF-8.
