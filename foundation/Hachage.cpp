@@ -19,7 +19,7 @@ constexpr int32_t kTailleMorceauHachage = 16384;
 // Large enough for any digest of the provider.
 constexpr uint32_t kTailleHachageMax = 64;
 // Texts are hashed through their UTF-8 form this many units at a time.
-constexpr size_t kTailleMorceauTexte = 4096;
+constexpr size_t kTailleMorceauTexte = 2048;
 
 bool EstSurrogatHaut(Char ACaractere) { return ACaractere >= 0xD800 && ACaractere <= 0xDBFF; }
 bool EstSurrogatBas(Char ACaractere) { return ACaractere >= 0xDC00 && ACaractere <= 0xDFFF; }
@@ -101,14 +101,12 @@ TypeHachageMD5 MD5Chaine(ChaineVue AChaine) { return MD5Chaines(AChaine, ChaineV
 
 TypeHachageMD5 MD5Chaines(ChaineVue APremiere, ChaineVue ASeconde) {
   HachageDetenu detenu{CreerHachage(kAlgorithmeMD5)};
-  // Texts are read in pieces through one small buffer: an answer of a few
-  // hundred kilobytes is not copied whole to be hashed.
-  std::string utf8;
-  utf8.reserve(3 * kTailleMorceauTexte);
+  // Texts are read in pieces through a buffer on the stack: an answer of a
+  // few hundred kilobytes is neither copied whole nor allocated for.
+  char utf8[3 * kTailleMorceauTexte];
   const auto hacherMorceau = [&](ChaineVue AMorceau) {
-    utf8.clear();
-    AjouterUtf8(AMorceau, utf8);
-    if (!HacherDonneesCrypto(detenu.Hachage, utf8.data(), utf8.size())) LeverEchecHachage();
+    const char* fin = EcrireUtf8(AMorceau, utf8);
+    if (!HacherDonneesCrypto(detenu.Hachage, utf8, static_cast<size_t>(fin - utf8))) LeverEchecHachage();
   };
   const auto hacherTexte = [&](ChaineVue ATexte) {
     while (!ATexte.empty()) {
