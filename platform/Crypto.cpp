@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -36,7 +38,11 @@ struct TCleCrypto {
   // AES: a cipher context per direction with the key set, made at the first
   // call in that direction, so that the key schedule is worked out once per
   // key rather than at every call (a row token takes four one-block calls).
-  // Dropped when the mode changes, freed (and wiped) with the key.
+  // Dropped when the mode changes, freed (and wiped) with the key. An ECB key
+  // may be shared by threads (the paths' cipher, the gadget tokens' key): a
+  // call takes the contexts only when no other call holds them, and works
+  // on a context of its own otherwise.
+  std::mutex ContextesPris;
   EVP_CIPHER_CTX* ContexteChiffrement = nullptr;
   EVP_CIPHER_CTX* ContexteDechiffrement = nullptr;
   // RC4: the running key stream.
@@ -101,20 +107,25 @@ void LibererContextesAES(TCleCrypto& ACle) {
   ACle.ContexteDechiffrement = nullptr;
 }
 
+// A new context keyed for the direction, from AVecteur (nil in ECB mode);
+// null on failure.
+EVP_CIPHER_CTX* NouveauContexteAES(const TCleCrypto& ACle, bool AChiffrer, const uint8_t* AVecteur) {
+  EVP_CIPHER_CTX* contexte = EVP_CIPHER_CTX_new();
+  if (contexte != nullptr &&
+      EVP_CipherInit_ex2(contexte, ACle.Mode == kModeChiffrementCBC ? ACle.AESCBC : ACle.AESECB, ACle.Cle, AVecteur,
+                         AChiffrer ? 1 : 0, nullptr) == 1)
+    return contexte;
+  EVP_CIPHER_CTX_free(contexte);
+  return nullptr;
+}
+
 // The key's context for the direction, ready for a new operation from
-// AVecteur (nil in ECB mode): made and keyed at its first use, then only
-// restarted, which keeps the key schedule. Null on failure.
+// AVecteur: made at its first use, then only restarted, which keeps the
+// key schedule. Null on failure. The caller holds ContextesPris.
 EVP_CIPHER_CTX* ContexteAES(TCleCrypto& ACle, bool AChiffrer, const uint8_t* AVecteur) {
   EVP_CIPHER_CTX*& contexte = AChiffrer ? ACle.ContexteChiffrement : ACle.ContexteDechiffrement;
-  if (contexte != nullptr) {
-    if (EVP_CipherInit_ex2(contexte, nullptr, nullptr, AVecteur, AChiffrer ? 1 : 0, nullptr) == 1) return contexte;
-  } else {
-    contexte = EVP_CIPHER_CTX_new();
-    if (contexte != nullptr &&
-        EVP_CipherInit_ex2(contexte, ACle.Mode == kModeChiffrementCBC ? ACle.AESCBC : ACle.AESECB, ACle.Cle,
-                           AVecteur, AChiffrer ? 1 : 0, nullptr) == 1)
-      return contexte;
-  }
+  if (contexte == nullptr) return contexte = NouveauContexteAES(ACle, AChiffrer, AVecteur);
+  if (EVP_CipherInit_ex2(contexte, nullptr, nullptr, AVecteur, AChiffrer ? 1 : 0, nullptr) == 1) return contexte;
   // A context that failed is not kept: the next call starts a fresh one.
   EVP_CIPHER_CTX_free(contexte);
   contexte = nullptr;
@@ -130,7 +141,16 @@ bool OperationAES(TCleCrypto& ACle, bool AChiffrer, bool AFinal, uint8_t* ADonne
   uint8_t dernierBlocChiffre[16];
   if (cbc && !AChiffrer && ATaille >= 16) std::memcpy(dernierBlocChiffre, ADonnees + ATaille - 16, 16);
 
-  EVP_CIPHER_CTX* contexte = ContexteAES(ACle, AChiffrer, cbc ? ACle.Chainage : nullptr);
+  const uint8_t* vecteur = cbc ? ACle.Chainage : nullptr;
+  std::unique_lock<std::mutex> contextesPris(ACle.ContextesPris, std::try_to_lock);
+  std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> propre(nullptr, EVP_CIPHER_CTX_free);
+  EVP_CIPHER_CTX* contexte = nullptr;
+  if (contextesPris.owns_lock()) {
+    contexte = ContexteAES(ACle, AChiffrer, vecteur);
+  } else {
+    propre.reset(NouveauContexteAES(ACle, AChiffrer, vecteur));
+    contexte = propre.get();
+  }
   if (contexte == nullptr) {
     if (AFinal) RepartirAuVecteur(ACle);
     return EchecOpenSsl();
@@ -328,7 +348,10 @@ void DetruireCleCrypto(TCleCrypto* ACle) {
   LibererContextesAES(*ACle);
   EVP_CIPHER_free(ACle->AESECB);
   EVP_CIPHER_free(ACle->AESCBC);
-  OPENSSL_cleanse(ACle, sizeof *ACle);
+  OPENSSL_cleanse(ACle->Cle, sizeof ACle->Cle);
+  OPENSSL_cleanse(ACle->IV, sizeof ACle->IV);
+  OPENSSL_cleanse(ACle->Chainage, sizeof ACle->Chainage);
+  OPENSSL_cleanse(&ACle->RC4, sizeof ACle->RC4);
   delete ACle;
 }
 

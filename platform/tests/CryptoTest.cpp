@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace CryptoTest {
@@ -279,6 +282,45 @@ TEST_F(Crypto, AESCleReutiliseeRepondCommeUneCleNeuve) {
     DetruireCleCrypto(neuve);
   }
   DetruireCleCrypto(utilisee);
+}
+
+// An ECB key shared by threads (the paths' cipher, the gadget tokens' key,
+// once pages are built on several threads) answers every call as alone.
+TEST_F(Crypto, AESCleECBPartageeEntreFils) {
+  TCleCrypto* cle = CleAES(kCle38A, kModeChiffrementECB);
+  // Whole blocks, and texts of 1 to 63 bytes with their padding (the
+  // context holds the last partial block between its two steps).
+  constexpr int kTextes = 64;
+  std::vector<Octets> clairs(kTextes), attendus(kTextes);
+  for (int b = 0; b < kTextes; ++b) {
+    clairs[b].assign(static_cast<size_t>(b == 0 ? 16 : b), static_cast<uint8_t>(b));
+    attendus[b] = clairs[b];
+    attendus[b].resize(80);
+    uint32_t taille = static_cast<uint32_t>(clairs[b].size());
+    ASSERT_TRUE(ChiffrerCrypto(cle, b != 0, attendus[b].data(), taille, 80));
+    attendus[b].resize(taille);
+  }
+  std::atomic<int> erreurs{0};
+  std::vector<std::thread> fils;
+  for (int f = 0; f < 4; ++f) {
+    fils.emplace_back([&, f] {
+      for (int tour = 0; tour < 2000; ++tour) {
+        const int b = (tour * 7 + f) % kTextes;
+        Octets donnees = clairs[b];
+        donnees.resize(80);
+        uint32_t taille = static_cast<uint32_t>(clairs[b].size());
+        if (!ChiffrerCrypto(cle, b != 0, donnees.data(), taille, 80) ||
+            !std::equal(attendus[b].begin(), attendus[b].end(), donnees.begin()))
+          ++erreurs;
+        if (!DechiffrerCrypto(cle, b != 0, donnees.data(), taille) ||
+            !std::equal(clairs[b].begin(), clairs[b].end(), donnees.begin()))
+          ++erreurs;
+      }
+    });
+  }
+  for (std::thread& t : fils) t.join();
+  EXPECT_EQ(erreurs.load(), 0);
+  DetruireCleCrypto(cle);
 }
 
 TEST_F(Crypto, BlobDeCleEtParametres) {
