@@ -64,10 +64,11 @@ void TAllocateurParBloc::NouveauBloc() {
   FDernierBloc = bloc;
   FAddrElementLibre = static_cast<uint8_t*>(bloc->Adresse);
   FNbElemsAvantNouvelleAlloc = bloc->NbElems;
-  const int64_t suivant = int64_t{bloc->NbElems} + bloc->NbElems / 2 + 1;
-  const auto plafond = static_cast<int64_t>(std::max<size_t>(kOctetsMaxBloc / pas, 1));
-  FNbElementsProchaineAlloc = static_cast<int32_t>(
-      std::min({suivant, plafond, static_cast<int64_t>(std::numeric_limits<int32_t>::max())}));
+  const int64_t compte = bloc->NbElems;
+  const auto seuil = static_cast<int64_t>(std::max<size_t>(kOctetsCroissanceLente / pas, 1));
+  const int64_t suivant = std::min(compte + compte / 2 + 1, std::max(seuil, compte + compte / 16 + 1));
+  FNbElementsProchaineAlloc =
+      static_cast<int32_t>(std::min<int64_t>(suivant, std::numeric_limits<int32_t>::max()));
 }
 
 void TAllocateurParBloc::LibererBloc(TypePtrBlocMemoire ABloc) const {

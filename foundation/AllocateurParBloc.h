@@ -6,9 +6,12 @@
 // TAllocateurParBloc hands out bare elements. Each block is one allocation: its
 // header (TypeBlocMemoire) followed by its elements; the first block holds the
 // count given at creation and each new block count + count div 2 + 1 (10, 16,
-// 25, 38, ...) until a block's elements take kOctetsMaxBloc: later blocks keep
-// that count, so that the never-used tail of the newest block stays below
-// one such block instead of a third of everything allocated. A given-back
+// 25, 38, ...), but not past kOctetsCroissanceLente bytes of elements, and
+// from there on by a sixteenth: the never-used tail of the newest block stays
+// within a sixteenth or so of everything allocated (instead of a third),
+// while a large allocator still holds a few dozen large blocks rather than
+// many small ones (a walk through its elements in address order keeps the
+// processor's prefetching across long runs). A given-back
 // element is handed out again first: it keeps the address of the next
 // given-back element in a pointer-sized word (its first, unless a derived
 // allocator places it further). Elements are not zeroed. An element may carry
@@ -41,8 +44,8 @@ class TAllocateurParBloc : public TObject {
   MK_CLASSE(TAllocateurParBloc);
 
  public:
-  // The element bytes of a block past which blocks stop growing.
-  static constexpr size_t kOctetsMaxBloc = size_t{1} << 20;
+  // The element bytes of a block past which blocks grow by a sixteenth.
+  static constexpr size_t kOctetsCroissanceLente = size_t{1} << 20;
 
   // Raises EArgumentException when ATailleElement or ANbElementsPremierBloc
   // is below 1.
