@@ -322,6 +322,10 @@ void TListeTrieeParNumeros::RetirerBloc(int32_t APage, int32_t ABloc) {
 }
 
 void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANumero, uint64_t APrefixe, bool AConnu) {
+  // The block that the search before the change ended in, when it holds
+  // the position, before the change forgets it.
+  const bool retenue = PositionRetenue(APosition);
+  const TPlace placeRetenue = retenue ? PlaceRetenue(APosition) : TPlace{};
   OublierBloc();
   std::vector<TPage*>& pages = FContenu.Pages;
   const bool incomplet = !AConnu && FAvecPrefixes;
@@ -344,7 +348,7 @@ void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANume
     place.Bloc = derniere->NbBlocs - 1;
     place.Decalage = derniere->Comptes[place.Bloc];
   } else {
-    place = Localiser(APosition);
+    place = retenue ? placeRetenue : Localiser(APosition);
     TPage* page = pages[static_cast<size_t>(place.Page)];
     if (page->Comptes[place.Bloc] == kCapaciteBloc) {
       // A full block: a new one after it in its page holds its upper half
@@ -389,8 +393,8 @@ void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANume
 }
 
 void TListeTrieeParNumeros::SupprimerSansJournal(int32_t APosition, uint32_t& ANumero, uint64_t& APrefixe) {
+  const TPlace place = PositionRetenue(APosition) ? PlaceRetenue(APosition) : Localiser(APosition);
   OublierBloc();
-  const TPlace place = Localiser(APosition);
   TPage* page = FContenu.Pages[static_cast<size_t>(place.Page)];
   TBloc* bloc = page->Blocs[place.Bloc];
   ANumero = bloc->Numeros[place.Decalage];

@@ -180,6 +180,15 @@ class TListeTrieeParNumeros {
     FCacheNb = 0;
   }
   void Retenir(int32_t APage, int32_t ABloc, int32_t ADebut) const;
+  // Whether the cached block holds APosition, and its place there: a change
+  // right after the search that found its position (a deletion, an
+  // insertion inside a block) needs no descent of the tree.
+  bool PositionRetenue(int32_t APosition) const {
+    return static_cast<uint32_t>(APosition - FCacheDebut) < FCacheNb;
+  }
+  TPlace PlaceRetenue(int32_t APosition) const {
+    return TPlace{FCachePage, FCacheBloc, APosition - FCacheDebut, FCacheDebut};
+  }
   static void Precharger(const void* ADebut, size_t ATaille) {
     const auto* octets = static_cast<const char*>(ADebut);
     for (size_t i = 0; i < ATaille; i += 64) __builtin_prefetch(octets + i);
