@@ -468,7 +468,7 @@ void TIndexComparaison_::ConstruireEnBloc() {
   // before a new one, and a deletion builds what is pending before it.
   if (FPremierSansHooks != 0) {
     const uint32_t dernier = DernierSansHooks();
-    numeros.reserve(numeros.size() + (dernier >= FPremierSansHooks ? dernier - FPremierSansHooks + 1 : 0));
+    numeros.reserve(numeros.size() + NbSansHooks());
     for (uint32_t numero = FPremierSansHooks; numero <= dernier && numero != 0; ++numero)
       if (FXi->ArticleExiste(numero)) numeros.push_back(numero);
     if (FModeEnBloc)
