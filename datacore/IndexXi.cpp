@@ -558,8 +558,9 @@ void TIndexComparaison_::ConstruireEnBloc() {
       }
       return true;
     };
-    bool trie = enOrdre();
-    if (!trie && (composee || guid || FFonctionPrefixe != nullptr)) {
+    // Not in order: the run-by-run build checked every entry already.
+    bool trie = false;
+    if (composee || guid || FFonctionPrefixe != nullptr) {
       // By number alone, equal numbers keeping their creation order: the
       // whole order for a key of integers (unless class bytes differ within
       // a key), and for another key as soon as the rest of it follows
