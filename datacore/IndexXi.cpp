@@ -468,7 +468,7 @@ void TIndexComparaison_::ConstruireEnBloc() {
   // before a new one, and a deletion builds what is pending before it.
   if (FPremierSansHooks != 0) {
     const uint32_t dernier = DernierSansHooks();
-    numeros.reserve(numeros.size() + (dernier >= FPremierSansHooks ? dernier - FPremierSansHooks + 1 : 0));
+    numeros.reserve(numeros.size() + NbSansHooks());
     for (uint32_t numero = FPremierSansHooks; numero <= dernier && numero != 0; ++numero)
       if (FXi->ArticleExiste(numero)) numeros.push_back(numero);
     if (FModeEnBloc)
@@ -558,8 +558,9 @@ void TIndexComparaison_::ConstruireEnBloc() {
       }
       return true;
     };
-    bool trie = enOrdre();
-    if (!trie && (composee || guid || FFonctionPrefixe != nullptr)) {
+    // Not in order: the run-by-run build checked every entry already.
+    bool trie = false;
+    if (composee || guid || FFonctionPrefixe != nullptr) {
       // By number alone, equal numbers keeping their creation order: the
       // whole order for a key of integers (unless class bytes differ within
       // a key), and for another key as soon as the rest of it follows

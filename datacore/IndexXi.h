@@ -359,14 +359,14 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t FPremierSansHooks = 0;
   uint32_t FDernierSansHooks = UINT32_MAX;
   uint32_t DernierSansHooks() const { return std::min(FDernierSansHooks, FXi->PlusGrandNumero()); }
-  bool EnBlocEnAttente() const {
-    return !FEnBloc.empty() || (FPremierSansHooks != 0 && DernierSansHooks() >= FPremierSansHooks);
+  // How many numbers the mark covers now (0: none).
+  size_t NbSansHooks() const {
+    if (FPremierSansHooks == 0) return 0;
+    const uint32_t dernier = DernierSansHooks();
+    return dernier >= FPremierSansHooks ? dernier - FPremierSansHooks + 1 : 0;
   }
-  size_t NbEnBloc() const {
-    return FEnBloc.size() + (FPremierSansHooks != 0 && DernierSansHooks() >= FPremierSansHooks
-                                 ? DernierSansHooks() - FPremierSansHooks + 1
-                                 : 0);
-  }
+  bool EnBlocEnAttente() const { return !FEnBloc.empty() || NbSansHooks() > 0; }
+  size_t NbEnBloc() const { return FEnBloc.size() + NbSansHooks(); }
 };
 
 // The non-unique index that a reference creates when its table has none that
