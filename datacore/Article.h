@@ -124,7 +124,13 @@ TClasseArticle TArticle<T>::Classe() {
 // (TAllocateurBackups, first block of 5): raw instances of the article class,
 // zero-filled, whose record is then built. Articles are given back one by one
 // (DetruireObjet finalises the record) or all at once (Clear finalises every
-// live one, which the owner word reserved after each managed instance tells).
+// live one).
+// A table's articles carry no owner word: a given-back article is stamped
+// freed (FTransaction -1, a stamp no live article has) and keeps the
+// given-back chain just after its header, where its record was, which tells
+// the live articles from the given-back ones and refuses an article given
+// back twice. The backups, few and short-lived, keep the owner word that the
+// raw-object allocator reserves after each managed instance.
 class TAllocateurArticlesXi : public TAllocateurRawObjects {
   MK_CLASSE(TAllocateurArticlesXi);
 
@@ -136,15 +142,31 @@ class TAllocateurArticlesXi : public TAllocateurRawObjects {
   TArticleXi_* AllouerArticle();
   void LibererArticle(TArticleXi_* AArticle) { DetruireObjet(AArticle); }
 
+  // With the freed stamp: raises EArgumentException for a null article and
+  // EInvalidOperation for an article already given back.
+  void DetruireObjet(void* AObjet) override;
+  void Clear() override;
+  // Whether given-back articles are told by their stamp (no owner word).
+  bool MarqueLiberation() const { return FMarqueLiberation; }
+
+  static constexpr int32_t kTransactionLibere = -1;
+
+ protected:
+  // AMarqueLiberation: given-back articles are told by their stamp rather
+  // than by an owner word (when the article's stride leaves room for the
+  // chain after the header).
+  TAllocateurArticlesXi(TClasseArticle AClasseArticle, int32_t ANbElementsPremierBloc, bool AMarqueLiberation);
+
  private:
   TClasseArticle FClasseArticle;
+  bool FMarqueLiberation;
 };
 
 class TAllocateurBackups : public TAllocateurArticlesXi {
   MK_CLASSE(TAllocateurBackups);
 
  public:
-  explicit TAllocateurBackups(TClasseArticle AClasseArticle) : TAllocateurArticlesXi(AClasseArticle, 5) {}
+  explicit TAllocateurBackups(TClasseArticle AClasseArticle) : TAllocateurArticlesXi(AClasseArticle, 5, false) {}
 };
 
 // Record-sized scratch buffers (first block of 1).

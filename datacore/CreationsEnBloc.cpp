@@ -2,13 +2,31 @@
 
 #include "datacore/IndexXi.h"
 #include "datacore/XiCourant.h"
+#include "foundation/CompteurModificationsBases.h"
 
 TCreationsEnBloc::TCreationsEnBloc(TXiCourant* ATable, uint32_t ANombrePrevu) : FTable(ATable) {
   if (ATable == nullptr || ATable->NbArticles() != 0 || ATable->EnTransaction()) return;
   ATable->PrevoirArticles(ANombrePrevu);
-  for (THookXi* hook : ATable->Hooks())
-    if (auto* index = dynamic_cast<TIndexComparaison_*>(hook)) FIndex.push_back(index);
-  for (TIndexComparaison_* index : FIndex) index->DebuterEnBloc();
+  FSansHooks = ATable->PlusGrandNumero() == 0;
+  for (THookXi* hook : ATable->Hooks()) {
+    auto* index = dynamic_cast<TIndexComparaison_*>(hook);
+    if (index != nullptr) FIndex.push_back(index);
+    // Any other hook, or an index whose members depend on the record, must
+    // see each row.
+    if (index == nullptr || !index->EstDeclarationSimple()) FSansHooks = false;
+  }
+  if (FIndex.empty()) FSansHooks = false;
+  FNbHooks = ATable->Hooks().size();
+  for (TIndexComparaison_* index : FIndex) index->DebuterEnBloc(FSansHooks);
+}
+
+uint32_t TCreationsEnBloc::Creer(void* ARecord) {
+  if (!FSansHooks || FIndex.empty() || FTable->Hooks().size() != FNbHooks) return FTable->TXiCourant::Creer(ARecord);
+  if (!FCreesSansHooks) {
+    CompteurModificationsBases::Signaler();
+    FCreesSansHooks = true;
+  }
+  return FTable->CreerSansHooks(ARecord);
 }
 
 TCreationsEnBloc::~TCreationsEnBloc() {
@@ -22,6 +40,9 @@ TCreationsEnBloc::~TCreationsEnBloc() {
 }
 
 void TCreationsEnBloc::Terminer(const TRefus& ARefus) {
+  // Whatever read the bases during the load has seen them change.
+  if (FCreesSansHooks) CompteurModificationsBases::Signaler();
+  FCreesSansHooks = false;
   std::vector<TIndexComparaison_*> index;
   index.swap(FIndex);
   // An index in which no article met an earlier one of its key refuses

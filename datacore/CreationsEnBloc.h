@@ -12,7 +12,11 @@
 //
 // Only an empty table outside any transaction is built in bulk; otherwise
 // nothing changes. The rows' storage is sized at once for the rows
-// announced (bounded by the caller). Main thread only.
+// announced (bounded by the caller). When every hook of the table is a
+// plainly declared sorted index, the rows created through Creer do not go
+// through the hooks at all (each index takes the numbers created as its
+// bulk set) and the load counts as one change of the bases, told at its
+// first row and again at Terminer. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -35,6 +39,9 @@ class TCreationsEnBloc {
   TCreationsEnBloc& operator=(const TCreationsEnBloc&) = delete;
 
   bool Actif() const { return !FIndex.empty(); }
+  // Creates a row of the load through the table (TXiCourant::Creer, or its
+  // trusted form when the hooks allow): its number, 0 when refused.
+  uint32_t Creer(void* ARecord);
   // Builds every index and takes the refused articles out (ARefus may be
   // empty). Once only.
   void Terminer(const TRefus& ARefus);
@@ -50,4 +57,9 @@ class TCreationsEnBloc {
 
   TXiCourant* FTable;
   std::vector<TIndexComparaison_*> FIndex;
+  // The rows may skip the hooks (as many hooks as at the start), and
+  // whether one did.
+  bool FSansHooks = false;
+  size_t FNbHooks = 0;
+  bool FCreesSansHooks = false;
 };

@@ -436,17 +436,23 @@ void TIndexComparaison_::TrierParNombres(std::vector<TEntree>& AEntrees, uint64_
   }
 }
 
-void TIndexComparaison_::DebuterEnBloc() {
+void TIndexComparaison_::DebuterEnBloc(bool ASansHooks) {
   PlacerEnAttente();
   FModeEnBloc = true;
   FDoublonEnBloc = false;
+  if (ASansHooks && EstDeclarationSimple()) {
+    FPremierSansHooks = FXi->PlusGrandNumero() + 1;
+    FDernierSansHooks = UINT32_MAX;
+  }
 }
 
 bool TIndexComparaison_::TerminerEnBloc() {
   FModeEnBloc = false;
+  // What is created from now on is told one at a time.
+  if (FPremierSansHooks != 0) FDernierSansHooks = DernierSansHooks();
   // A plainly non-unique index refuses nothing: as its pending set, it is
   // sorted at its first read (a load read by nobody costs no sort).
-  if (!FEnBloc.empty() && FClasseConstante != modeNonUnique) ConstruireEnBloc();
+  if (EnBlocEnAttente() && FClasseConstante != modeNonUnique) ConstruireEnBloc();
   const bool doublon = FDoublonEnBloc;
   FDoublonEnBloc = false;
   // A list holding a shared unique key fails the check until the caller
@@ -458,6 +464,18 @@ bool TIndexComparaison_::TerminerEnBloc() {
 void TIndexComparaison_::ConstruireEnBloc() {
   std::vector<uint32_t> numeros;
   numeros.swap(FEnBloc);
+  // Those told one at a time came first: a creation takes a free number
+  // before a new one, and a deletion builds what is pending before it.
+  if (FPremierSansHooks != 0) {
+    const uint32_t dernier = DernierSansHooks();
+    numeros.reserve(numeros.size() + NbSansHooks());
+    for (uint32_t numero = FPremierSansHooks; numero <= dernier && numero != 0; ++numero)
+      if (FXi->ArticleExiste(numero)) numeros.push_back(numero);
+    if (FModeEnBloc)
+      FPremierSansHooks = FXi->PlusGrandNumero() + 1;
+    else
+      FPremierSansHooks = 0;
+  }
   // The creations set aside skipped the direct array: every member of such
   // an index is in it (a plainly unique key), and each read of the array
   // checks the article it names, so a row refused afterwards is harmless.
@@ -481,8 +499,6 @@ void TIndexComparaison_::ConstruireEnBloc() {
     }
     return;
   }
-  std::vector<TEntree> entrees;
-  entrees.reserve(numeros.size());
   // An integer's prefix costs less than a comparison: taken at once. A
   // text's costs a sort key: only when the numbers must be sorted. A key
   // of integers only is sorted by its whole value.
@@ -492,16 +508,17 @@ void TIndexComparaison_::ConstruireEnBloc() {
   // A GUID has no prefix in the list, but its first bytes sort it.
   const bool guid = !composee && PremierChampGUID(FComparateur.get(), FDonneesComparaison);
   const int32_t offsetGUID = guid ? FComparateur->Entrees().front().Offset : 0;
-  for (uint32_t numero : numeros) {
-    const void* record = FXi->RecordDeNumero(numero);
+  // The entry of an article, or one of class 0 when it is not indexed.
+  auto entreeDe = [&](uint32_t ANumero) -> TEntree {
+    const void* record = FXi->RecordDeNumero(ANumero);
     const uint8_t classe = FClasseConstante != 0 ? FClasseConstante : ClasseDe(record);
-    if (classe == modeNonIndexe) continue;
+    if (classe == modeNonIndexe) return TEntree{0, 0, ANumero, classe};
     const uint64_t prefixe = prefixesConnus ? PrefixeDe(record) : 0;
     const uint64_t tri = composee ? CleComposee(morceaux, record)
                          : guid   ? DebutGUID(static_cast<const uint8_t*>(record) + offsetGUID)
                                   : prefixe;
-    entrees.push_back({tri, prefixe, numero, classe});
-  }
+    return TEntree{tri, prefixe, ANumero, classe};
+  };
   const bool decide = composee || (FPrefixeExact && FNbChampsCle == 1);
   auto comparerCles = [this, &prefixesConnus, composee, guid, decide](const TEntree& A, const TEntree& B) -> int32_t {
     if (composee || guid || prefixesConnus) {
@@ -516,63 +533,159 @@ void TIndexComparaison_::ConstruireEnBloc() {
     if (A.Classe != B.Classe) return A.Classe < B.Classe;
     return A.Numero < B.Numero;
   };
-  const size_t nb = entrees.size();
-  // Whether the entries stand in the index's order, and whether each one's
-  // key equals the one before it: one comparison per entry.
-  std::vector<uint8_t> egalPrecedent(nb, 0);
-  auto enOrdre = [&] {
-    for (size_t i = 1; i < nb; ++i) {
-      const int32_t c = comparerCles(entrees[i - 1], entrees[i]);
-      if (!avant(entrees[i - 1], entrees[i], c)) return false;
-      egalPrecedent[i] = c == 0;
+  std::vector<uint32_t> ordre;
+  std::vector<uint64_t> prefixesOrdre;
+  bool doublon = false;
+  if (!ConstruireParTranches(numeros, entreeDe, comparerCles, avant, composee || guid || prefixesConnus,
+                             composee && FNbChampsCle > 1, ordre, doublon)) {
+    ordre.clear();
+    doublon = false;
+    std::vector<TEntree> entrees;
+    entrees.reserve(numeros.size());
+    for (uint32_t numero : numeros) {
+      const TEntree entree = entreeDe(numero);
+      if (entree.Classe != modeNonIndexe) entrees.push_back(entree);
     }
+    const size_t nb = entrees.size();
+    // Whether the entries stand in the index's order, and whether each one's
+    // key equals the one before it: one comparison per entry.
+    std::vector<uint8_t> egalPrecedent(nb, 0);
+    auto enOrdre = [&] {
+      for (size_t i = 1; i < nb; ++i) {
+        const int32_t c = comparerCles(entrees[i - 1], entrees[i]);
+        if (!avant(entrees[i - 1], entrees[i], c)) return false;
+        egalPrecedent[i] = c == 0;
+      }
+      return true;
+    };
+    // Not in order: the run-by-run build checked every entry already.
+    bool trie = false;
+    if (composee || guid || FFonctionPrefixe != nullptr) {
+      // By number alone, equal numbers keeping their creation order: the
+      // whole order for a key of integers (unless class bytes differ within
+      // a key), and for another key as soon as the rest of it follows
+      // creation order within a prefix.
+      if (!composee && !guid && !prefixesConnus) {
+        for (TEntree& entree : entrees) entree.Tri = entree.Prefixe = PrefixeDe(FXi->RecordDeNumero(entree.Numero));
+        prefixesConnus = true;
+      }
+      // A key of several integers often follows creation order past its
+      // first field: sorting by that one alone is tried first.
+      const bool parPremier = composee && FNbChampsCle > 1;
+      TrierParNombres(entrees, parPremier ? &TEntree::Prefixe : &TEntree::Tri);
+      trie = enOrdre();
+      if (!trie && parPremier) {
+        TrierParNombres(entrees, &TEntree::Tri);
+        trie = enOrdre();
+      }
+    }
+    if (!trie) {
+      std::sort(entrees.begin(), entrees.end(),
+                [&](const TEntree& A, const TEntree& B) { return avant(A, B, comparerCles(A, B)); });
+      for (size_t i = 1; i < nb; ++i) egalPrecedent[i] = comparerCles(entrees[i - 1], entrees[i]) == 0;
+    }
+    // A run of equal keys holds its unique members first (by number), then
+    // the others: one at a time, a unique member is refused when an article
+    // of the same key was created before it.
+    for (size_t i = 0; i < nb && !doublon;) {
+      size_t fin = i + 1;
+      while (fin < nb && egalPrecedent[fin]) ++fin;
+      if (fin - i > 1 && entrees[i].Classe == modeUnique &&
+          (entrees[i + 1].Classe == modeUnique || entrees[i + 1].Numero < entrees[i].Numero))
+        doublon = true;
+      i = fin;
+    }
+    ordre.reserve(nb);
+    for (const TEntree& entree : entrees) ordre.push_back(entree.Numero);
+    // Text prefixes taken for the sort are kept rather than taken again.
+    if (FFonctionPrefixe != nullptr && prefixesConnus && FPrefixeDiffere) {
+      prefixesOrdre.reserve(nb);
+      for (const TEntree& entree : entrees) prefixesOrdre.push_back(entree.Prefixe);
+    }
+  }
+  if (doublon) FDoublonEnBloc = true;
+  if (!prefixesOrdre.empty())
+    FListe.AjouterEnOrdre(ordre.data(), ordre.size(), prefixesOrdre.data(), nullptr, nullptr);
+  else if (FFonctionPrefixe != nullptr && prefixesConnus)
+    FListe.AjouterEnOrdre(ordre.data(), ordre.size(), nullptr, &PrefixeDeNumero, this);
+  else
+    FListe.AjouterEnOrdre(ordre.data(), ordre.size(), nullptr, nullptr, nullptr);
+}
+
+template <class TEntreeDe, class TComparerCles, class TAvant>
+bool TIndexComparaison_::ConstruireParTranches(const std::vector<uint32_t>& ANumeros, TEntreeDe AEntreeDe,
+                                                TComparerCles AComparerCles, TAvant AAvant, bool AParParties,
+                                                bool AParPremierChamp, std::vector<uint32_t>& AOrdre,
+                                                bool& ADoublon) {
+  // Loads mostly bring keys in order, or in the order of their leading
+  // part with only the articles that share it out of order (the marks of
+  // an assessment come pupil after pupil in the class's order): each run
+  // of one leading part is then put in order on its own, in place of a
+  // sort of the whole index. The leading part is the first field's prefix
+  // for a key of several integers, the number the entries sort by
+  // otherwise; without such a number every entry must come in order.
+  // Every entry is checked against the one placed before it, so that any
+  // other order fails here and is sorted whole by the caller.
+  AOrdre.reserve(ANumeros.size());
+  TEntree precedente{};
+  bool aPrecedente = false;
+  // The first article of the run of equal keys being placed, and its size.
+  TEntree premierEgal{};
+  size_t nbEgaux = 0;
+  auto placer = [&](const TEntree& AEntree) {
+    if (aPrecedente) {
+      const int32_t c = AComparerCles(precedente, AEntree);
+      if (!AAvant(precedente, AEntree, c)) return false;
+      // One at a time, a unique member is refused when an article of the
+      // same key was created before it (the run holds its unique members
+      // first, by number, then the others).
+      if (c == 0) {
+        if (++nbEgaux == 2 && premierEgal.Classe == modeUnique &&
+            (AEntree.Classe == modeUnique || AEntree.Numero < premierEgal.Numero))
+          ADoublon = true;
+      } else {
+        premierEgal = AEntree;
+        nbEgaux = 1;
+      }
+    } else {
+      premierEgal = AEntree;
+      nbEgaux = 1;
+    }
+    precedente = AEntree;
+    aPrecedente = true;
+    AOrdre.push_back(AEntree.Numero);
     return true;
   };
-  // Loads mostly bring keys in order (idents first): the sort is left out.
-  bool trie = enOrdre();
-  if (!trie && (composee || guid || FFonctionPrefixe != nullptr)) {
-    // By number alone, equal numbers keeping their creation order: the
-    // whole order for a key of integers (unless class bytes differ within
-    // a key), and for another key as soon as the rest of it follows
-    // creation order within a prefix.
-    if (!composee && !guid && !prefixesConnus) {
-      for (TEntree& entree : entrees) entree.Tri = entree.Prefixe = PrefixeDe(FXi->RecordDeNumero(entree.Numero));
-      prefixesConnus = true;
+  std::vector<TEntree> tranche;
+  auto placerTranche = [&] {
+    auto ordre = [&](const TEntree& A, const TEntree& B) { return AAvant(A, B, AComparerCles(A, B)); };
+    if (tranche.size() <= 16) {
+      for (size_t i = 1; i < tranche.size(); ++i)
+        for (size_t j = i; j > 0 && ordre(tranche[j], tranche[j - 1]); --j) std::swap(tranche[j], tranche[j - 1]);
+    } else {
+      std::sort(tranche.begin(), tranche.end(), ordre);
     }
-    // A key of several integers often follows creation order past its
-    // first field: sorting by that one alone is tried first.
-    const bool parPremier = composee && FNbChampsCle > 1;
-    TrierParNombres(entrees, parPremier ? &TEntree::Prefixe : &TEntree::Tri);
-    trie = enOrdre();
-    if (!trie && parPremier) {
-      TrierParNombres(entrees, &TEntree::Tri);
-      trie = enOrdre();
+    for (const TEntree& entree : tranche)
+      if (!placer(entree)) return false;
+    tranche.clear();
+    return true;
+  };
+  uint64_t partie = 0;
+  for (uint32_t numero : ANumeros) {
+    const TEntree entree = AEntreeDe(numero);
+    if (entree.Classe == modeNonIndexe) continue;
+    if (!AParParties) {
+      if (!placer(entree)) return false;
+      continue;
     }
+    const uint64_t p = AParPremierChamp ? entree.Prefixe : entree.Tri;
+    if (!tranche.empty() && p != partie) {
+      if (p < partie || !placerTranche()) return false;
+    }
+    partie = p;
+    tranche.push_back(entree);
   }
-  if (!trie) {
-    std::sort(entrees.begin(), entrees.end(),
-              [&](const TEntree& A, const TEntree& B) { return avant(A, B, comparerCles(A, B)); });
-    for (size_t i = 1; i < nb; ++i) egalPrecedent[i] = comparerCles(entrees[i - 1], entrees[i]) == 0;
-  }
-  // A run of equal keys holds its unique members first (by number), then
-  // the others: one at a time, a unique member is refused when an article
-  // of the same key was created before it.
-  for (size_t i = 0; i < nb && !FDoublonEnBloc;) {
-    size_t fin = i + 1;
-    while (fin < nb && egalPrecedent[fin]) ++fin;
-    if (fin - i > 1 && entrees[i].Classe == modeUnique &&
-        (entrees[i + 1].Classe == modeUnique || entrees[i + 1].Numero < entrees[i].Numero))
-      FDoublonEnBloc = true;
-    i = fin;
-  }
-  for (const TEntree& entree : entrees) {
-    if (FFonctionPrefixe == nullptr)
-      FListe.Append(entree.Numero, 0);
-    else if (prefixesConnus)
-      FListe.Append(entree.Numero, entree.Prefixe);
-    else
-      FListe.AppendSansPrefixe(entree.Numero);
-  }
+  return placerTranche();
 }
 
 void TIndexComparaison_::VerifierTri() const {
@@ -652,7 +765,9 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* ARecord) {
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FModeEnBloc) {
-    if (FClasseArticleChangeant != modeNonIndexe) FEnBloc.push_back(ANumero);
+    // A number past the mark is taken with the others created without a word.
+    if (FClasseArticleChangeant != modeNonIndexe && (FPremierSansHooks == 0 || ANumero < FPremierSansHooks))
+      FEnBloc.push_back(ANumero);
     return;
   }
   if (FClasseArticleChangeant == modeUnique) {
@@ -729,10 +844,23 @@ void TIndexComparaison_::ApresSuppression(uint32_t) {
     FEnAttente.Delete(FPositionTrouvee);
   else if (FEtatChangement == 3)
     FListe.Delete(FPositionTrouvee - 1);
+  // The highest number deleted (and the free ones below it) will be given
+  // again as new ones, which the mark must take as created without a word:
+  // it comes down to the table's new highest plus one, which the table
+  // counts here as its highest (the count not lowered yet). Every article
+  // still there stands below it, built or told.
+  if (FModeEnBloc && FPremierSansHooks != 0) FPremierSansHooks = std::min(FPremierSansHooks, FXi->PlusGrandNumero());
 }
 
 void TIndexComparaison_::Vidage() {
   FEnBloc.clear();
+  // The table's numbers start again from 1.
+  if (FPremierSansHooks != 0) {
+    if (FModeEnBloc)
+      FPremierSansHooks = 1;
+    else
+      FPremierSansHooks = 0;
+  }
   FDoublonEnBloc = false;
   FEnAttente.Clear();
   FListe.Clear();
@@ -741,8 +869,9 @@ void TIndexComparaison_::Vidage() {
 THookXi* TIndexComparaison_::DebutTransaction() {
   // The numbers kept aside by a bulk build have no journal: they are sorted
   // in first, and what follows is created one at a time.
-  if (!FEnBloc.empty()) ConstruireEnBloc();
+  if (EnBlocEnAttente()) ConstruireEnBloc();
   FModeEnBloc = false;
+  FPremierSansHooks = 0;
   FListe.InitTrans();
   FEnAttente.InitTrans();
   return nullptr;
@@ -802,7 +931,7 @@ void TIndexComparaison_::GetNumeros(TDynArray<uint32_t>& ANumeros) {
 }
 
 int32_t TIndexComparaison_::NbArticles() {
-  return FListe.Count() + FEnAttente.Count() + static_cast<int32_t>(FEnBloc.size());
+  return FListe.Count() + FEnAttente.Count() + static_cast<int32_t>(NbEnBloc());
 }
 
 int32_t TIndexComparaison_::TrouverRang(const void* ACle, int32_t AN, bool& ATrouve) {

@@ -25,6 +25,7 @@
 // (loads and creations in key order) gets it only at the next search, and
 // the append itself costs one comparison with the last key.
 // Ranks are 1-based. Main thread only.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -209,7 +210,12 @@ class TIndexComparaison_ : public TIndexXi {
   // met (an article whose creation one at a time would have been refused
   // here), and the caller takes the articles at fault out. No transaction
   // may open in between.
-  void DebuterEnBloc();
+  // With ASansHooks (a plainly declared index only), the articles created
+  // from then on need not be told to the index at all (TXi::CreerSansHooks):
+  // every number above the table's highest at this call, up to its highest
+  // at TerminerEnBloc, is taken as created in bulk (those that no longer
+  // exist left out), the numbers told one at a time before them.
+  void DebuterEnBloc(bool ASansHooks = false);
   bool TerminerEnBloc();
 
   // The inner state, for checks (with every prefix computed).
@@ -235,7 +241,7 @@ class TIndexComparaison_ : public TIndexXi {
 
  private:
   void PlacerEnAttente() {
-    if (!FEnBloc.empty()) ConstruireEnBloc();
+    if (EnBlocEnAttente()) ConstruireEnBloc();
     if (FEnAttente.Count() > 0) TrierEnAttente();
   }
   void TrierEnAttente();
@@ -253,6 +259,16 @@ class TIndexComparaison_ : public TIndexXi {
   };
   // Stable sort by one of the entries' numbers alone.
   static void TrierParNombres(std::vector<TEntree>& AEntrees, uint64_t TEntree::*ANombre);
+  // The order of the index from ANumeros (creation order) when it comes
+  // run after run of one leading part (the first field's prefix when
+  // AParPremierChamp, else the number entries sort by; none when not
+  // AParParties), each run sorted on its own: the numbers in AOrdre and
+  // ADoublon set when a unique key is met twice. False when the entries
+  // come in another order (AOrdre then holds a part of them).
+  template <class TEntreeDe, class TComparerCles, class TAvant>
+  bool ConstruireParTranches(const std::vector<uint32_t>& ANumeros, TEntreeDe AEntreeDe, TComparerCles AComparerCles,
+                             TAvant AAvant, bool AParParties, bool AParPremierChamp, std::vector<uint32_t>& AOrdre,
+                             bool& ADoublon);
   // Computes the prefixes appended without one: before every search.
   void CompleterPrefixes() { FListe.CompleterPrefixes(&PrefixeDeNumero, this); }
   static uint64_t PrefixeDeNumero(const void* AIndex, uint32_t ANumero);
@@ -337,6 +353,20 @@ class TIndexComparaison_ : public TIndexXi {
   bool FModeEnBloc = false;
   bool FDoublonEnBloc = false;
   std::vector<uint32_t> FEnBloc;
+  // The numbers created without a word (DebuterEnBloc(True)): from
+  // FPremierSansHooks (0: none) to FDernierSansHooks, or to the table's
+  // highest while the bulk mode lasts.
+  uint32_t FPremierSansHooks = 0;
+  uint32_t FDernierSansHooks = UINT32_MAX;
+  uint32_t DernierSansHooks() const { return std::min(FDernierSansHooks, FXi->PlusGrandNumero()); }
+  // How many numbers the mark covers now (0: none).
+  size_t NbSansHooks() const {
+    if (FPremierSansHooks == 0) return 0;
+    const uint32_t dernier = DernierSansHooks();
+    return dernier >= FPremierSansHooks ? dernier - FPremierSansHooks + 1 : 0;
+  }
+  bool EnBlocEnAttente() const { return !FEnBloc.empty() || NbSansHooks() > 0; }
+  size_t NbEnBloc() const { return FEnBloc.size() + NbSansHooks(); }
 };
 
 // The non-unique index that a reference creates when its table has none that

@@ -1,5 +1,6 @@
 #include "datacore/ListeTrieeParNumeros.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <new>
@@ -321,6 +322,10 @@ void TListeTrieeParNumeros::RetirerBloc(int32_t APage, int32_t ABloc) {
 }
 
 void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANumero, uint64_t APrefixe, bool AConnu) {
+  // The block that the search before the change ended in, when it holds
+  // the position, before the change forgets it.
+  const bool retenue = PositionRetenue(APosition);
+  const TPlace placeRetenue = retenue ? PlaceRetenue(APosition) : TPlace{};
   OublierBloc();
   std::vector<TPage*>& pages = FContenu.Pages;
   const bool incomplet = !AConnu && FAvecPrefixes;
@@ -343,7 +348,7 @@ void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANume
     place.Bloc = derniere->NbBlocs - 1;
     place.Decalage = derniere->Comptes[place.Bloc];
   } else {
-    place = Localiser(APosition);
+    place = retenue ? placeRetenue : Localiser(APosition);
     TPage* page = pages[static_cast<size_t>(place.Page)];
     if (page->Comptes[place.Bloc] == kCapaciteBloc) {
       // A full block: a new one after it in its page holds its upper half
@@ -388,8 +393,8 @@ void TListeTrieeParNumeros::InsererSansJournal(int32_t APosition, uint32_t ANume
 }
 
 void TListeTrieeParNumeros::SupprimerSansJournal(int32_t APosition, uint32_t& ANumero, uint64_t& APrefixe) {
+  const TPlace place = PositionRetenue(APosition) ? PlaceRetenue(APosition) : Localiser(APosition);
   OublierBloc();
-  const TPlace place = Localiser(APosition);
   TPage* page = FContenu.Pages[static_cast<size_t>(place.Page)];
   TBloc* bloc = page->Blocs[place.Bloc];
   ANumero = bloc->Numeros[place.Decalage];
@@ -617,4 +622,59 @@ const char* TListeTrieeParNumeros::VerifierStructure() const {
   }
   if (total != FContenu.Count) return "count wrong";
   return "";
+}
+
+// ------------------------------------------------------------ filling in one go
+
+void TListeTrieeParNumeros::AjouterEnOrdre(const uint32_t* ANumeros, size_t ANb, const uint64_t* APrefixes,
+                                          TCalculPrefixe ACalculer, const void* AContexte) {
+  const bool connus = APrefixes != nullptr || ACalculer != nullptr;
+  auto prefixe = [&](size_t AIndice) -> uint64_t {
+    if (APrefixes != nullptr) return APrefixes[AIndice];
+    return ACalculer != nullptr ? ACalculer(AContexte, ANumeros[AIndice]) : 0;
+  };
+  if (EnTransaction()) {
+    for (size_t i = 0; i < ANb; ++i) {
+      if (connus || !FAvecPrefixes)
+        Append(ANumeros[i], prefixe(i));
+      else
+        AppendSansPrefixe(ANumeros[i]);
+    }
+    return;
+  }
+  size_t i = 0;
+  // The last block and page take what they have room for, one at a time.
+  while (i < ANb && !FContenu.Pages.empty()) {
+    const TPage* derniere = FContenu.Pages.back();
+    if (derniere->Comptes[derniere->NbBlocs - 1] == kCapaciteBloc) break;
+    InsererSansJournal(FContenu.Count, ANumeros[i], prefixe(i), connus);
+    ++i;
+  }
+  if (i == ANb) return;
+  OublierBloc();
+  const bool incomplet = !connus && FAvecPrefixes;
+  std::vector<TPage*>& pages = FContenu.Pages;
+  bool dernierePleine = pages.empty() || pages.back()->NbBlocs == kCapacitePage;
+  while (i < ANb) {
+    if (dernierePleine) {
+      pages.push_back(NouvellePage());
+      FContenu.Premiers.push_back(TPremier{});
+    }
+    TPage* page = pages.back();
+    TBloc* bloc = NouveauBloc();
+    const auto nb = static_cast<int32_t>(std::min<size_t>(kCapaciteBloc, ANb - i));
+    std::memcpy(bloc->Numeros, ANumeros + i, sizeof(uint32_t) * static_cast<size_t>(nb));
+    for (int32_t k = 0; k < nb; ++k) EcrirePrefixe(bloc, k, prefixe(i + static_cast<size_t>(k)));
+    bloc->Nb = nb;
+    bloc->Incomplet = incomplet;
+    InsererBloc(page, page->NbBlocs, bloc);
+    page->Incomplet = page->Incomplet || incomplet;
+    FContenu.Premiers.back() = page->Premiers[0];
+    FContenu.Count += nb;
+    if (incomplet) MarquerIncomplet(static_cast<int32_t>(pages.size()) - 1);
+    i += static_cast<size_t>(nb);
+    dernierePleine = page->NbBlocs == kCapacitePage;
+  }
+  // The tree of counts, once for every page added.
+  ReconstruireArbre();
 }

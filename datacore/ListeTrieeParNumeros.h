@@ -132,6 +132,16 @@ class TListeTrieeParNumeros {
   // counts and first entries in step. Answers the first fault found, or "".
   const char* VerifierStructure() const;
 
+  // ---- Filling in one go (a bulk build of the index)
+  // Appends ANb entries, already in the list's order, after the last one,
+  // filling whole blocks and pages as appends one at a time would, without
+  // a search or a shift per entry. Each entry's prefix is APrefixes[i] when
+  // given, else ACalculer(AContexte, number) when given, else left to
+  // compute (as AppendSansPrefixe). Outside a transaction only (a journal
+  // gets one entry per append, one at a time).
+  void AjouterEnOrdre(const uint32_t* ANumeros, size_t ANb, const uint64_t* APrefixes, TCalculPrefixe ACalculer,
+                      const void* AContexte);
+
  private:
   struct TContenu {
     std::vector<TPage*> Pages;
@@ -170,6 +180,15 @@ class TListeTrieeParNumeros {
     FCacheNb = 0;
   }
   void Retenir(int32_t APage, int32_t ABloc, int32_t ADebut) const;
+  // Whether the cached block holds APosition, and its place there: a change
+  // right after the search that found its position (a deletion, an
+  // insertion inside a block) needs no descent of the tree.
+  bool PositionRetenue(int32_t APosition) const {
+    return static_cast<uint32_t>(APosition - FCacheDebut) < FCacheNb;
+  }
+  TPlace PlaceRetenue(int32_t APosition) const {
+    return TPlace{FCachePage, FCacheBloc, APosition - FCacheDebut, FCacheDebut};
+  }
   static void Precharger(const void* ADebut, size_t ATaille) {
     const auto* octets = static_cast<const char*>(ADebut);
     for (size_t i = 0; i < ATaille; i += 64) __builtin_prefetch(octets + i);

@@ -230,10 +230,19 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IResultat>& AErreur) {
   // is followed up (LitArticleParArticle).
   const uint32_t possibles = FXi != nullptr && FNbArticles > 1 ? NombreArticlesPossibles(AFormatter) : 0;
   TCreationsEnBloc enBloc(LitArticleParArticle() ? nullptr : FXi, possibles);
-  for (uint32_t i = 0; i < FNbArticles; ++i) {
-    IPtr<IResultat> erreur;
-    LireArticle(AFormatter, erreur);
-    AjouterErreur(erreur, AErreur, titre);
+  {
+    // The rows read create through the bulk load while it lasts, even when
+    // a row's read throws.
+    struct TPorteeEnBloc {
+      TCreationsEnBloc*& Courant;
+      ~TPorteeEnBloc() { Courant = nullptr; }
+    } portee{FCreationsEnBloc};
+    FCreationsEnBloc = enBloc.Actif() ? &enBloc : nullptr;
+    for (uint32_t i = 0; i < FNbArticles; ++i) {
+      IPtr<IResultat> erreur;
+      LireArticle(AFormatter, erreur);
+      AjouterErreur(erreur, AErreur, titre);
+    }
   }
   enBloc.Terminer([&](uint32_t ANumero, THookXi* AIndex) {
     {
@@ -313,7 +322,8 @@ void TNetXi::LireArticle(IFormatter* AFormatter, IPtr<IResultat>& AErreur) {
     return;
   }
   if (ident > FXi->DernierIdent()) FXi->SetDernierIdent(ident);
-  const uint32_t numero = FXi->TXiCourant::Creer(article);
+  const uint32_t numero =
+      FCreationsEnBloc != nullptr ? FCreationsEnBloc->Creer(article) : FXi->TXiCourant::Creer(article);
   if (numero == 0) {
     Joindre(AErreur,
             NouvelleErreur(Format(LoadResString(rsLireArticleErreurCreation), {FNom, TexteHookRefusant(FXi)})));

@@ -30,6 +30,7 @@
 #include "foundation/TypeEnsemble.h"
 
 class TBaseXi;
+class TCreationsEnBloc;
 class TDictionnaireConvertisseurs;
 
 // The kinds of change of an article.
@@ -183,6 +184,8 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi, public INetXiBase 
 
  private:
   bool FDelegue = false;
+  // The bulk load of the rows being read (LireDonnee), if any.
+  TCreationsEnBloc* FCreationsEnBloc = nullptr;
 };
 
 // The class reference of a stored-table class: its virtual constructor.

@@ -221,20 +221,33 @@ uint32_t TXi::Creer(void* ARecord) {
       return 0;
     }
   Materialiser();
+  AjouterArticle(numero, ARecord);
+  for (THookXi* hook : TPassageHooks(FHooks)) hook->ApresCreation(numero);
+  FDernierResultat = 1;
+  return numero;
+}
+
+void TXi::AjouterArticle(uint32_t ANumero, void* ARecord) {
   if (FLibres.Count() > 0) FLibres.Delete(0);
   TArticleXi_* article = FAllocateurArticles.AllouerArticle();
   if (FTransactionCourante != nullptr) {
     article->FTransaction = FTransactionCourante->FNiveau + 1;
     FTransactionCourante->FCrees.push_back(article);
   }
-  article->FNumero = numero;
+  article->FNumero = ANumero;
   FDescription.Copier(ARecord, RecordArticle(article));
-  if (static_cast<int32_t>(numero - 1) < FArticles.Count())
-    FArticles.Set(static_cast<int32_t>(numero - 1), article);
+  if (static_cast<int32_t>(ANumero - 1) < FArticles.Count())
+    FArticles.Set(static_cast<int32_t>(ANumero - 1), article);
   else
     FArticles.Append(article);
   ++FNbArticles;
-  for (THookXi* hook : TPassageHooks(FHooks)) hook->ApresCreation(numero);
+}
+
+uint32_t TXi::CreerSansHooks(void* ARecord) {
+  if (EnTransaction() || FLibres.Count() > 0) return TXi::Creer(ARecord);
+  FHookRefusant = nullptr;
+  const uint32_t numero = FNbArticles + 1;
+  AjouterArticle(numero, ARecord);
   FDernierResultat = 1;
   return numero;
 }

@@ -201,6 +201,12 @@ class TXi : public TObjIntf {
   // Room for ANombre more articles taken at once (the article list and the
   // articles' memory), before a load that knows its row count.
   void PrevoirArticles(uint32_t ANombre);
+  // A trusted creation of a bulk load (TCreationsEnBloc): as Creer, but the
+  // hooks are neither asked nor told and the change is not counted, for a
+  // caller whose hooks follow the load otherwise (indexes built in bulk
+  // over the numbers created) and which counts the load's changes. In a
+  // transaction, or while numbers are free, it is Creer.
+  uint32_t CreerSansHooks(void* ARecord);
 
   // ---- Scratch buffers (records of the table's type)
   void* AllouerBufferTmp(bool AZero) { return FAllocateurBufferTmp.AllouerBuffer(AZero); }
@@ -220,6 +226,9 @@ class TXi : public TObjIntf {
   // transaction or when created in the innermost level, else kept in the
   // level's deleted list.
   void LibererArticleSupprime(TArticleXi_* AArticle, TInfosTransaction* ATransaction);
+  // The article of a creation past its vetoes: numbered, its record copied,
+  // in the list of articles and the level's created ones.
+  void AjouterArticle(uint32_t ANumero, void* ARecord);
   void RollbackNiveau();
 
   TClasseArticle FClasseArticle;

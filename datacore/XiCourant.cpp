@@ -120,11 +120,21 @@ void TXiCourant::SetDernierResultatCurseur(int32_t AResultat) {
 
 uint32_t TXiCourant::Creer(void* ARecord) {
   const uint32_t numero = TXi::Creer(ARecord);
+  SuivreCreation();
+  return numero;
+}
+
+uint32_t TXiCourant::CreerSansHooks(void* ARecord) {
+  const uint32_t numero = TXi::CreerSansHooks(ARecord);
+  SuivreCreation();
+  return numero;
+}
+
+void TXiCourant::SuivreCreation() {
   if (FGestionCourant != nullptr) {
     FGestionCourant->OublierIndex();
     PublierResultat();
   }
-  return numero;
 }
 
 bool TXiCourant::Modifier(uint32_t ANumero, void* ARecord) {

@@ -100,6 +100,8 @@ class TXiCourant : public TXi {
 
   // The table's operations, keeping the cursor in step.
   uint32_t Creer(void* ARecord) override;
+  // TXi::CreerSansHooks, keeping the cursor in step.
+  uint32_t CreerSansHooks(void* ARecord);
   bool Modifier(uint32_t ANumero, void* ARecord) override;
   bool Supprimer(uint32_t ANumero) override;
   void Rollback() override;
@@ -108,6 +110,8 @@ class TXiCourant : public TXi {
  protected:
   friend class TGestionCourant_;
   void PublierResultat() const;
+  // After a creation: the cursor's index position is stale.
+  void SuivreCreation();
   // Sets the table's code and publishes it.
   void SetDernierResultatCurseur(int32_t AResultat);
 

@@ -64,7 +64,9 @@ void TAllocateurParBloc::NouveauBloc() {
   FDernierBloc = bloc;
   FAddrElementLibre = static_cast<uint8_t*>(bloc->Adresse);
   FNbElemsAvantNouvelleAlloc = bloc->NbElems;
-  const int64_t suivant = int64_t{bloc->NbElems} + bloc->NbElems / 2 + 1;
+  const int64_t compte = bloc->NbElems;
+  const auto seuil = static_cast<int64_t>(std::max<size_t>(kOctetsCroissanceLente / pas, 1));
+  const int64_t suivant = std::min(compte + compte / 2 + 1, std::max(seuil, compte + compte / 16 + 1));
   FNbElementsProchaineAlloc =
       static_cast<int32_t>(std::min<int64_t>(suivant, std::numeric_limits<int32_t>::max()));
 }
@@ -78,7 +80,7 @@ void* TAllocateurParBloc::Allouer() {
   void* element;
   if (FAddrRecyclage != nullptr) {
     element = FAddrRecyclage;
-    std::memcpy(&FAddrRecyclage, element, sizeof(void*));
+    std::memcpy(&FAddrRecyclage, static_cast<uint8_t*>(element) + FOffsetLien, sizeof(void*));
   } else {
     if (FNbElemsAvantNouvelleAlloc == 0) NouveauBloc();
     element = FAddrElementLibre;
@@ -97,7 +99,7 @@ void TAllocateurParBloc::Restituer(void* AElement) {
     if (*mot != this) throw EInvalidOperation(LoadResString(rsElementNonAlloue));
     *mot = nullptr;
   }
-  std::memcpy(AElement, &FAddrRecyclage, sizeof(void*));
+  std::memcpy(static_cast<uint8_t*>(AElement) + FOffsetLien, &FAddrRecyclage, sizeof(void*));
   FAddrRecyclage = AElement;
   --FNbElemsAlloues;
 }
@@ -143,6 +145,11 @@ void TAllocateurParBloc::Clear() {
 TAllocateurRawObjects::TAllocateurRawObjects(const TDescriptionInstance& AClass,
                                              bool ADestructeurNecessaire,
                                              int32_t ANbElementsPremierBloc)
+    : TAllocateurRawObjects(AClass, ADestructeurNecessaire, ANbElementsPremierBloc, true) {}
+
+TAllocateurRawObjects::TAllocateurRawObjects(const TDescriptionInstance& AClass,
+                                             bool ADestructeurNecessaire,
+                                             int32_t ANbElementsPremierBloc, bool AMotProprietaire)
     : TAllocateurParBloc(AClass.Taille, ANbElementsPremierBloc,
                          static_cast<size_t>(std::max(AClass.Alignement, 1))),
       FClass(AClass),
@@ -150,7 +157,7 @@ TAllocateurRawObjects::TAllocateurRawObjects(const TDescriptionInstance& AClass,
       FCleanupNecessaire(AClass.CleanupNecessaire) {
   // The owner word tells which elements hold a live instance, which ending
   // every instance at once needs, and lets an instance find its allocator.
-  if (FDestructeurNecessaire || FCleanupNecessaire) ReserverMotProprietaire();
+  if (AMotProprietaire && (FDestructeurNecessaire || FCleanupNecessaire)) ReserverMotProprietaire();
 }
 
 TAllocateurRawObjects::~TAllocateurRawObjects() { TAllocateurRawObjects::Clear(); }
@@ -178,15 +185,9 @@ void TAllocateurRawObjects::DetruireObjet(void* AObjet) {
 
 void TAllocateurRawObjects::DetruireTousLesObjets() {
   if (FOffsetOwner <= 0) return;
-  const size_t pas = Pas();
-  for (TypePtrBlocMemoire bloc = FDernierBloc; bloc != nullptr; bloc = bloc->BlocPrecedent) {
-    // Only the elements of the newest block up to the never-used ones were
-    // ever handed out.
-    const int32_t nb = bloc == FDernierBloc ? bloc->NbElems - FNbElemsAvantNouvelleAlloc : bloc->NbElems;
-    uint8_t* element = static_cast<uint8_t*>(bloc->Adresse);
-    for (int32_t i = 0; i < nb; ++i, element += pas)
-      if (*MotProprietaire(element) != nullptr) Terminer(element);
-  }
+  PourChaqueElementDistribue([this](void* AElement) {
+    if (*MotProprietaire(AElement) != nullptr) Terminer(AElement);
+  });
 }
 
 void TAllocateurRawObjects::Clear() {

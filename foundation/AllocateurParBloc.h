@@ -6,10 +6,17 @@
 // TAllocateurParBloc hands out bare elements. Each block is one allocation: its
 // header (TypeBlocMemoire) followed by its elements; the first block holds the
 // count given at creation and each new block count + count div 2 + 1 (10, 16,
-// 25, 38, ...). A given-back element is handed out again first: it keeps the
-// address of the next given-back element in its first pointer-sized word.
-// Elements are not zeroed. An element may carry an owner word (the allocator
-// that handed it out, cleared when it is given back).
+// 25, 38, ...), but not past kOctetsCroissanceLente bytes of elements, and
+// from there on by a sixteenth: the never-used tail of the newest block stays
+// within a sixteenth or so of everything allocated (instead of a third),
+// while a large allocator still holds a few dozen large blocks rather than
+// many small ones (a walk through its elements in address order keeps the
+// processor's prefetching across long runs). A given-back
+// element is handed out again first: it keeps the address of the next
+// given-back element in a pointer-sized word (its first, unless a derived
+// allocator places it further). Elements are not zeroed. An element may carry
+// an owner word (the allocator that handed it out, cleared when it is given
+// back).
 //
 // TAllocateurRawObjects hands out raw, zeroed storage for instances of one
 // class, to be constructed in place; the instances are destroyed through it,
@@ -37,6 +44,9 @@ class TAllocateurParBloc : public TObject {
   MK_CLASSE(TAllocateurParBloc);
 
  public:
+  // The element bytes of a block past which blocks grow by a sixteenth.
+  static constexpr size_t kOctetsCroissanceLente = size_t{1} << 20;
+
   // Raises EArgumentException when ATailleElement or ANbElementsPremierBloc
   // is below 1.
   TAllocateurParBloc(int32_t ATailleElement, int32_t ANbElementsPremierBloc);
@@ -82,6 +92,10 @@ class TAllocateurParBloc : public TObject {
   void ReserverMotProprietaire();
   // The owner word of an element, or null when elements carry none.
   TAllocateurParBloc** MotProprietaire(void* AElement) const;
+  // Calls AFaire(element) for every element ever handed out (live or given
+  // back), newest block first.
+  template <class TFaire>
+  void PourChaqueElementDistribue(TFaire AFaire) const;
 
   TypePtrBlocMemoire FDernierBloc = nullptr;
   int32_t FNbElemsAlloues = 0;
@@ -91,6 +105,9 @@ class TAllocateurParBloc : public TObject {
   int32_t FNbElemsAvantNouvelleAlloc = 0;
   void* FAddrRecyclage = nullptr;
   uint8_t* FAddrElementLibre = nullptr;
+  // Where a given-back element keeps the next one's address (a multiple of
+  // the pointer size, with a pointer's room before the element's stride).
+  int32_t FOffsetLien = 0;
 
  private:
   void NouveauBloc();
@@ -98,6 +115,18 @@ class TAllocateurParBloc : public TObject {
 
   size_t FAlignement;
 };
+
+template <class TFaire>
+void TAllocateurParBloc::PourChaqueElementDistribue(TFaire AFaire) const {
+  const size_t pas = Pas();
+  for (TypePtrBlocMemoire bloc = FDernierBloc; bloc != nullptr; bloc = bloc->BlocPrecedent) {
+    // Only the elements of the newest block up to the never-used ones were
+    // ever handed out.
+    const int32_t nb = bloc == FDernierBloc ? bloc->NbElems - FNbElemsAvantNouvelleAlloc : bloc->NbElems;
+    uint8_t* element = static_cast<uint8_t*>(bloc->Adresse);
+    for (int32_t i = 0; i < nb; ++i, element += pas) AFaire(static_cast<void*>(element));
+  }
+}
 
 // What the raw-object allocator needs to know of a class: the size and
 // alignment of an instance, whether its fields need finalisation, and how to
@@ -173,6 +202,12 @@ class TAllocateurRawObjects : public TAllocateurParBloc {
   static void RendreMemoireInstance(void* AInstance, size_t ATailleInstance);
 
  protected:
+  // AMotProprietaire False: no owner word, whatever the class needs; the
+  // derived allocator then tells live instances from given-back ones itself
+  // (and overrides Clear and DetruireObjet accordingly).
+  TAllocateurRawObjects(const TDescriptionInstance& AClass, bool ADestructeurNecessaire,
+                        int32_t ANbElementsPremierBloc, bool AMotProprietaire);
+
   TDescriptionInstance FClass;
   bool FDestructeurNecessaire;
   bool FCleanupNecessaire;

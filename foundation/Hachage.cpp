@@ -18,6 +18,11 @@ namespace {
 constexpr int32_t kTailleMorceauHachage = 16384;
 // Large enough for any digest of the provider.
 constexpr uint32_t kTailleHachageMax = 64;
+// Texts are hashed through their UTF-8 form this many units at a time.
+constexpr size_t kTailleMorceauTexte = 2048;
+
+bool EstSurrogatHaut(Char ACaractere) { return ACaractere >= 0xD800 && ACaractere <= 0xDBFF; }
+bool EstSurrogatBas(Char ACaractere) { return ACaractere >= 0xDC00 && ACaractere <= 0xDFFF; }
 
 [[noreturn]] void LeverEchecHachage() {
   const TErreurCrypto erreur = DerniereErreurCrypto();
@@ -92,9 +97,40 @@ TypeHachageMD5 MD5Buffer(const void* ABuffer, size_t ATaille) {
 
 TypeHachageMD5 MD5Octets(const std::vector<uint8_t>& AOctets) { return MD5Buffer(AOctets.data(), AOctets.size()); }
 
-TypeHachageMD5 MD5Chaine(ChaineVue AChaine) {
-  const std::string utf8 = VersUtf8(AChaine);
-  return MD5Buffer(utf8.data(), utf8.size());
+TypeHachageMD5 MD5Chaine(ChaineVue AChaine) { return MD5Chaines(AChaine, ChaineVue()); }
+
+TypeHachageMD5 MD5Chaines(ChaineVue APremiere, ChaineVue ASeconde) {
+  HachageDetenu detenu{CreerHachage(kAlgorithmeMD5)};
+  // Texts are read in pieces through a buffer on the stack: an answer of a
+  // few hundred kilobytes is neither copied whole nor allocated for.
+  char utf8[3 * kTailleMorceauTexte];
+  const auto hacherMorceau = [&](ChaineVue AMorceau) {
+    const char* fin = EcrireUtf8(AMorceau, utf8);
+    if (!HacherDonneesCrypto(detenu.Hachage, utf8, static_cast<size_t>(fin - utf8))) LeverEchecHachage();
+  };
+  const auto hacherTexte = [&](ChaineVue ATexte) {
+    while (!ATexte.empty()) {
+      size_t taille = std::min(ATexte.size(), kTailleMorceauTexte);
+      // A pair of surrogates is encoded whole, in the next piece.
+      if (taille < ATexte.size() && EstSurrogatHaut(ATexte[taille - 1])) --taille;
+      hacherMorceau(ATexte.substr(0, taille));
+      ATexte.remove_prefix(taille);
+    }
+  };
+  if (!APremiere.empty() && !ASeconde.empty() && EstSurrogatHaut(APremiere.back()) &&
+      EstSurrogatBas(ASeconde.front())) {
+    // The pair the two texts make where they meet.
+    hacherTexte(APremiere.substr(0, APremiere.size() - 1));
+    const Char paire[2] = {APremiere.back(), ASeconde.front()};
+    hacherMorceau(ChaineVue(paire, 2));
+    hacherTexte(ASeconde.substr(1));
+  } else {
+    hacherTexte(APremiere);
+    hacherTexte(ASeconde);
+  }
+  TypeHachageMD5 hachage;
+  LireValeur(detenu.Hachage, hachage.size(), hachage.data());
+  return hachage;
 }
 
 TypeHachageMD5 MD5Flux(TStream& AFlux) {

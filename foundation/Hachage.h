@@ -28,6 +28,10 @@ void HacherFlux(uint32_t AAlgorithme, TStream& AFlux, void* AHachage, uint32_t A
 TypeHachageMD5 MD5Buffer(const void* ABuffer, size_t ATaille);
 TypeHachageMD5 MD5Octets(const std::vector<uint8_t>& AOctets);
 TypeHachageMD5 MD5Chaine(ChaineVue AChaine);
+// The MD5 of the UTF-8 bytes of the two texts end to end, as MD5Chaine of
+// their concatenation gives it (a pair of surrogates split between them
+// included), without making the concatenation or its whole UTF-8 form.
+TypeHachageMD5 MD5Chaines(ChaineVue APremiere, ChaineVue ASeconde);
 TypeHachageMD5 MD5Flux(TStream& AFlux);
 TypeHachageSHA256 SHA256Buffer(const void* ABuffer, size_t ATaille);
 TypeHachageSHA256 SHA256Chaine(ChaineVue AChaine);

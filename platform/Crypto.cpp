@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -33,6 +35,16 @@ struct TCleCrypto {
   uint8_t Chainage[16] = {};
   EVP_CIPHER* AESECB = nullptr;
   EVP_CIPHER* AESCBC = nullptr;
+  // AES: a cipher context per direction with the key set, made at the first
+  // call in that direction, so that the key schedule is worked out once per
+  // key rather than at every call (a row token takes four one-block calls).
+  // Dropped when the mode changes, freed (and wiped) with the key. An ECB key
+  // may be shared by threads (the paths' cipher, the gadget tokens' key): a
+  // call takes the contexts only when no other call holds them, and works
+  // on a context of its own otherwise.
+  std::mutex ContextesPris;
+  EVP_CIPHER_CTX* ContexteChiffrement = nullptr;
+  EVP_CIPHER_CTX* ContexteDechiffrement = nullptr;
   // RC4: the running key stream.
   TEtatRC4 RC4{};
 };
@@ -88,6 +100,38 @@ TCleCrypto* NouvelleCle(TContexteCrypto* AContexte, uint32_t AAlgorithme, const 
   return cle;
 }
 
+void LibererContextesAES(TCleCrypto& ACle) {
+  EVP_CIPHER_CTX_free(ACle.ContexteChiffrement);
+  EVP_CIPHER_CTX_free(ACle.ContexteDechiffrement);
+  ACle.ContexteChiffrement = nullptr;
+  ACle.ContexteDechiffrement = nullptr;
+}
+
+// A new context keyed for the direction, from AVecteur (nil in ECB mode);
+// null on failure.
+EVP_CIPHER_CTX* NouveauContexteAES(const TCleCrypto& ACle, bool AChiffrer, const uint8_t* AVecteur) {
+  EVP_CIPHER_CTX* contexte = EVP_CIPHER_CTX_new();
+  if (contexte != nullptr &&
+      EVP_CipherInit_ex2(contexte, ACle.Mode == kModeChiffrementCBC ? ACle.AESCBC : ACle.AESECB, ACle.Cle, AVecteur,
+                         AChiffrer ? 1 : 0, nullptr) == 1)
+    return contexte;
+  EVP_CIPHER_CTX_free(contexte);
+  return nullptr;
+}
+
+// The key's context for the direction, ready for a new operation from
+// AVecteur: made at its first use, then only restarted, which keeps the
+// key schedule. Null on failure. The caller holds ContextesPris.
+EVP_CIPHER_CTX* ContexteAES(TCleCrypto& ACle, bool AChiffrer, const uint8_t* AVecteur) {
+  EVP_CIPHER_CTX*& contexte = AChiffrer ? ACle.ContexteChiffrement : ACle.ContexteDechiffrement;
+  if (contexte == nullptr) return contexte = NouveauContexteAES(ACle, AChiffrer, AVecteur);
+  if (EVP_CipherInit_ex2(contexte, nullptr, nullptr, AVecteur, AChiffrer ? 1 : 0, nullptr) == 1) return contexte;
+  // A context that failed is not kept: the next call starts a fresh one.
+  EVP_CIPHER_CTX_free(contexte);
+  contexte = nullptr;
+  return nullptr;
+}
+
 bool OperationAES(TCleCrypto& ACle, bool AChiffrer, bool AFinal, uint8_t* ADonnees, uint32_t& ATaille,
                   uint32_t ATailleBuffer) {
   if (ATaille > static_cast<uint32_t>(INT_MAX) - 16) return EchecPosix(EINVAL);
@@ -97,26 +141,46 @@ bool OperationAES(TCleCrypto& ACle, bool AChiffrer, bool AFinal, uint8_t* ADonne
   uint8_t dernierBlocChiffre[16];
   if (cbc && !AChiffrer && ATaille >= 16) std::memcpy(dernierBlocChiffre, ADonnees + ATaille - 16, 16);
 
-  EVP_CIPHER_CTX* contexte = EVP_CIPHER_CTX_new();
-  if (contexte == nullptr) return EchecOpenSsl();
-  std::vector<uint8_t> sortie(ATaille + 16);
-  int tailleMaj = 0;
-  int tailleFin = 0;
-  const bool reussi =
-      EVP_CipherInit_ex2(contexte, cbc ? ACle.AESCBC : ACle.AESECB, ACle.Cle, cbc ? ACle.Chainage : nullptr,
-                         AChiffrer ? 1 : 0, nullptr) == 1 &&
-      EVP_CIPHER_CTX_set_padding(contexte, AFinal ? 1 : 0) == 1 &&
-      EVP_CipherUpdate(contexte, sortie.data(), &tailleMaj, ADonnees, static_cast<int>(ATaille)) == 1 &&
-      EVP_CipherFinal_ex(contexte, sortie.data() + tailleMaj, &tailleFin) == 1;
-  EVP_CIPHER_CTX_free(contexte);
-  if (!reussi) {
-    OPENSSL_cleanse(sortie.data(), sortie.size());
+  const uint8_t* vecteur = cbc ? ACle.Chainage : nullptr;
+  std::unique_lock<std::mutex> contextesPris(ACle.ContextesPris, std::try_to_lock);
+  std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> propre(nullptr, EVP_CIPHER_CTX_free);
+  EVP_CIPHER_CTX* contexte = nullptr;
+  if (contextesPris.owns_lock()) {
+    contexte = ContexteAES(ACle, AChiffrer, vecteur);
+  } else {
+    propre.reset(NouveauContexteAES(ACle, AChiffrer, vecteur));
+    contexte = propre.get();
+  }
+  if (contexte == nullptr) {
     if (AFinal) RepartirAuVecteur(ACle);
     return EchecOpenSsl();
   }
+  int tailleMaj = 0;
+  int tailleFin = 0;
+  bool reussi = EVP_CIPHER_CTX_set_padding(contexte, AFinal ? 1 : 0) == 1;
+  // Whole blocks without padding are worked in place: nothing is held back
+  // and nothing can be refused. With padding the result goes through a
+  // buffer of its own, so that a refused decipherment (a wrong key, damaged
+  // data) leaves the caller's bytes as they were.
+  std::vector<uint8_t> sortie;
+  uint8_t rien[16];
+  uint8_t* destination = ADonnees != nullptr ? ADonnees : rien;
+  if (AFinal) {
+    sortie.resize(ATaille + 16);
+    destination = sortie.data();
+  }
+  reussi = reussi &&
+           EVP_CipherUpdate(contexte, destination, &tailleMaj, ADonnees, static_cast<int>(ATaille)) == 1 &&
+           EVP_CipherFinal_ex(contexte, destination + tailleMaj, &tailleFin) == 1;
   const auto taille = static_cast<uint32_t>(tailleMaj + tailleFin);
-  std::memcpy(ADonnees, sortie.data(), taille);
-  OPENSSL_cleanse(sortie.data(), sortie.size());
+  if (AFinal) {
+    if (reussi) std::memcpy(ADonnees, sortie.data(), taille);
+    OPENSSL_cleanse(sortie.data(), sortie.size());
+  }
+  if (!reussi) {
+    if (AFinal) RepartirAuVecteur(ACle);
+    return EchecOpenSsl();
+  }
   if (AFinal) {
     RepartirAuVecteur(ACle);
   } else if (cbc && taille >= 16) {
@@ -281,9 +345,13 @@ bool ExporterCleCrypto(const TCleCrypto* ACle, void* ABlob, uint32_t& ATaille) {
 
 void DetruireCleCrypto(TCleCrypto* ACle) {
   if (ACle == nullptr) return;
+  LibererContextesAES(*ACle);
   EVP_CIPHER_free(ACle->AESECB);
   EVP_CIPHER_free(ACle->AESCBC);
-  OPENSSL_cleanse(ACle, sizeof *ACle);
+  OPENSSL_cleanse(ACle->Cle, sizeof ACle->Cle);
+  OPENSSL_cleanse(ACle->IV, sizeof ACle->IV);
+  OPENSSL_cleanse(ACle->Chainage, sizeof ACle->Chainage);
+  OPENSSL_cleanse(&ACle->RC4, sizeof ACle->RC4);
   delete ACle;
 }
 
@@ -322,6 +390,8 @@ bool EcrireParametreCleCrypto(TCleCrypto* ACle, uint32_t AParametre, const void*
       if (ATaille != 4) return EchecPosix(EINVAL);
       const uint32_t mode = LireU32(static_cast<const uint8_t*>(AValeur));
       if (mode != kModeChiffrementCBC && mode != kModeChiffrementECB) return EchecPosix(EINVAL);
+      // The contexts were keyed for the other mode's cipher.
+      if (mode != ACle->Mode) LibererContextesAES(*ACle);
       ACle->Mode = mode;
       break;
     }

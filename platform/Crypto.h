@@ -85,7 +85,10 @@ bool EcrireParametreCleCrypto(TCleCrypto* ACle, uint32_t AParametre, const void*
 // PKCS #5 padding (always 1 to 16 bytes) and the key's state starts again
 // afterwards (the vector for AES, the key stream's start for RC4); without
 // it, AES needs whole 16-byte blocks and the CBC chaining or the RC4 key
-// stream carries over to the next call.
+// stream carries over to the next call. An AES key keeps its key schedule
+// from one call to the next. A failure with AFinal leaves the bytes as they
+// were; one without it (the provider out of memory) may leave them partly
+// enciphered.
 bool ChiffrerCrypto(TCleCrypto* ACle, bool AFinal, void* ADonnees, uint32_t& ATailleDonnees,
                     uint32_t ATailleBuffer);
 // The reverse; with AFinal, AES checks and removes the padding (a wrong key

@@ -130,14 +130,19 @@ void VerifierCommentaire(ChaineVue ATexte) {
 
 // -- names ------------------------------------------------------------------
 
-std::string NomQualifie(xmlNodePtr ANoeud) {
-  std::string nom;
+// The name with its prefix, appended where it is written.
+void AjouterNomQualifie(std::string& ASortie, xmlNodePtr ANoeud) {
   if ((ANoeud->type == XML_ELEMENT_NODE || ANoeud->type == XML_ATTRIBUTE_NODE) && ANoeud->ns != nullptr &&
       ANoeud->ns->prefix != nullptr) {
-    nom = reinterpret_cast<const char*>(ANoeud->ns->prefix);
-    nom += ':';
+    ASortie += reinterpret_cast<const char*>(ANoeud->ns->prefix);
+    ASortie += ':';
   }
-  if (ANoeud->name != nullptr) nom += reinterpret_cast<const char*>(ANoeud->name);
+  if (ANoeud->name != nullptr) ASortie += reinterpret_cast<const char*>(ANoeud->name);
+}
+
+std::string NomQualifie(xmlNodePtr ANoeud) {
+  std::string nom;
+  AjouterNomQualifie(nom, ANoeud);
   return nom;
 }
 
@@ -166,31 +171,56 @@ void AjouterLignes(std::string& ASortie, std::string_view ATexte) {
     if (!AjouterSautDeLigne(ASortie, ATexte, i)) ASortie += ATexte[i];
 }
 
+// The bytes a text or an attribute value cannot hold as they are.
+struct TCaracteresAEchapper {
+  bool Texte[256] = {};
+  bool Attribut[256] = {};
+  constexpr TCaracteresAEchapper() {
+    for (const char c : {'&', '<', '>', '\r', '\n'}) Texte[static_cast<uint8_t>(c)] = true;
+    for (const char c : {'&', '<', '>', '"', '\t', '\n', '\r'}) Attribut[static_cast<uint8_t>(c)] = true;
+  }
+};
+constexpr TCaracteresAEchapper kAEchapper;
+
+// The length of the run from AIndice that needs no escape: a run is copied
+// whole rather than byte by byte.
+size_t LongueurSansEchappement(std::string_view ATexte, size_t AIndice, const bool (&AAEchapper)[256]) {
+  size_t fin = AIndice;
+  while (fin < ATexte.size() && !AAEchapper[static_cast<uint8_t>(ATexte[fin])]) ++fin;
+  return fin - AIndice;
+}
+
 // Escaped, and with its line breaks made CR LF, in one pass: no escape
 // holds a line break.
 void AjouterTexteEchappe(std::string& ASortie, std::string_view ATexte) {
   for (size_t i = 0; i < ATexte.size(); ++i) {
+    const size_t suite = LongueurSansEchappement(ATexte, i, kAEchapper.Texte);
+    ASortie.append(ATexte.data() + i, suite);
+    i += suite;
+    if (i == ATexte.size()) break;
     switch (ATexte[i]) {
       case '&': ASortie += "&amp;"; break;
       case '<': ASortie += "&lt;"; break;
       case '>': ASortie += "&gt;"; break;
-      default:
-        if (!AjouterSautDeLigne(ASortie, ATexte, i)) ASortie += ATexte[i];
+      default: AjouterSautDeLigne(ASortie, ATexte, i);
     }
   }
 }
 
 void AjouterAttributEchappe(std::string& ASortie, std::string_view ATexte) {
-  for (char c : ATexte) {
-    switch (c) {
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    const size_t suite = LongueurSansEchappement(ATexte, i, kAEchapper.Attribut);
+    ASortie.append(ATexte.data() + i, suite);
+    i += suite;
+    if (i == ATexte.size()) break;
+    switch (ATexte[i]) {
       case '&': ASortie += "&amp;"; break;
       case '<': ASortie += "&lt;"; break;
       case '>': ASortie += "&gt;"; break;
       case '"': ASortie += "&quot;"; break;
       case '\t': ASortie += "&#9;"; break;
       case '\n': ASortie += "&#10;"; break;
-      case '\r': ASortie += "&#13;"; break;
-      default: ASortie += c;
+      default: ASortie += "&#13;"; break;
     }
   }
 }
@@ -228,9 +258,8 @@ std::string_view ValeurAttributEnPlace(xmlAttrPtr AAttribut, std::string& AReser
 void EcrireNoeud(std::string& ASortie, xmlNodePtr ANoeud) {
   switch (ANoeud->type) {
     case XML_ELEMENT_NODE: {
-      const std::string nom = NomQualifie(ANoeud);
       ASortie += '<';
-      ASortie += nom;
+      AjouterNomQualifie(ASortie, ANoeud);
       for (xmlNsPtr ns = ANoeud->nsDef; ns != nullptr; ns = ns->next) {
         ASortie += " xmlns";
         if (ns->prefix != nullptr) {
@@ -244,7 +273,7 @@ void EcrireNoeud(std::string& ASortie, xmlNodePtr ANoeud) {
       std::string reserve;
       for (xmlAttrPtr a = ANoeud->properties; a != nullptr; a = a->next) {
         ASortie += ' ';
-        ASortie += NomQualifie(reinterpret_cast<xmlNodePtr>(a));
+        AjouterNomQualifie(ASortie, reinterpret_cast<xmlNodePtr>(a));
         ASortie += "=\"";
         AjouterAttributEchappe(ASortie, ValeurAttributEnPlace(a, reserve));
         ASortie += '"';
@@ -256,7 +285,7 @@ void EcrireNoeud(std::string& ASortie, xmlNodePtr ANoeud) {
       ASortie += '>';
       for (xmlNodePtr e = ANoeud->children; e != nullptr; e = e->next) EcrireNoeud(ASortie, e);
       ASortie += "</";
-      ASortie += nom;
+      AjouterNomQualifie(ASortie, ANoeud);
       ASortie += '>';
       break;
     }

@@ -72,7 +72,7 @@ size_t LongueurAscii(std::basic_string_view<TCaractere> ATexte) {
 }
 
 // Writes ACode's UTF-8 bytes at AEcriture and answers what follows them.
-char* EcrireUtf8(char* AEcriture, char32_t ACode) {
+char* EcrireCodeUtf8(char* AEcriture, char32_t ACode) {
   if (ACode < 0x80) {
     *AEcriture++ = static_cast<char>(ACode);
   } else if (ACode < 0x800) {
@@ -91,32 +91,42 @@ char* EcrireUtf8(char* AEcriture, char32_t ACode) {
   return AEcriture;
 }
 
-}  // namespace
-
-std::string VersUtf8(ChaineVue AChaine) {
+// AAscii: the count of leading units below 0x80, already known.
+char* EcrireUtf8ApresAscii(ChaineVue AChaine, size_t AAscii, char* ADestination) {
   const size_t n = AChaine.size();
-  const size_t ascii = LongueurAscii(AChaine);
-  std::string resultat;
-  // At most three bytes a character (a pair of surrogates, two characters,
-  // takes four).
-  resultat.resize(ascii + 3 * (n - ascii));
-  char* ecriture = resultat.data();
+  const size_t ascii = AAscii;
+  char* ecriture = ADestination;
   for (size_t i = 0; i < ascii; ++i) ecriture[i] = static_cast<char>(AChaine[i]);
   ecriture += ascii;
   for (size_t i = ascii; i < n; ++i) {
     const char16_t c = AChaine[i];
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && AChaine[i + 1] >= 0xDC00 && AChaine[i + 1] <= 0xDFFF) {
       const char32_t code = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (AChaine[i + 1] - 0xDC00);
-      ecriture = EcrireUtf8(ecriture, code);
+      ecriture = EcrireCodeUtf8(ecriture, code);
       ++i;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
-      ecriture = EcrireUtf8(ecriture, 0xFFFD);
+      ecriture = EcrireCodeUtf8(ecriture, 0xFFFD);
     } else {
-      ecriture = EcrireUtf8(ecriture, c);
+      ecriture = EcrireCodeUtf8(ecriture, c);
     }
   }
-  resultat.resize(static_cast<size_t>(ecriture - resultat.data()));
+  return ecriture;
+}
+
+}  // namespace
+
+std::string VersUtf8(ChaineVue AChaine) {
+  const size_t ascii = LongueurAscii(AChaine);
+  std::string resultat;
+  // At most three bytes a character (a pair of surrogates, two characters,
+  // takes four).
+  resultat.resize(ascii + 3 * (AChaine.size() - ascii));
+  resultat.resize(static_cast<size_t>(EcrireUtf8ApresAscii(AChaine, ascii, resultat.data()) - resultat.data()));
   return resultat;
+}
+
+char* EcrireUtf8(ChaineVue AChaine, char* ADestination) {
+  return EcrireUtf8ApresAscii(AChaine, LongueurAscii(AChaine), ADestination);
 }
 
 Chaine DepuisUtf8(std::string_view AUtf8) {

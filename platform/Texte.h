@@ -15,6 +15,11 @@ using Char = char16_t;
 
 // UTF-16 -> UTF-8. Unpaired surrogates become U+FFFD.
 std::string VersUtf8(ChaineVue AChaine);
+// The same bytes written at ADestination, which holds at least three bytes
+// per unit of AChaine; answers the end of what was written. For a caller
+// converting piece after piece through one buffer of its own; a piece must
+// not end between the two halves of a surrogate pair.
+char* EcrireUtf8(ChaineVue AChaine, char* ADestination);
 // UTF-8 -> UTF-16. Ill-formed sequences become U+FFFD, one per bad byte.
 Chaine DepuisUtf8(std::string_view AUtf8);
 // True when AUtf8 is well-formed UTF-8.

@@ -1,6 +1,7 @@
 #include "queries/Requetes_Places.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "tables/settings/ParametresTrv_Annee.h"
 #include "tables/settings/ParametresTrv_Grille.h"
@@ -236,9 +237,20 @@ bool TRequetesPlaces::EstDemiJourneeOuvree(TypeDemiJournee ADemiJournee, TDateTi
 
 TypeDomaine TRequetesPlaces::SemainesFerieesDePlace(uint32_t APlaceOuvree, const TypeDomaine& ADomaine) const {
   TypeDomaine resultat;
-  for (int32_t semaine = 1; semaine <= cDerniereSemaineDomaine; ++semaine)
-    if (ADomaine.Contient(uint32_t(semaine)) && FJoursFeries->EstJourFerie(DateDePlaceDeSemaine(APlaceOuvree, semaine)))
-      resultat.Inclure(uint8_t(semaine));
+  // The place falls on the same week day every week: its day in week w is
+  // its day in the first week plus 7 (w - 1), worked out once rather than
+  // for each week of the domain. A place so far out that its later weeks'
+  // numbers wrap round (a damaged base) keeps the week-by-week reckoning.
+  const bool sansDebordement = uint64_t(PlaceCalendaireDansSemaine(APlaceOuvree)) +
+                                   uint64_t(PlacesParSemaine()) * uint64_t(cDerniereSemaineDomaine - 1) <=
+                               UINT32_MAX;
+  const TDateTime premierJour = DateDePlaceDeSemaine(APlaceOuvree, 1);
+  for (int32_t semaine = 1; semaine <= cDerniereSemaineDomaine; ++semaine) {
+    if (!ADomaine.Contient(uint32_t(semaine))) continue;
+    const TDateTime jour =
+        sansDebordement ? premierJour + 7 * (semaine - 1) : DateDePlaceDeSemaine(APlaceOuvree, semaine);
+    if (FJoursFeries->EstJourFerie(jour)) resultat.Inclure(uint8_t(semaine));
+  }
   return resultat;
 }
 

@@ -239,9 +239,11 @@ void TRequetesSubstituts::SemainesModifiees(uint32_t ACours, const TypeDomaine& 
   }
   if (ACauses & cCauseModifJourFerie) {
     const TypeCours* cours = RecordSiExiste(*FCours, ACours);
+    // Only the weeks asked are looked up: a page asks about one week per
+    // course, and each week costs a search of the holidays.
     if (cours != nullptr && cours->StatutCours == EnseignementNormal)
-      semaines = semaines +
-                 FRequetesPlaces->SemainesFerieesDePlace(PlaceReelleSansErreur(*FCours, *cours), cours->DomaineCours);
+      semaines = semaines + FRequetesPlaces->SemainesFerieesDePlace(PlaceReelleSansErreur(*FCours, *cours),
+                                                                    cours->DomaineCours * ADomaine);
   }
   ASemaines = semaines * ADomaine;
 }

@@ -32,10 +32,10 @@ constexpr char16_t kFinTexte[] = u"__";
 
 Chaine Empreinte(ChaineVue ATexte) { return Hachage::MD5EnHexa(Hachage::MD5Chaine(ATexte)); }
 
+// The text and the key are hashed end to end, without making their
+// concatenation (an answer runs to hundreds of kilobytes).
 Chaine EmpreinteAvecCle(ChaineVue ATexte, ChaineVue ACle) {
-  Chaine texte(ATexte);
-  texte += ACle;
-  return Empreinte(texte);
+  return Hachage::MD5EnHexa(Hachage::MD5Chaines(ATexte, ACle));
 }
 
 Chaine Longueur(size_t ALongueur, size_t ATaille) {
@@ -217,12 +217,29 @@ Chaine TCryptageInternet::TryFluxHexadecimalToString(ChaineVue ATexte, ChaineVue
 
 // -------------------------------------------------------------- light form
 
-Chaine TCryptageInternet::FluxServeurVersClientLeger(ChaineVue ATexte, ChaineVue ACle) {
-  Chaine resultat = EmpreinteAvecCle(ATexte, ACle) + Longueur(ATexte.size(), kTailleLongueur);
-  resultat.reserve(resultat.size() + ATexte.size());
-  for (size_t i = 0; i < ATexte.size(); ++i)
-    resultat += static_cast<char16_t>(ATexte[i] + (i % 2 == 0 ? 1 : 2));
+namespace {
+
+// The light form of the text followed by ASuite, made in one piece: the
+// header, then the shifted units written in place, then ASuite.
+Chaine FluxLegerSuivi(ChaineVue ATexte, ChaineVue ACle, ChaineVue ASuite) {
+  const Chaine empreinte = EmpreinteAvecCle(ATexte, ACle);
+  const Chaine longueur = Longueur(ATexte.size(), kTailleLongueur);
+  Chaine resultat;
+  resultat.reserve(empreinte.size() + longueur.size() + ATexte.size() + ASuite.size());
+  resultat += empreinte;
+  resultat += longueur;
+  const size_t debut = resultat.size();
+  resultat.resize(debut + ATexte.size());
+  Char* decale = resultat.data() + debut;
+  for (size_t i = 0; i < ATexte.size(); ++i) decale[i] = static_cast<Char>(ATexte[i] + 1 + (i & 1));
+  resultat += ASuite;
   return resultat;
+}
+
+}  // namespace
+
+Chaine TCryptageInternet::FluxServeurVersClientLeger(ChaineVue ATexte, ChaineVue ACle) {
+  return FluxLegerSuivi(ATexte, ACle, ChaineVue());
 }
 
 Chaine TCryptageInternet::FluxClientLegerVersServeur(ChaineVue ATexte, ChaineVue ACle) {
@@ -306,17 +323,22 @@ Chaine ChiffrerIdentiteICal(uint32_t ANumero, uint8_t AGenre) {
 // ------------------------------------------------------------ forms by number
 
 Chaine CrypterSelonGenreCryptage(ChaineVue ATexte, ChaineVue ACle, bool AAvecAleatoire, int32_t AGenre) {
-  Chaine texte = AAvecAleatoire ? TCryptageInternet::AjouterTexteAleatoire(ATexte) : Chaine(ATexte);
+  // The text is read where it stands unless it is interleaved: the light
+  // form of an answer is made without a copy of it.
+  const Chaine entrelace = AAvecAleatoire ? TCryptageInternet::AjouterTexteAleatoire(ATexte) : Chaine();
+  const ChaineVue texte = AAvecAleatoire ? ChaineVue(entrelace) : ATexte;
   switch (AGenre) {
-    case GenreCryptage_AES:
-      return TCryptageInternet::FluxCrypteString(TCryptageInternet::CompleterAvecTexteAleatoire(texte + kFinTexte),
-                                                 ACle);
+    case GenreCryptage_AES: {
+      Chaine termine(texte);
+      termine += kFinTexte;
+      return TCryptageInternet::FluxCrypteString(TCryptageInternet::CompleterAvecTexteAleatoire(termine), ACle);
+    }
     case GenreCryptage_Hexadecimal:
       return TCryptageInternet::FluxStringToHexadecimal(texte, ACle);
     case GenreCryptage_Leger:
-      return TCryptageInternet::FluxServeurVersClientLeger(texte, ACle) + kFinTexte;
+      return FluxLegerSuivi(texte, ACle, kFinTexte);
     default:
-      return texte;
+      return Chaine(texte);
   }
 }
 

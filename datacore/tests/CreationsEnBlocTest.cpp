@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "datacore/IndexXi.h"
 #include "datacore/XiClientServeurType.h"
+#include "foundation/CompteurModificationsBases.h"
 #include "platform/Boolean.h"
 
 struct TypeFicheEnBlocT {
@@ -31,6 +33,19 @@ MK_TYPEINFO_RECORD(TypeFicheEnBlocT, MK_CHAMP(TypeFicheEnBlocT, Ident, &TypeInfo
                    MK_CHAMP(TypeFicheEnBlocT, Code, &TypeInfo_Integer),
                    MK_CHAMP(TypeFicheEnBlocT, Actif, &TypeInfo_Boolean));
 MK_DECLARER_ARTICLE(TypeFicheEnBlocT);
+
+// A row keyed by two integers, as the marks are by assessment and pupil.
+struct TypeCoupleEnBlocT {
+  uint32_t Ident;
+  uint32_t Groupe;
+  uint32_t Membre;
+  int32_t Valeur;
+};
+MK_TYPEINFO_RECORD(TypeCoupleEnBlocT, MK_CHAMP(TypeCoupleEnBlocT, Ident, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeCoupleEnBlocT, Groupe, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeCoupleEnBlocT, Membre, &TypeInfo_Cardinal),
+                   MK_CHAMP(TypeCoupleEnBlocT, Valeur, &TypeInfo_Integer));
+MK_DECLARER_ARTICLE(TypeCoupleEnBlocT);
 
 namespace CreationsEnBlocTest {
 
@@ -237,6 +252,209 @@ TEST(CreationsEnBloc, InterrompuLaisseDesIndexConstruits) {
   }
   EXPECT_EQ(table.NbArticles(), 2u);
   EXPECT_EQ(Contenu(table)[1], (std::vector<uint32_t>{2, 1}));
+}
+
+namespace {
+
+using TypeCouple = TypeCoupleEnBlocT;
+
+// A unique key of two integers and the same two the other way round (not
+// unique), a unique key descending on its first field, and one whose first
+// field is a signed integer.
+class TXiCouples : public TXiClientServeur<TypeCouple> {
+ public:
+  TXiCouples() {
+    DeclarerIndex(true, {u"Groupe", u"Membre"});
+    DeclarerIndex(false, {u"Membre", u"Groupe"});
+    DeclarerIndex(true, {u"!Groupe", u"Membre", u"Valeur"});
+    DeclarerIndex(false, {u"Valeur", u"Membre"});
+  }
+};
+
+std::vector<std::vector<uint32_t>> ContenuCouples(TXiCouples& ATable) {
+  std::vector<std::vector<uint32_t>> contenu;
+  for (TIndexComparaison_* index : Indexes(ATable)) {
+    TDynArray<uint32_t> numeros;
+    index->GetNumeros(numeros);
+    std::vector<uint32_t> idents;
+    for (int32_t i = 0; i < numeros.Length(); ++i) idents.push_back(ATable.GetIdentDeNumero(numeros[i]));
+    contenu.push_back(idents);
+  }
+  return contenu;
+}
+
+struct TCasCouples {
+  const char* Nom;
+  uint32_t Graine;
+  int32_t Groupes;
+  int32_t Membres;   // per group, drawn from a wider range
+  bool GroupesEnOrdre;
+  int32_t Repetes;   // one row in this many repeats a member of its group (0: none)
+  int32_t Desordre;  // one group in this many comes before the previous one (0: none)
+};
+
+const TCasCouples kCasCouples[] = {
+    {"groupes en ordre, membres dans le desordre", 11, 300, 25, true, 0, 0},
+    {"groupes en ordre, membres en ordre", 12, 200, 30, true, 0, 0},
+    {"groupes en ordre, membres repetes", 13, 300, 25, true, 20, 0},
+    {"grands groupes", 14, 3, 500, true, 50, 0},
+    {"un groupe revient en arriere", 15, 300, 20, true, 0, 40},
+    {"groupes dans le desordre", 16, 200, 20, false, 30, 0},
+};
+
+std::vector<TypeCouple> Couples(const TCasCouples& ACas) {
+  std::mt19937 alea(ACas.Graine);
+  std::vector<TypeCouple> couples;
+  uint32_t ident = 0;
+  uint32_t groupe = 0;
+  for (int32_t g = 0; g < ACas.Groupes; ++g) {
+    groupe = ACas.GroupesEnOrdre ? groupe + 1 + alea() % 3 : 1 + alea() % 100000;
+    uint32_t groupeLigne = groupe;
+    if (ACas.Desordre != 0 && g > 0 && alea() % static_cast<uint32_t>(ACas.Desordre) == 0) groupeLigne = groupe - 2;
+    std::vector<uint32_t> membres;
+    for (int32_t m = 0; m < ACas.Membres; ++m) membres.push_back(1 + alea() % 5000);
+    if (ACas.Groupes == 200 && ACas.Membres == 30) std::sort(membres.begin(), membres.end());
+    for (size_t m = 0; m < membres.size(); ++m) {
+      TypeCouple couple{++ident, groupeLigne, membres[m], static_cast<int32_t>(alea() % 7) - 3};
+      if (ACas.Repetes != 0 && m > 0 && alea() % static_cast<uint32_t>(ACas.Repetes) == 0)
+        couple.Membre = membres[alea() % m];
+      couples.push_back(couple);
+    }
+  }
+  return couples;
+}
+
+}  // namespace
+
+// Keys of two integers, coming group after group with the members of a
+// group out of order (the marks of an assessment, pupil after pupil in the
+// class's order), or in other orders: the same rows, indexes and refusals
+// as creations one at a time.
+TEST(CreationsEnBloc, ClesDeDeuxEntiersCommeUneAUne) {
+  for (const TCasCouples& cas : kCasCouples) {
+    const std::vector<TypeCouple> couples = Couples(cas);
+    TXiCouples uneAUne;
+    const std::vector<TIndexComparaison_*> indexesUneAUne = Indexes(uneAUne);
+    std::vector<std::pair<uint32_t, size_t>> refusUneAUne;
+    TXiCouples enBloc;
+    const std::vector<TIndexComparaison_*> indexesEnBloc = Indexes(enBloc);
+    std::vector<std::pair<uint32_t, size_t>> refusEnBloc;
+    // Only a row whose key no other row shares is deleted during the load:
+    // a bulk load decides its refusals at the end, among the rows still
+    // there.
+    std::map<std::pair<uint32_t, uint32_t>, int32_t> cles;
+    for (const TypeCouple& couple : couples) ++cles[{couple.Groupe, couple.Membre}];
+    auto seul = [&](const TypeCouple& ACouple) { return cles[{ACouple.Groupe, ACouple.Membre}] == 1; };
+    const uint64_t modifications = CompteurModificationsBases::Valeur();
+    {
+      // Every hook is a plain index: the rows skip the hooks.
+      TCreationsEnBloc creations(&enBloc, static_cast<uint32_t>(couples.size()));
+      int32_t i = 0;
+      for (const TypeCouple& couple : couples) {
+        TypeCouple copie = couple;
+        const uint32_t numero = uneAUne.TXiCourant::Creer(&copie);
+        if (numero == 0)
+          refusUneAUne.push_back({couple.Ident, Position(indexesUneAUne, uneAUne.HookRefusant())});
+        copie = couple;
+        const uint32_t numeroEnBloc = creations.Creer(&copie);
+        EXPECT_NE(numeroEnBloc, 0u) << cas.Nom;
+        ++i;
+        // A search reads the indexes in the middle of the load; the row
+        // just created is sometimes deleted again from both (the next one
+        // takes its number again, as a new one).
+        if (i % 97 == 0) {
+          bool trouve = false;
+          indexesEnBloc[1]->TrouverRang(&copie, 0, trouve);
+          EXPECT_TRUE(trouve) << cas.Nom;
+        }
+        if (i % 151 == 0 && numero != 0 && seul(couple)) {
+          EXPECT_TRUE(uneAUne.TXiCourant::Supprimer(numero)) << cas.Nom;
+          EXPECT_TRUE(enBloc.TXiCourant::Supprimer(numeroEnBloc)) << cas.Nom;
+        }
+      }
+      creations.Terminer([&](uint32_t ANumero, THookXi* AIndex) {
+        refusEnBloc.push_back({enBloc.GetIdentDeNumero(ANumero), Position(indexesEnBloc, AIndex)});
+      });
+    }
+    EXPECT_NE(CompteurModificationsBases::Valeur(), modifications) << cas.Nom;
+    EXPECT_EQ(refusEnBloc, refusUneAUne) << cas.Nom;
+    EXPECT_EQ(enBloc.NbArticles(), uneAUne.NbArticles()) << cas.Nom;
+    EXPECT_EQ(ContenuCouples(enBloc), ContenuCouples(uneAUne)) << cas.Nom;
+    for (const TypeCouple& couple : couples)
+      EXPECT_EQ(enBloc.GetNumeroDIdent(couple.Ident) != 0, uneAUne.GetNumeroDIdent(couple.Ident) != 0) << cas.Nom;
+    for (TIndexComparaison_* index : indexesEnBloc) {
+      EXPECT_NO_THROW(index->VerifierTri()) << cas.Nom;
+      EXPECT_STREQ(index->ListeTriee().VerifierStructure(), "") << cas.Nom;
+    }
+    // Searches find every kept row by its key, as one at a time.
+    for (const TypeCouple& couple : couples) {
+      bool trouveEnBloc = false;
+      bool trouveUneAUne = false;
+      TypeCouple cle = couple;
+      indexesEnBloc[1]->TrouverRang(&cle, 0, trouveEnBloc);
+      indexesUneAUne[1]->TrouverRang(&cle, 0, trouveUneAUne);
+      ASSERT_EQ(trouveEnBloc, trouveUneAUne) << cas.Nom;
+    }
+  }
+}
+
+// Rows deleted in the middle of a load that skips the hooks: the highest
+// (its number given again as a new one) and others (their numbers given
+// again from the free ones, through the hooks), keys all distinct: every
+// row is in every index, as one at a time.
+TEST(CreationsEnBloc, SuppressionsAuMilieuDUnChargementSansHooks) {
+  TXiCouples uneAUne;
+  TXiCouples enBloc;
+  {
+    TCreationsEnBloc creations(&enBloc, 100);
+    ASSERT_TRUE(creations.Actif());
+    uint32_t ident = 0;
+    auto creer = [&] {
+      ++ident;
+      TypeCouple a{ident, ident % 7, ident, 0};
+      TypeCouple b = a;
+      EXPECT_NE(uneAUne.TXiCourant::Creer(&a), 0u);
+      EXPECT_NE(creations.Creer(&b), 0u);
+    };
+    auto supprimer = [&](uint32_t AIdent) {
+      EXPECT_TRUE(uneAUne.TXiCourant::Supprimer(uneAUne.GetNumeroDIdent(AIdent)));
+      EXPECT_TRUE(enBloc.TXiCourant::Supprimer(enBloc.GetNumeroDIdent(AIdent)));
+    };
+    for (int32_t i = 0; i < 20; ++i) creer();
+    supprimer(20);  // the highest
+    supprimer(19);  // the highest again
+    creer();
+    creer();
+    supprimer(5);  // in the middle: a free number
+    supprimer(9);
+    for (int32_t i = 0; i < 10; ++i) creer();
+    supprimer(ident);
+    creer();
+    creations.Terminer(nullptr);
+  }
+  EXPECT_EQ(enBloc.NbArticles(), uneAUne.NbArticles());
+  EXPECT_EQ(ContenuCouples(enBloc), ContenuCouples(uneAUne));
+  for (TIndexComparaison_* index : Indexes(enBloc)) EXPECT_EQ(index->NbArticles(), static_cast<int32_t>(enBloc.NbArticles()));
+}
+
+// A load that skips the hooks and stops on an error (the bulk set left
+// unbuilt): its rows are in every index all the same, a duplicate key taken
+// out.
+TEST(CreationsEnBloc, InterrompuSansHooksLaisseDesIndexConstruits) {
+  TXiCouples table;
+  {
+    TCreationsEnBloc creations(&table, 3);
+    for (uint32_t membre : {5u, 3u, 5u}) {
+      TypeCouple couple{table.PlusGrandNumero() + 1, 1, membre, 0};
+      EXPECT_NE(creations.Creer(&couple), 0u);
+    }
+  }
+  EXPECT_EQ(table.NbArticles(), 2u);
+  for (TIndexComparaison_* index : Indexes(table)) {
+    EXPECT_EQ(index->NbArticles(), 2);
+    EXPECT_NO_THROW(index->VerifierTri());
+  }
+  EXPECT_EQ(ContenuCouples(table)[1], (std::vector<uint32_t>{2, 1}));
 }
 
 }  // namespace CreationsEnBlocTest

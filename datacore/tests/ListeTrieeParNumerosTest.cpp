@@ -40,9 +40,11 @@ uint64_t PrefixeDeCle(const void* ACles, uint32_t ANumero) { return static_cast<
 // One level of the model: the content and the keys when it opened. With
 // ASansPrefixes, half the appends come without their prefix, which is
 // computed before each deletion, move and check (as the index searches
-// before each).
+// before each). With ALireAvant, each change first reads the list at or
+// next to its position, as an index's search does before its change: the
+// change then starts from the block that the read kept.
 void Derouler(uint32_t AGraine, int32_t ANbEtapes, int32_t ATailleVisee, bool ASansPrefixes = false,
-              bool AVidages = true) {
+              bool AVidages = true, bool ALireAvant = false) {
   std::mt19937 alea(AGraine);
   TListeTrieeParNumeros liste(true);
   std::vector<TEntree> modele;
@@ -53,6 +55,13 @@ void Derouler(uint32_t AGraine, int32_t ANbEtapes, int32_t ATailleVisee, bool AS
   auto completer = [&] {
     if (ASansPrefixes) liste.CompleterPrefixes(&PrefixeDeCle, &cles);
     ASSERT_TRUE(liste.PrefixesComplets());
+  };
+  // A read at the position, or at the one before it (the end of the block
+  // before), as the last search before a change may end either side.
+  auto lire = [&](int32_t APosition, int32_t ANb) {
+    if (!ALireAvant || ANb == 0) return;
+    const int32_t lue = APosition >= ANb || (APosition > 0 && alea() % 2 == 0) ? APosition - 1 : APosition;
+    ASSERT_EQ(liste.Get(lue), modele[static_cast<size_t>(lue)].first);
   };
   for (int32_t etape = 0; etape < ANbEtapes; ++etape) {
     const int32_t nb = static_cast<int32_t>(modele.size());
@@ -76,6 +85,7 @@ void Derouler(uint32_t AGraine, int32_t ANbEtapes, int32_t ATailleVisee, bool AS
       const int32_t position = choix % 3 == 0 ? nb : (choix % 3 == 1 ? 0 : tirer(nb + 1));
       const TEntree entree{prochain++, (static_cast<uint64_t>(alea()) << 32) | alea()};
       cles[entree.first] = entree.second;
+      lire(position, nb);
       if (ASansPrefixes && position == nb && choix % 2 == 0)
         liste.AppendSansPrefixe(entree.first);
       else
@@ -84,6 +94,7 @@ void Derouler(uint32_t AGraine, int32_t ANbEtapes, int32_t ATailleVisee, bool AS
     } else if (nb > 0 && choix < 850) {
       completer();
       const int32_t position = tirer(nb);
+      lire(position, nb);
       ASSERT_EQ(liste.Delete(position), modele[static_cast<size_t>(position)].first);
       modele.erase(modele.begin() + position);
     } else if (nb > 0) {
@@ -91,6 +102,7 @@ void Derouler(uint32_t AGraine, int32_t ANbEtapes, int32_t ATailleVisee, bool AS
       const int32_t origine = tirer(nb);
       const int32_t destination = tirer(nb);
       const uint64_t prefixe = alea();
+      lire(origine, nb);
       liste.Move(origine, destination, prefixe);
       TEntree entree = modele[static_cast<size_t>(origine)];
       entree.second = prefixe;
@@ -137,6 +149,15 @@ TEST(ListeTrieeParNumerosTest, SuitLeModeleSurPlusieursPages) {
     SCOPED_TRACE(graine);
     Derouler(graine, 40000, 3 * parPage, graine == 32u, false);
   }
+}
+
+TEST(ListeTrieeParNumerosTest, SuitLeModeleQuandChaqueChangementSuitUneLecture) {
+  constexpr int32_t parPage = TListeTrieeParNumeros::kCapacitePage * TListeTrieeParNumeros::kCapaciteBloc;
+  for (uint32_t graine : {41u, 42u}) {
+    SCOPED_TRACE(graine);
+    Derouler(graine, 12000, 3000, graine == 42u, true, true);
+  }
+  Derouler(43u, 30000, 2 * parPage, false, false, true);
 }
 
 TEST(ListeTrieeParNumerosTest, LesPrefixesDifferesSontCalculesAvantLaRecherche) {

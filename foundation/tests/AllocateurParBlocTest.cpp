@@ -36,6 +36,25 @@ TEST(AllocateurParBloc, BlocsDe10_16_25_38) {
   EXPECT_EQ(std::set<void*>(elements.begin(), elements.end()).size(), elements.size());
 }
 
+// Blocks grow by half up to a mebibyte of elements, then by a sixteenth:
+// the never-used tail of the newest block stays a small part of the whole.
+TEST(AllocateurParBloc, CroissanceRalentieAuDelaDUnMebioctet) {
+  TAllocateurParBloc a(4096, 10);
+  ASSERT_EQ(TAllocateurParBloc::kOctetsCroissanceLente / a.Pas(), 256u);
+  std::vector<int32_t> tailles;
+  for (int i = 0; i < 11; ++i) {
+    tailles.push_back(a.NbElementsProchaineAlloc());
+    for (int32_t n = a.NbElementsProchaineAlloc(); n > 0; --n) a.Allouer();
+  }
+  EXPECT_EQ(tailles, (std::vector<int32_t>{10, 16, 25, 38, 58, 88, 133, 200, 256, 273, 291}));
+  // Rows announced still come in one block, however many.
+  a.PrevoirElements(1000);
+  EXPECT_EQ(a.NbElementsProchaineAlloc(), 1000);
+  a.Allouer();
+  EXPECT_EQ(a.DernierBloc()->NbElems, 1000);
+  EXPECT_EQ(a.NbElementsProchaineAlloc(), 1063);
+}
+
 // Rows announced: what the current block cannot hold comes in one block,
 // and blocks grow on from it.
 TEST(AllocateurParBloc, PrevoirElementsEnUnBloc) {

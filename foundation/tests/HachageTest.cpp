@@ -93,6 +93,39 @@ TEST(Hachage, ChaineHacheeSurSesOctetsUtf8) {
             "F0165711145FD4315008FEB1F589EB75F63FB382417BE0782A1C1CAB418BC0C4");
 }
 
+// Two texts hashed end to end give the digest of their concatenation's
+// UTF-8 bytes, whatever falls where they meet or where the texts are read
+// in pieces (a pair of surrogates split between them or across a piece,
+// a lone half of one, a text longer than a piece).
+TEST(Hachage, DeuxChainesHacheesBoutABout) {
+  const Chaine longue = Chaine(4095, u'a') + u"\U0001F600" + Chaine(5000, u'\u00E9');
+  struct Cas {
+    const char* nom;
+    Chaine premiere;
+    Chaine seconde;
+  };
+  const Cas cas[] = {
+      {"vides", u"", u""},
+      {"cle seule", u"", u"cle"},
+      {"texte seul", u"texte", u""},
+      {"paire coupee entre les deux", u"x\xD83D", u"\xDE00y"},
+      {"moitie haute seule a la fin", u"x\xD83D", u"y"},
+      {"moitie basse seule au debut", u"x", u"\xDE00y"},
+      {"paire coupee entre deux morceaux", longue, u"cle"},
+      {"moitie haute seule en fin de morceau", Chaine(4095, u'b') + u"\xD83Dz", u"\xDE00"},
+      {"longue des deux cotes", longue, longue},
+  };
+  for (const Cas& c : cas) {
+    const Chaine concatenation = c.premiere + c.seconde;
+    const std::string utf8 = VersUtf8(concatenation);
+    EXPECT_TRUE(Hachage::MD5Egaux(Hachage::MD5Chaines(c.premiere, c.seconde),
+                                  Hachage::MD5Buffer(utf8.data(), utf8.size())))
+        << c.nom;
+    EXPECT_TRUE(Hachage::MD5Egaux(Hachage::MD5Chaine(concatenation), Hachage::MD5Buffer(utf8.data(), utf8.size())))
+        << c.nom;
+  }
+}
+
 TEST(Hachage, FormesHexadecimales) {
   TypeHachageMD5 md5;
   for (size_t i = 0; i < md5.size(); ++i) md5[i] = static_cast<uint8_t>(0xF0 + i);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace CryptoTest {
@@ -200,6 +203,123 @@ TEST_F(Crypto, AESFinalRefuseTamponTropPetitEtRemplissageAbime) {
   taille = 15;
   EXPECT_FALSE(ChiffrerCrypto(cle, false, donnees.data(), taille, 32));
   EXPECT_EQ(DerniereErreurCrypto().Code, static_cast<uint32_t>(EINVAL));
+  DetruireCleCrypto(cle);
+}
+
+// A key keeps its cipher contexts from call to call: whatever it did
+// before (the other direction, the other mode, a new vector, a refused
+// decipherment), each call answers as the same call on a fresh key given
+// the same mode and, as its vector, the used key's running chaining.
+TEST_F(Crypto, AESCleReutiliseeRepondCommeUneCleNeuve) {
+  struct Etape {
+    const char* nom;
+    uint32_t mode;
+    bool vecteur;  // the vector is set again (the chaining restarts)
+    bool chiffrer;
+    bool final;
+    size_t taille;
+  };
+  const Etape kEtapes[] = {
+      {"ECB chiffre", kModeChiffrementECB, false, true, false, 32},
+      {"ECB dechiffre", kModeChiffrementECB, false, false, false, 16},
+      {"ECB chiffre final", kModeChiffrementECB, false, true, true, 20},
+      {"CBC chiffre", kModeChiffrementCBC, true, true, false, 32},
+      {"CBC chiffre suite", kModeChiffrementCBC, false, true, false, 16},
+      {"CBC dechiffre", kModeChiffrementCBC, true, false, false, 48},
+      {"CBC dechiffre suite", kModeChiffrementCBC, false, false, false, 16},
+      {"CBC final", kModeChiffrementCBC, false, true, true, 7},
+      {"CBC remplissage abime", kModeChiffrementCBC, false, false, true, 32},
+      {"CBC apres refus", kModeChiffrementCBC, false, true, false, 16},
+      {"retour ECB", kModeChiffrementECB, false, false, false, 32},
+  };
+  const Octets blob = Blob(kAlgorithmeAES128, DepuisHex(kCle38A));
+  TCleCrypto* utilisee = ImporterCleCrypto(gContexte, blob.data(), 28);
+  ASSERT_NE(utilisee, nullptr);
+  Octets vecteur(16, 0);  // the vector set on the used key
+  Octets chainage = vecteur;
+  uint32_t modeCourant = kModeChiffrementCBC;
+  uint8_t graine = 1;
+  for (const Etape& e : kEtapes) {
+    uint8_t mode[4] = {static_cast<uint8_t>(e.mode), 0, 0, 0};
+    if (e.mode != modeCourant) {
+      // Setting the mode restarts the chaining from the vector.
+      ASSERT_TRUE(EcrireParametreCleCrypto(utilisee, kParametreCleMode, mode, 4)) << e.nom;
+      modeCourant = e.mode;
+      chainage = vecteur;
+    }
+    if (e.vecteur) {
+      vecteur = DepuisHex(kIV38A);
+      chainage = vecteur;
+      ASSERT_TRUE(EcrireParametreCleCrypto(utilisee, kParametreCleIV, vecteur.data(), 16)) << e.nom;
+    }
+    Octets donnees(e.taille + 16);
+    for (uint8_t& o : donnees) o = graine++;
+    const Octets avant = donnees;
+    TCleCrypto* neuve = ImporterCleCrypto(gContexte, blob.data(), 28);
+    ASSERT_NE(neuve, nullptr);
+    ASSERT_TRUE(EcrireParametreCleCrypto(neuve, kParametreCleMode, mode, 4));
+    ASSERT_TRUE(EcrireParametreCleCrypto(neuve, kParametreCleIV, chainage.data(), 16));
+    Octets attendu = donnees;
+    uint32_t tailleAttendue = static_cast<uint32_t>(e.taille);
+    uint32_t taille = tailleAttendue;
+    const bool reussiAttendu =
+        e.chiffrer ? ChiffrerCrypto(neuve, e.final, attendu.data(), tailleAttendue, uint32_t(attendu.size()))
+                   : DechiffrerCrypto(neuve, e.final, attendu.data(), tailleAttendue);
+    const bool reussi = e.chiffrer
+                            ? ChiffrerCrypto(utilisee, e.final, donnees.data(), taille, uint32_t(donnees.size()))
+                            : DechiffrerCrypto(utilisee, e.final, donnees.data(), taille);
+    EXPECT_EQ(reussi, reussiAttendu) << e.nom;
+    EXPECT_EQ(taille, tailleAttendue) << e.nom;
+    EXPECT_EQ(EnHex(donnees), EnHex(attendu)) << e.nom;
+    if (!reussi) EXPECT_EQ(EnHex(donnees), EnHex(avant)) << e.nom << ": a refused call leaves the bytes";
+    if (e.final) {
+      chainage = vecteur;
+    } else if (e.mode == kModeChiffrementCBC) {
+      // The chaining goes on from the last enciphered block.
+      const Octets& chiffre = e.chiffrer ? donnees : avant;
+      chainage.assign(chiffre.begin() + static_cast<long>(e.taille) - 16, chiffre.begin() + static_cast<long>(e.taille));
+    }
+    DetruireCleCrypto(neuve);
+  }
+  DetruireCleCrypto(utilisee);
+}
+
+// An ECB key shared by threads (the paths' cipher, the gadget tokens' key,
+// once pages are built on several threads) answers every call as alone.
+TEST_F(Crypto, AESCleECBPartageeEntreFils) {
+  TCleCrypto* cle = CleAES(kCle38A, kModeChiffrementECB);
+  // Whole blocks, and texts of 1 to 63 bytes with their padding (the
+  // context holds the last partial block between its two steps).
+  constexpr int kTextes = 64;
+  std::vector<Octets> clairs(kTextes), attendus(kTextes);
+  for (int b = 0; b < kTextes; ++b) {
+    clairs[b].assign(static_cast<size_t>(b == 0 ? 16 : b), static_cast<uint8_t>(b));
+    attendus[b] = clairs[b];
+    attendus[b].resize(80);
+    uint32_t taille = static_cast<uint32_t>(clairs[b].size());
+    ASSERT_TRUE(ChiffrerCrypto(cle, b != 0, attendus[b].data(), taille, 80));
+    attendus[b].resize(taille);
+  }
+  std::atomic<int> erreurs{0};
+  std::vector<std::thread> fils;
+  for (int f = 0; f < 4; ++f) {
+    fils.emplace_back([&, f] {
+      for (int tour = 0; tour < 2000; ++tour) {
+        const int b = (tour * 7 + f) % kTextes;
+        Octets donnees = clairs[b];
+        donnees.resize(80);
+        uint32_t taille = static_cast<uint32_t>(clairs[b].size());
+        if (!ChiffrerCrypto(cle, b != 0, donnees.data(), taille, 80) ||
+            !std::equal(attendus[b].begin(), attendus[b].end(), donnees.begin()))
+          ++erreurs;
+        if (!DechiffrerCrypto(cle, b != 0, donnees.data(), taille) ||
+            !std::equal(clairs[b].begin(), clairs[b].end(), donnees.begin()))
+          ++erreurs;
+      }
+    });
+  }
+  for (std::thread& t : fils) t.join();
+  EXPECT_EQ(erreurs.load(), 0);
   DetruireCleCrypto(cle);
 }
 

@@ -5,7 +5,8 @@
 // information (what the reader and the writer walk, the same as
 // MK_TYPEINFO_RECORD gives), the check of its documented size and, for the
 // fields that are plain copies, the conversions. A field cannot be in the
-// struct and missing from the type information, or the other way round.
+// struct and missing from the type information, or the other way round,
+// unless the list says so (NonDecrit, below).
 //
 //   // Current record, 12 bytes as stored (the text counts 4).
 //   #define MK_CHAMPS_TypeNetCivilite(CHAMP)                     \
@@ -36,6 +37,18 @@
 //   Main      by hand both ways (a reference to translate, a check, a
 //             field renamed or computed)
 //   Aucune    nothing: padding, or a field the article does not keep
+//   NonDecrit in the struct only, left out of the type information: bytes
+//             that only a raw record holds (an old writer's alignment), so
+//             that the type information stays the one readers of that
+//             record always had. Refused in a record written field by
+//             field, where such a field would never be stored.
+//   Aplati    a record of its own declared list (the field's type), whose
+//             fields the type information lists as fields of this record,
+//             each at its place in it: stored in line, without the
+//             alignment of a separate record. Converted by hand; at most one
+//             such field in a record.
+// A NonDecrit or Aplati field has no type information of its own: its third
+// column is nullptr.
 // The mapping's source compiles the copies once, for its article:
 //   MK_COPIES_STOCKEES(TypeNetCivilite, TypeCivilite);
 // (MK_COPIES_STOCKEES_LECTURE for an older record, read only); the header
@@ -65,14 +78,14 @@ using TChampsStockes = decltype(ChampsStockesDe(static_cast<const TStocke*>(null
 template <class T>
 using TChampStocke = T;
 
-// Offsets of a packed record: each field right after the one before, and
-// nothing after the last.
+// Offsets of a packed record, every field of its struct (described or
+// not): each field right after the one before, and nothing after the last.
 template <size_t N>
-consteval bool ChampsContigus(const TChampTypeInfo (&AChamps)[N], const int32_t (&ATailles)[N], size_t ATaille) {
+consteval bool ChampsContigus(const size_t (&AOffsets)[N], const size_t (&ATailles)[N], size_t ATaille) {
   size_t position = 0;
   for (size_t i = 0; i < N; ++i) {
-    if (AChamps[i].Offset != static_cast<int32_t>(position)) return false;
-    position += static_cast<size_t>(ATailles[i]);
+    if (AOffsets[i] != position) return false;
+    position += ATailles[i];
   }
   return position == ATaille;
 }
@@ -117,15 +130,53 @@ class TNetXiTrvCopieAncien : public TNetXiTrvTypeAncien<TArticle, TStocke, AType
 // ------------------------------------------------ what each line expands to
 
 #define MK_CHAMP_STOCKE_MEMBRE(TYPE, NOM, INFO, CONVERSION) TChampStocke<TYPE> NOM;
-#define MK_CHAMP_STOCKE_TYPEINFO(TYPE, NOM, INFO, CONVERSION) \
+#define MK_CHAMP_STOCKE_TYPEINFO(TYPE, NOM, INFO, CONVERSION) MK_CHAMP_STOCKE_TYPEINFO_##CONVERSION(TYPE, NOM, INFO)
+#define MK_CHAMP_STOCKE_TYPEINFO_DECRIT(NOM, INFO) \
   ChampTypeInfo<decltype(TEnregistrement::NOM)>(u## #NOM, INFO, offsetof(TEnregistrement, NOM)),
-#define MK_CHAMP_STOCKE_TAILLE(TYPE, NOM, INFO, CONVERSION) static_cast<int32_t>(sizeof(TChampStocke<TYPE>)),
-// A conversion other than the four stops the build, naming it.
+#define MK_CHAMP_STOCKE_TYPEINFO_Copie(TYPE, NOM, INFO) MK_CHAMP_STOCKE_TYPEINFO_DECRIT(NOM, INFO)
+#define MK_CHAMP_STOCKE_TYPEINFO_Ecriture(TYPE, NOM, INFO) MK_CHAMP_STOCKE_TYPEINFO_DECRIT(NOM, INFO)
+#define MK_CHAMP_STOCKE_TYPEINFO_Main(TYPE, NOM, INFO) MK_CHAMP_STOCKE_TYPEINFO_DECRIT(NOM, INFO)
+#define MK_CHAMP_STOCKE_TYPEINFO_Aucune(TYPE, NOM, INFO) MK_CHAMP_STOCKE_TYPEINFO_DECRIT(NOM, INFO)
+#define MK_CHAMP_STOCKE_TYPEINFO_NonDecrit(TYPE, NOM, INFO)
+// The flattened record's own list, each field offset by the place of the
+// record in this one (TAplati and kDecalageAplati, declared before).
+#define MK_CHAMP_STOCKE_TYPEINFO_Aplati(TYPE, NOM, INFO) MK_CHAMPS_##TYPE(MK_CHAMP_STOCKE_TYPEINFO_DANS_APLATI)
+#define MK_CHAMP_STOCKE_TYPEINFO_DANS_APLATI(TYPE, NOM, INFO, CONVERSION) \
+  ChampTypeInfo<decltype(TAplati::NOM)>(u## #NOM, INFO, kDecalageAplati + offsetof(TAplati, NOM)),
+#define MK_CHAMP_STOCKE_APLATI(TYPE, NOM, INFO, CONVERSION) MK_CHAMP_STOCKE_APLATI_##CONVERSION(TYPE, NOM)
+#define MK_CHAMP_STOCKE_APLATI_Copie(TYPE, NOM)
+#define MK_CHAMP_STOCKE_APLATI_Ecriture(TYPE, NOM)
+#define MK_CHAMP_STOCKE_APLATI_Main(TYPE, NOM)
+#define MK_CHAMP_STOCKE_APLATI_Aucune(TYPE, NOM)
+#define MK_CHAMP_STOCKE_APLATI_NonDecrit(TYPE, NOM)
+#define MK_CHAMP_STOCKE_APLATI_Aplati(TYPE, NOM) \
+  using TAplati = TYPE;                          \
+  static constexpr size_t kDecalageAplati = offsetof(TEnregistrement, NOM);
+#define MK_CHAMP_STOCKE_NOMBRE_APLATIS(TYPE, NOM, INFO, CONVERSION) +MK_CHAMP_STOCKE_NOMBRE_APLATIS_##CONVERSION
+#define MK_CHAMP_STOCKE_NOMBRE_APLATIS_Copie 0
+#define MK_CHAMP_STOCKE_NOMBRE_APLATIS_Ecriture 0
+#define MK_CHAMP_STOCKE_NOMBRE_APLATIS_Main 0
+#define MK_CHAMP_STOCKE_NOMBRE_APLATIS_Aucune 0
+#define MK_CHAMP_STOCKE_NOMBRE_APLATIS_NonDecrit 0
+#define MK_CHAMP_STOCKE_NOMBRE_APLATIS_Aplati 1
+#define MK_CHAMP_STOCKE_TAILLE(TYPE, NOM, INFO, CONVERSION) sizeof(TChampStocke<TYPE>),
+#define MK_CHAMP_STOCKE_OFFSET(TYPE, NOM, INFO, CONVERSION) offsetof(TEnregistrement, NOM),
+// A conversion other than the six stops the build, naming it.
 #define MK_CHAMP_STOCKE_CONVERSION(TYPE, NOM, INFO, CONVERSION) &&MK_CHAMP_STOCKE_CONVERSION_##CONVERSION
 #define MK_CHAMP_STOCKE_CONVERSION_Copie true
 #define MK_CHAMP_STOCKE_CONVERSION_Ecriture true
 #define MK_CHAMP_STOCKE_CONVERSION_Main true
 #define MK_CHAMP_STOCKE_CONVERSION_Aucune true
+#define MK_CHAMP_STOCKE_CONVERSION_NonDecrit true
+#define MK_CHAMP_STOCKE_CONVERSION_Aplati true
+// Whether the field is in the type information.
+#define MK_CHAMP_STOCKE_DECRIT(TYPE, NOM, INFO, CONVERSION) &&MK_CHAMP_STOCKE_DECRIT_##CONVERSION
+#define MK_CHAMP_STOCKE_DECRIT_Copie true
+#define MK_CHAMP_STOCKE_DECRIT_Ecriture true
+#define MK_CHAMP_STOCKE_DECRIT_Main true
+#define MK_CHAMP_STOCKE_DECRIT_Aucune true
+#define MK_CHAMP_STOCKE_DECRIT_NonDecrit false
+#define MK_CHAMP_STOCKE_DECRIT_Aplati true
 
 // The copies: plain assignments in an aligned record; a field of a packed
 // record may sit at any offset, its value is moved as bytes (only trivially
@@ -141,6 +192,8 @@ class TNetXiTrvCopieAncien : public TNetXiTrvTypeAncien<TArticle, TStocke, AType
 #define MK_CHAMP_STOCKE_DEPUIS_Ecriture(NOM)
 #define MK_CHAMP_STOCKE_DEPUIS_Main(NOM)
 #define MK_CHAMP_STOCKE_DEPUIS_Aucune(NOM)
+#define MK_CHAMP_STOCKE_DEPUIS_NonDecrit(NOM)
+#define MK_CHAMP_STOCKE_DEPUIS_Aplati(NOM)
 #define MK_CHAMP_STOCKE_VERS_Copie(NOM)                                                                       \
   if constexpr (kCompact) {                                                                                   \
     const decltype(TEnregistrement::NOM) valeur = AArticle.NOM;                                               \
@@ -151,15 +204,24 @@ class TNetXiTrvCopieAncien : public TNetXiTrvTypeAncien<TArticle, TStocke, AType
 #define MK_CHAMP_STOCKE_VERS_Ecriture(NOM) MK_CHAMP_STOCKE_VERS_Copie(NOM)
 #define MK_CHAMP_STOCKE_VERS_Main(NOM)
 #define MK_CHAMP_STOCKE_VERS_Aucune(NOM)
+#define MK_CHAMP_STOCKE_VERS_NonDecrit(NOM)
+#define MK_CHAMP_STOCKE_VERS_Aplati(NOM)
 
 // The type information of T, once its struct is complete, and the
 // declaration of its copies (defined by MK_COPIES_STOCKEES in one source).
+// clang-format off
 #define MK_CHAMPS_STOCKES_DESCRIPTION(T, COMPACT)                                         \
   struct T##_Champs {                                                                     \
     using TEnregistrement = T;                                                            \
     static constexpr bool kCompact = COMPACT;                                             \
     static_assert(true MK_CHAMPS_##T(MK_CHAMP_STOCKE_CONVERSION), "conversions of " #T);  \
+    static_assert((0 MK_CHAMPS_##T(MK_CHAMP_STOCKE_NOMBRE_APLATIS)) <= 1,                 \
+                  "the stored record " #T " flattens more than one record");              \
+    MK_CHAMPS_##T(MK_CHAMP_STOCKE_APLATI)                                                 \
     static constexpr TChampTypeInfo Champs[] = {MK_CHAMPS_##T(MK_CHAMP_STOCKE_TYPEINFO)}; \
+    static constexpr bool kToutDecrit = true MK_CHAMPS_##T(MK_CHAMP_STOCKE_DECRIT);       \
+    static constexpr size_t Offsets[] = {MK_CHAMPS_##T(MK_CHAMP_STOCKE_OFFSET)};          \
+    static constexpr size_t Tailles[] = {MK_CHAMPS_##T(MK_CHAMP_STOCKE_TAILLE)};          \
     template <class TArticle>                                                             \
     static void DepuisNet(const T& ANet, TArticle& AArticle);                             \
     template <class TArticle>                                                             \
@@ -168,6 +230,7 @@ class TNetXiTrvCopieAncien : public TNetXiTrvTypeAncien<TArticle, TStocke, AType
   T##_Champs ChampsStockesDe(const T*);                                                   \
   inline constexpr const auto& T##_ChampsTypeInfo = T##_Champs::Champs;                   \
   inline constexpr TTypeInfo TypeInfo_##T = TypeInfoRecord<T>(u## #T, T##_Champs::Champs)
+// clang-format on
 
 // In the mapping's source, once per record whose list has copies: their code
 // for the article TARTICLE, read and written (MK_COPIES_STOCKEES) or read
@@ -189,19 +252,21 @@ class TNetXiTrvCopieAncien : public TNetXiTrvTypeAncien<TArticle, TStocke, AType
   }                                                                                                                 \
   template void T##_Champs::VersNet<TARTICLE>(const TARTICLE&, T&)
 
-#define MK_ENREGISTREMENT_STOCKE(T, TAILLE)                           \
-  struct T {                                                          \
-    MK_CHAMPS_##T(MK_CHAMP_STOCKE_MEMBRE)                             \
-  };                                                                  \
-  MK_CHAMPS_STOCKES_DESCRIPTION(T, false);                            \
-  static_assert(TailleEnregistrementStocke(TypeInfo_##T) == (TAILLE), \
+#define MK_ENREGISTREMENT_STOCKE(T, TAILLE)                                                           \
+  struct T {                                                                                          \
+    MK_CHAMPS_##T(MK_CHAMP_STOCKE_MEMBRE)                                                             \
+  };                                                                                                  \
+  MK_CHAMPS_STOCKES_DESCRIPTION(T, false);                                                            \
+  static_assert(T##_Champs::kToutDecrit,                                                              \
+                "the stored record " #T " is written field by field: every field must be described"); \
+  static_assert(TailleEnregistrementStocke(TypeInfo_##T) == (TAILLE),                                 \
                 "the stored record " #T " does not have its documented size")
 
-#define MK_ENREGISTREMENT_STOCKE_COMPACT(T, TAILLE)                                                     \
-  _Pragma("pack(push, 1)") struct T { MK_CHAMPS_##T(MK_CHAMP_STOCKE_MEMBRE) };                          \
-  _Pragma("pack(pop)") MK_CHAMPS_STOCKES_DESCRIPTION(T, true);                                          \
-  static_assert(sizeof(T) == (TAILLE), "the stored record " #T " does not have its documented size");   \
-  static_assert(ChampsContigus(T##_Champs::Champs, {MK_CHAMPS_##T(MK_CHAMP_STOCKE_TAILLE)}, sizeof(T)), \
+#define MK_ENREGISTREMENT_STOCKE_COMPACT(T, TAILLE)                                                   \
+  _Pragma("pack(push, 1)") struct T { MK_CHAMPS_##T(MK_CHAMP_STOCKE_MEMBRE) };                        \
+  _Pragma("pack(pop)") MK_CHAMPS_STOCKES_DESCRIPTION(T, true);                                        \
+  static_assert(sizeof(T) == (TAILLE), "the stored record " #T " does not have its documented size"); \
+  static_assert(ChampsContigus(T##_Champs::Offsets, T##_Champs::Tailles, sizeof(T)),                  \
                 "the packed record " #T " has a field away from the end of the one before")
 
 #define MK_ENREGISTREMENT_STOCKE_BRUT(T, TAILLE) \

@@ -7,6 +7,8 @@
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/communication/TableCP_FichierExterne.h"
 
+MK_COPIES_STOCKEES(TypeNetDocJointEtablissement, TypeDocJointEtablissement);
+
 MK_DEFINIR_CLASSE(TNetDocJointEtablissement, TNetXiTrv, nullptr)
 
 namespace NetTableTrv_DocJointEtablissement {
@@ -45,7 +47,7 @@ void TNetDocJointEtablissement::ConvertirDepuisNet(const TypeNetDocJointEtabliss
                                                    TypeDocJointEtablissement& AArticle, IPtr<IResultat>& AErreur,
                                                    uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_DocJointEtablissement::LienExterneDepuisNet(this, ANet.LienExterne, AArticle.LienExterne, AErreur);
 }
 
@@ -53,7 +55,7 @@ void TNetDocJointEtablissement::ConvertirVersNet(const TypeDocJointEtablissement
                                                  TypeNetDocJointEtablissement& ANet, IPtr<IResultat>& AErreur, uint32_t,
                                                  uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   NetTableTrv_DocJointEtablissement::LienExterneVersNet(this, AArticle.LienExterne, ANet.LienExterne, AErreur);
 }
 

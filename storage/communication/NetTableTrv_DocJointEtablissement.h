@@ -15,7 +15,8 @@
 
 class TNetBase;
 
-// 14 bytes as stored (each text counts 4).
+// 14 bytes as stored (each text counts 4); held flattened by the records
+// that hold a link.
 #define MK_CHAMPS_TypeNetLienExterne(CHAMP)              \
   CHAMP(uint16_t, NatureDocument, &TypeInfo_Word, Main)  \
   CHAMP(Chaine, LibellePublie, &TypeInfo_String, Main)   \
@@ -34,28 +35,11 @@ void LienExterneVersNet(TNetXiTrv* ANetXi, const TypeLienExterne& ALien, TypeNet
                         IPtr<IResultat>& AErreur);
 }  // namespace NetTableTrv_DocJointEtablissement
 
-// The fields of the stored link held in field LienExterne of a stored
-// record T, described as fields of T itself: the link is part of the packed
-// record, its nature taking 2 bytes right before the label, whereas a nested
-// description would give it the alignment gap of a separate record.
-#define MK_CHAMPS_NET_LIEN_EXTERNE(T)                                                                  \
-  ChampTypeInfo<uint16_t>(u"NatureDocument", &TypeInfo_Word,                                           \
-                          offsetof(T, LienExterne) + offsetof(TypeNetLienExterne, NatureDocument)),    \
-      ChampTypeInfo<Chaine>(u"LibellePublie", &TypeInfo_String,                                        \
-                            offsetof(T, LienExterne) + offsetof(TypeNetLienExterne, LibellePublie)),   \
-      ChampTypeInfo<Chaine>(u"AdressePhysique", &TypeInfo_String,                                      \
-                            offsetof(T, LienExterne) + offsetof(TypeNetLienExterne, AdressePhysique)), \
-      ChampTypeInfo<uint32_t>(u"IdentFichierExterne", &TypeInfo_Cardinal,                              \
-                              offsetof(T, LienExterne) + offsetof(TypeNetLienExterne, IdentFichierExterne))
-
-// 18 bytes as stored.
-struct TypeNetDocJointEtablissement {
-  uint32_t Ident;
-  TypeNetLienExterne LienExterne;
-};
-MK_TYPEINFO_RECORD(TypeNetDocJointEtablissement, MK_CHAMP(TypeNetDocJointEtablissement, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMPS_NET_LIEN_EXTERNE(TypeNetDocJointEtablissement));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDocJointEtablissement) == 18);
+// 18 bytes as stored: the link in line, its nature right after the ident.
+#define MK_CHAMPS_TypeNetDocJointEtablissement(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)   \
+  CHAMP(TypeNetLienExterne, LienExterne, nullptr, Aplati)
+MK_ENREGISTREMENT_STOCKE(TypeNetDocJointEtablissement, 18);
 
 class TNetDocJointEtablissement : public TNetXiTrvType<TypeDocJointEtablissement, TypeNetDocJointEtablissement,
                                                        &TypeInfo_TypeNetDocJointEtablissement> {

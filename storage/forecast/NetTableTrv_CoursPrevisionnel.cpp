@@ -10,11 +10,12 @@
 #include "platform/RessourcesPlateforme.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/TraductionReferences.h"
-#include "tables/structure/TableTrv_Niveau.h"
 #include "tables/forecast/TableTrv_AlignementPrevisionnel.h"
 #include "tables/forecast/TableTrv_ServicePrevisionnel.h"
+#include "tables/structure/TableTrv_Niveau.h"
 
 MK_COPIES_STOCKEES(TypeNetCoursPrevisionnel, TypeCoursPrevisionnel);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCoursPrevisionnelQELAvant1600, TypeCoursPrevisionnel);
 
 MK_DEFINIR_CLASSE(TNetCoursPrevisionnel, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetCoursPrevisionnelQELAvant2000, TNetXiTrv, nullptr)
@@ -45,7 +46,7 @@ namespace NetTableTrv_CoursPrevisionnel {
 void DepuisNet(TNetXiTrv* ANetXi, const TypeNetCoursPrevisionnel& ANet, TypeCoursPrevisionnel& AArticle,
                IPtr<IResultat>& AErreur) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_CoursPrevisionnelReferences(ANetXi, ANet.IdentNiveau, ANet.IdentServicePrev, ANet.IdentAlignementPrev,
                                           AArticle, AErreur);
   AArticle.ListeCompositions.Vider();
@@ -135,7 +136,7 @@ void TNetCoursPrevisionnelQELAvant1600::ConvertirDepuisNet(const TypeNetCoursPre
                                                            TypeCoursPrevisionnel& AArticle, IPtr<IResultat>& AErreur,
                                                            uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_CoursPrevisionnelReferences(this, ANet.IdentNiveau, ANet.IdentServicePrev, ANet.IdentAlignementPrev,
                                           AArticle, AErreur);
   AArticle.ListeCompositions.Vider();

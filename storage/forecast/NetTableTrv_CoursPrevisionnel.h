@@ -32,48 +32,29 @@ MK_TYPEINFO_TABLEAU_DYNAMIQUE(TDynArrayNetCompositionCoursPrev, &TypeInfo_TypeNe
 
 // Current record, 20 bytes as stored (the array counts 4).
 #define MK_CHAMPS_TypeNetCoursPrevisionnel(CHAMP)                \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)              \
   CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)         \
   CHAMP(uint32_t, IdentServicePrev, &TypeInfo_Cardinal, Main)    \
   CHAMP(uint32_t, IdentAlignementPrev, &TypeInfo_Cardinal, Main) \
   CHAMP(TDynArrayNetCompositionCoursPrev, ListeCompositions, &TypeInfo_TDynArrayNetCompositionCoursPrev, Main)
 MK_ENREGISTREMENT_STOCKE(TypeNetCoursPrevisionnel, 20);
 
-#pragma pack(push, 1)
-// Timetable product below 16, 256 bytes.
-struct TypeNetCoursPrevisionnelQELAvant1600 {
-  uint32_t Ident;
-  uint32_t IdentNiveau;
-  uint32_t IdentServicePrev;
-  uint32_t IdentAlignementPrev;
-  double TableDureeCours[12];  // days
-  uint32_t TableNombreCours[12];
-  uint32_t TablePeriodeCours[12];
-  uint32_t TableGenreDureeCours[12];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetCoursPrevisionnelQELAvant1600) == 256 &&
-              offsetof(TypeNetCoursPrevisionnelQELAvant1600, TableDureeCours) == 16 &&
-              offsetof(TypeNetCoursPrevisionnelQELAvant1600, TableNombreCours) == 112 &&
-              offsetof(TypeNetCoursPrevisionnelQELAvant1600, TablePeriodeCours) == 160 &&
-              offsetof(TypeNetCoursPrevisionnelQELAvant1600, TableGenreDureeCours) == 208);
+// Timetable product below 16, 256 bytes: twelve slots, each array indexed
+// by slot, the durations in days.
 inline constexpr TTypeInfo TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Durees =
     TypeInfoTableauStatique<double[12]>(u"array[0..11] of Double", &TypeInfo_Double, nullptr);
 inline constexpr TTypeInfo TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux =
     TypeInfoTableauStatique<uint32_t[12]>(u"array[0..11] of Cardinal", &TypeInfo_Cardinal, nullptr);
-MK_TYPEINFO_RECORD(TypeNetCoursPrevisionnelQELAvant1600,
-                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, IdentServicePrev, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, IdentAlignementPrev, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, TableDureeCours,
-                            &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Durees),
-                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, TableNombreCours,
-                            &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux),
-                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, TablePeriodeCours,
-                            &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux),
-                   MK_CHAMP(TypeNetCoursPrevisionnelQELAvant1600, TableGenreDureeCours,
-                            &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux));
+#define MK_CHAMPS_TypeNetCoursPrevisionnelQELAvant1600(CHAMP)                                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                      \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(uint32_t, IdentServicePrev, &TypeInfo_Cardinal, Main)                                            \
+  CHAMP(uint32_t, IdentAlignementPrev, &TypeInfo_Cardinal, Main)                                         \
+  CHAMP(double[12], TableDureeCours, &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Durees, Main)        \
+  CHAMP(uint32_t[12], TableNombreCours, &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux, Main)  \
+  CHAMP(uint32_t[12], TablePeriodeCours, &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux, Main) \
+  CHAMP(uint32_t[12], TableGenreDureeCours, &TypeInfo_TypeNetCoursPrevisionnelQELAvant1600_Cardinaux, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCoursPrevisionnelQELAvant1600, 256);
 
 namespace NetTableTrv_CoursPrevisionnel {
 // The current record into the row (references optional; the compositions
@@ -91,8 +72,8 @@ class TNetCoursPrevisionnel
   using TNetXiTrvType::TNetXiTrvType;
   void ConvertirDepuisNet(const TypeNetCoursPrevisionnel& ANet, TypeCoursPrevisionnel& AArticle,
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeCoursPrevisionnel& AArticle, TypeNetCoursPrevisionnel& ANet,
-                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeCoursPrevisionnel& AArticle, TypeNetCoursPrevisionnel& ANet, IPtr<IResultat>& AErreur,
+                        uint32_t ANumero, uint8_t AGenre) override;
 };
 
 // The same record, read field by field by the table itself: the number of

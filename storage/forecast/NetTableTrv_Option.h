@@ -23,31 +23,22 @@ class TNetBase;
   CHAMP(Chaine, Option3, &TypeInfo_String, Copie)
 MK_ENREGISTREMENT_STOCKE(TypeNetOption, 16);
 
-#pragma pack(push, 1)
 // Every product below 20, 82 bytes.
-#define MK_CHAMPS_TypeNetOptionTrvAvant2000(CHAMP)                       \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                      \
-  CHAMP(TypeChaineCourte12, Option1, &TypeInfo_TypeChaineCourte12, Main) \
-  CHAMP(TypeChaineCourte12, Option2, &TypeInfo_TypeChaineCourte12, Main) \
-  CHAMP(TypeChaineCourte12, Option3, &TypeInfo_TypeChaineCourte12, Main)
+#define MK_CHAMPS_TypeNetOptionTrvAvant2000(CHAMP)                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                       \
+  CHAMP(TypeChaineCourte12, Option1, &TypeInfo_TypeChaineCourte12, Copie) \
+  CHAMP(TypeChaineCourte12, Option2, &TypeInfo_TypeChaineCourte12, Copie) \
+  CHAMP(TypeChaineCourte12, Option3, &TypeInfo_TypeChaineCourte12, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetOptionTrvAvant2000, 82);
-// Grades product below 11 (aligned record read raw), 44 bytes.
-struct TypeNetOptionVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte12Ansi Option1;
-  TypeChaineCourte12Ansi Option2;
-  TypeChaineCourte12Ansi Option3;
-  uint8_t Alignement;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetOptionVLMAvant11_0_0) == 44 && offsetof(TypeNetOptionVLMAvant11_0_0, Option1) == 4 &&
-              offsetof(TypeNetOptionVLMAvant11_0_0, Option2) == 17 &&
-              offsetof(TypeNetOptionVLMAvant11_0_0, Option3) == 30);
-// The alignment byte is not described: it is only in the raw form.
-MK_TYPEINFO_RECORD(TypeNetOptionVLMAvant11_0_0, MK_CHAMP(TypeNetOptionVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetOptionVLMAvant11_0_0, Option1, &TypeInfo_TypeChaineCourte12Ansi),
-                   MK_CHAMP(TypeNetOptionVLMAvant11_0_0, Option2, &TypeInfo_TypeChaineCourte12Ansi),
-                   MK_CHAMP(TypeNetOptionVLMAvant11_0_0, Option3, &TypeInfo_TypeChaineCourte12Ansi));
+// Grades product below 11 (aligned record read raw), 44 bytes; the
+// alignment byte is only in the raw form.
+#define MK_CHAMPS_TypeNetOptionVLMAvant11_0_0(CHAMP)                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                               \
+  CHAMP(TypeChaineCourte12Ansi, Option1, &TypeInfo_TypeChaineCourte12Ansi, Copie) \
+  CHAMP(TypeChaineCourte12Ansi, Option2, &TypeInfo_TypeChaineCourte12Ansi, Copie) \
+  CHAMP(TypeChaineCourte12Ansi, Option3, &TypeInfo_TypeChaineCourte12Ansi, Copie) \
+  CHAMP(uint8_t, Alignement, nullptr, NonDecrit)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetOptionVLMAvant11_0_0, 44);
 
 // A deletion command converts nothing, either way.
 class TNetOption : public TNetXiTrvType<TypeOption, TypeNetOption, &TypeInfo_TypeNetOption> {
@@ -62,23 +53,19 @@ class TNetOption : public TNetXiTrvType<TypeOption, TypeNetOption, &TypeInfo_Typ
 };
 
 class TNetOptionTrvAvant2000
-    : public TNetXiTrvTypeAncien<TypeOption, TypeNetOptionTrvAvant2000, &TypeInfo_TypeNetOptionTrvAvant2000> {
+    : public TNetXiTrvCopieAncien<TypeOption, TypeNetOptionTrvAvant2000, &TypeInfo_TypeNetOptionTrvAvant2000> {
   MK_CLASSE(TNetOptionTrvAvant2000);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetOptionTrvAvant2000& ANet, TypeOption& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 class TNetOptionVLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypeOption, TypeNetOptionVLMAvant11_0_0, &TypeInfo_TypeNetOptionVLMAvant11_0_0> {
+    : public TNetXiTrvCopieAncien<TypeOption, TypeNetOptionVLMAvant11_0_0, &TypeInfo_TypeNetOptionVLMAvant11_0_0> {
   MK_CLASSE(TNetOptionVLMAvant11_0_0);
 
  public:
-  using TNetXiTrvTypeAncien::TNetXiTrvTypeAncien;
-  void ConvertirDepuisNet(const TypeNetOptionVLMAvant11_0_0& ANet, TypeOption& AArticle, IPtr<IResultat>& AErreur,
-                          uint8_t AGenre) override;
+  using TNetXiTrvCopieAncien::TNetXiTrvCopieAncien;
 };
 
 class TInstanciateurOption {

@@ -1,10 +1,7 @@
 #include "storage/forecast/NetTableTrv_RelationMatiereMEF.h"
 
-#include <cstring>
-
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseMonoFichier.h"
-#include "foundation/LectureNonAlignee.h"
 #include "platform/ErreursClasses.h"
 #include "platform/Exceptions.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
@@ -15,6 +12,9 @@
 #include "tables/structure/TableTrv_MEF.h"
 #include "tables/structure/TableTrv_Matiere.h"
 #include "tables/timetable/TableTrv_Ponderation.h"
+
+MK_COPIES_STOCKEES(TypeNetRelationMatiereMEF, TypeRelationMatiereMEF);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRelationMatiereMEFQELAvant1600, TypeRelationMatiereMEF);
 
 MK_DEFINIR_CLASSE(TNetRelationMatiereMEF, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationMatiereMEFQELAvant1600, TNetXiTrv, nullptr)
@@ -39,28 +39,14 @@ void MarquerMere(TNetXiTrv* ANetXi, uint32_t ANumero, bool AEstMere, IPtr<IResul
 
 namespace {
 
-// Both forms: what is copied and the three required references.
+// Both forms: the copies, the election mode and the three required references.
 template <class TStocke>
 void NetTableTrv_RelationMatiereMEFLire(TNetXiTrv* ANetXi, const TStocke& ANet, TypeRelationMatiereMEF& AArticle,
                                         IPtr<IResultat>& AErreur) {
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
-  AArticle.Ident = ANet.Ident;
-  AArticle.Effectif = ANet.Effectif;
-  AArticle.EffectifParGroupe = ANet.EffectifParGroupe;
-  // The durations of a packed record may be unaligned: moved as bytes.
-  const uint8_t* octets = reinterpret_cast<const uint8_t*>(&ANet);
-  AArticle.DureeMinimum = LireNonAligne<TypeDuree>(octets + offsetof(TStocke, DureeMinimum));
-  AArticle.DureeMaximum = LireNonAligne<TypeDuree>(octets + offsetof(TStocke, DureeMaximum));
-  AArticle.DureeDedoublee = LireNonAligne<TypeDuree>(octets + offsetof(TStocke, DureeDedoublee));
-  AArticle.DureeClasseEtablissement = LireNonAligne<TypeDuree>(octets + offsetof(TStocke, DureeClasseEtablissement));
-  AArticle.DureeDedoubleeEtablissement =
-      LireNonAligne<TypeDuree>(octets + offsetof(TStocke, DureeDedoubleeEtablissement));
-  AArticle.DureeReduiteEtablissement = LireNonAligne<TypeDuree>(octets + offsetof(TStocke, DureeReduiteEtablissement));
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.ModaliteDElection = static_cast<TypeModaliteDElection>(
       ValeurEnumerationStockee(ANetXi, AErreur, ANet.ModaliteDElection, 6, u"ModaliteDElection"));
-  AArticle.DepuisGEP = ANet.DepuisGEP;
-  AArticle.Desactivee = ANet.Desactivee;
-  AArticle.CreationManuelle = ANet.CreationManuelle;
   AArticle.NumeroMatiere = IdentVersNumero(base != nullptr ? base->XiMatiere() : nullptr, ANet.IdentMatiere, true, 0,
                                            false, AErreur, ANetXi->GetXi());
   AArticle.NumeroMEF = IdentVersNumero(base != nullptr ? base->XiMEF() : nullptr, ANet.IdentMEF, true, 0, false,
@@ -94,25 +80,9 @@ void TNetRelationMatiereMEF::ConvertirVersNet(const TypeRelationMatiereMEF& AArt
                                               IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
-  ANet.Effectif = AArticle.Effectif;
-  ANet.EffectifParGroupe = AArticle.EffectifParGroupe;
-  uint8_t* octets = reinterpret_cast<uint8_t*>(&ANet);
-  std::memcpy(octets + offsetof(TypeNetRelationMatiereMEF, DureeMinimum), &AArticle.DureeMinimum, sizeof(TypeDuree));
-  std::memcpy(octets + offsetof(TypeNetRelationMatiereMEF, DureeMaximum), &AArticle.DureeMaximum, sizeof(TypeDuree));
-  std::memcpy(octets + offsetof(TypeNetRelationMatiereMEF, DureeDedoublee), &AArticle.DureeDedoublee,
-              sizeof(TypeDuree));
-  std::memcpy(octets + offsetof(TypeNetRelationMatiereMEF, DureeClasseEtablissement),
-              &AArticle.DureeClasseEtablissement, sizeof(TypeDuree));
-  std::memcpy(octets + offsetof(TypeNetRelationMatiereMEF, DureeDedoubleeEtablissement),
-              &AArticle.DureeDedoubleeEtablissement, sizeof(TypeDuree));
-  std::memcpy(octets + offsetof(TypeNetRelationMatiereMEF, DureeReduiteEtablissement),
-              &AArticle.DureeReduiteEtablissement, sizeof(TypeDuree));
+  CopierChampsVersNet(AArticle, ANet);
   ANet.ModaliteDElection = static_cast<uint8_t>(AArticle.ModaliteDElection);
   ANet.EstMere = ANumero != 0 && ANumero == AArticle.NumeroRelationMere;
-  ANet.DepuisGEP = AArticle.DepuisGEP;
-  ANet.Desactivee = AArticle.Desactivee;
-  ANet.CreationManuelle = AArticle.CreationManuelle;
   ANet.IdentMatiere = NumeroVersIdent(base != nullptr ? base->XiMatiere() : nullptr, AArticle.NumeroMatiere, true, 0,
                                       false, AErreur, GetXi());
   ANet.IdentMEF =

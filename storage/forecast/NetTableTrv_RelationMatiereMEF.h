@@ -14,79 +14,36 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/Duree.h"
+#include "storage/common/ChampsStockes.h"
 #include "tables/forecast/TableTrv_RelationMatiereMEF.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-struct TypeNetRelationMatiereMEF {
-  uint32_t Ident;
-  uint32_t IdentMatiere;
-  uint32_t IdentMEF;
-  uint32_t IdentPonderation;
-  uint32_t IdentDiscipline;
-  uint32_t IdentRelationMere;
-  uint32_t Effectif;
-  uint32_t EffectifParGroupe;
-  TypeDuree DureeMinimum;
-  TypeDuree DureeMaximum;
-  TypeDuree DureeDedoublee;
-  TypeDuree DureeClasseEtablissement;
-  TypeDuree DureeDedoubleeEtablissement;
-  TypeDuree DureeReduiteEtablissement;
-  uint8_t ModaliteDElection;
-  Boolean EstMere;
-  Boolean DepuisGEP;
-  Boolean Desactivee;
-  Boolean CreationManuelle;
-};
+// Current record, 85 bytes.
+#define MK_CHAMPS_TypeNetRelationMatiereMEF(CHAMP)                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                         \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                   \
+  CHAMP(uint32_t, IdentMEF, &TypeInfo_Cardinal, Main)                       \
+  CHAMP(uint32_t, IdentPonderation, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentDiscipline, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint32_t, IdentRelationMere, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Copie)                      \
+  CHAMP(uint32_t, EffectifParGroupe, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(TypeDuree, DureeMinimum, &TypeInfo_TypeDuree, Copie)                \
+  CHAMP(TypeDuree, DureeMaximum, &TypeInfo_TypeDuree, Copie)                \
+  CHAMP(TypeDuree, DureeDedoublee, &TypeInfo_TypeDuree, Copie)              \
+  CHAMP(TypeDuree, DureeClasseEtablissement, &TypeInfo_TypeDuree, Copie)    \
+  CHAMP(TypeDuree, DureeDedoubleeEtablissement, &TypeInfo_TypeDuree, Copie) \
+  CHAMP(TypeDuree, DureeReduiteEtablissement, &TypeInfo_TypeDuree, Copie)   \
+  CHAMP(uint8_t, ModaliteDElection, &TypeInfo_Byte, Main)                   \
+  CHAMP(Boolean, EstMere, &TypeInfo_Boolean, Main)                          \
+  CHAMP(Boolean, DepuisGEP, &TypeInfo_Boolean, Copie)                       \
+  CHAMP(Boolean, Desactivee, &TypeInfo_Boolean, Copie)                      \
+  CHAMP(Boolean, CreationManuelle, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMatiereMEF, 85);
 // Timetable bases below 16: the same layout.
-struct TypeNetRelationMatiereMEFQELAvant1600 {
-  uint32_t Ident;
-  uint32_t IdentMatiere;
-  uint32_t IdentMEF;
-  uint32_t IdentPonderation;
-  uint32_t IdentDiscipline;
-  uint32_t IdentRelationMere;
-  uint32_t Effectif;
-  uint32_t EffectifParGroupe;
-  TypeDuree DureeMinimum;
-  TypeDuree DureeMaximum;
-  TypeDuree DureeDedoublee;
-  TypeDuree DureeClasseEtablissement;
-  TypeDuree DureeDedoubleeEtablissement;
-  TypeDuree DureeReduiteEtablissement;
-  uint8_t ModaliteDElection;
-  Boolean EstMere;
-  Boolean DepuisGEP;
-  Boolean Desactivee;
-  Boolean CreationManuelle;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationMatiereMEF) == 85 && offsetof(TypeNetRelationMatiereMEF, IdentRelationMere) == 20 &&
-              offsetof(TypeNetRelationMatiereMEF, DureeMinimum) == 32 &&
-              offsetof(TypeNetRelationMatiereMEF, DureeReduiteEtablissement) == 72 &&
-              offsetof(TypeNetRelationMatiereMEF, ModaliteDElection) == 80 &&
-              offsetof(TypeNetRelationMatiereMEF, EstMere) == 81 &&
-              offsetof(TypeNetRelationMatiereMEF, CreationManuelle) == 84);
-static_assert(sizeof(TypeNetRelationMatiereMEFQELAvant1600) == 85 &&
-              offsetof(TypeNetRelationMatiereMEFQELAvant1600, ModaliteDElection) == 80 &&
-              offsetof(TypeNetRelationMatiereMEFQELAvant1600, CreationManuelle) == 84);
-#define MK_CHAMPS_NET_RELATION_MATIERE_MEF(T)                                                                       \
-  MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, IdentMatiere, &TypeInfo_Cardinal),                            \
-      MK_CHAMP(T, IdentMEF, &TypeInfo_Cardinal), MK_CHAMP(T, IdentPonderation, &TypeInfo_Cardinal),                 \
-      MK_CHAMP(T, IdentDiscipline, &TypeInfo_Cardinal), MK_CHAMP(T, IdentRelationMere, &TypeInfo_Cardinal),         \
-      MK_CHAMP(T, Effectif, &TypeInfo_Cardinal), MK_CHAMP(T, EffectifParGroupe, &TypeInfo_Cardinal),                \
-      MK_CHAMP(T, DureeMinimum, &TypeInfo_TypeDuree), MK_CHAMP(T, DureeMaximum, &TypeInfo_TypeDuree),               \
-      MK_CHAMP(T, DureeDedoublee, &TypeInfo_TypeDuree), MK_CHAMP(T, DureeClasseEtablissement, &TypeInfo_TypeDuree), \
-      MK_CHAMP(T, DureeDedoubleeEtablissement, &TypeInfo_TypeDuree),                                                \
-      MK_CHAMP(T, DureeReduiteEtablissement, &TypeInfo_TypeDuree), MK_CHAMP(T, ModaliteDElection, &TypeInfo_Byte),  \
-      MK_CHAMP(T, EstMere, &TypeInfo_Boolean), MK_CHAMP(T, DepuisGEP, &TypeInfo_Boolean),                           \
-      MK_CHAMP(T, Desactivee, &TypeInfo_Boolean), MK_CHAMP(T, CreationManuelle, &TypeInfo_Boolean)
-MK_TYPEINFO_RECORD(TypeNetRelationMatiereMEF, MK_CHAMPS_NET_RELATION_MATIERE_MEF(TypeNetRelationMatiereMEF));
-MK_TYPEINFO_RECORD(TypeNetRelationMatiereMEFQELAvant1600,
-                   MK_CHAMPS_NET_RELATION_MATIERE_MEF(TypeNetRelationMatiereMEFQELAvant1600));
-#undef MK_CHAMPS_NET_RELATION_MATIERE_MEF
+#define MK_CHAMPS_TypeNetRelationMatiereMEFQELAvant1600(CHAMP) MK_CHAMPS_TypeNetRelationMatiereMEF(CHAMP)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationMatiereMEFQELAvant1600, 85);
 
 namespace NetTableTrv_RelationMatiereMEF {
 // A row stored as a mother refers to itself once inserted (through the

@@ -10,6 +10,7 @@
 
 MK_COPIES_STOCKEES(TypeNetSpecialite, TypeSpecialite);
 MK_COPIES_STOCKEES_LECTURE(TypeNetSpecialiteVlmAvantTarvik, TypeSpecialite);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSpecialiteVLMAvant11_0_0, TypeSpecialite);
 
 MK_DEFINIR_CLASSE(TNetSpecialite, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSpecialiteVLMAvantTarvik, TNetXiTrv, nullptr)
@@ -32,8 +33,8 @@ void NetTableTrv_SpecialiteReferences(TNetXiTrv* ANetXi, uint32_t AIdentOrientat
                                       TypeSpecialite& AArticle, IPtr<IResultat>& AErreur) {
   AArticle.NumeroOrientation = IdentVersNumero(NetTableTrv_SpecialiteOrientations(ANetXi), AIdentOrientation, true, 0,
                                                false, AErreur, ANetXi->GetXi());
-  AArticle.NumeroSecteurDActivite = IdentVersNumero(NetTableTrv_SpecialiteSecteurs(ANetXi), AIdentSecteur, false, 0,
-                                                    false, AErreur, ANetXi->GetXi());
+  AArticle.NumeroSecteurDActivite =
+      IdentVersNumero(NetTableTrv_SpecialiteSecteurs(ANetXi), AIdentSecteur, false, 0, false, AErreur, ANetXi->GetXi());
 }
 
 }  // namespace
@@ -46,13 +47,13 @@ void TNetSpecialite::ConvertirDepuisNet(const TypeNetSpecialite& ANet, TypeSpeci
   NetTableTrv_SpecialiteReferences(this, ANet.IdentOrientation, ANet.IdentSecteurDActivite, AArticle, AErreur);
 }
 
-void TNetSpecialite::ConvertirVersNet(const TypeSpecialite& AArticle, TypeNetSpecialite& ANet,
-                                      IPtr<IResultat>& AErreur, uint32_t, uint8_t AGenre) {
+void TNetSpecialite::ConvertirVersNet(const TypeSpecialite& AArticle, TypeNetSpecialite& ANet, IPtr<IResultat>& AErreur,
+                                      uint32_t, uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
   CopierChampsVersNet(AArticle, ANet);
-  ANet.IdentOrientation = NumeroVersIdent(NetTableTrv_SpecialiteOrientations(this), AArticle.NumeroOrientation, true,
-                                          0, false, AErreur, GetXi());
+  ANet.IdentOrientation = NumeroVersIdent(NetTableTrv_SpecialiteOrientations(this), AArticle.NumeroOrientation, true, 0,
+                                          false, AErreur, GetXi());
   ANet.IdentSecteurDActivite = NumeroVersIdent(NetTableTrv_SpecialiteSecteurs(this), AArticle.NumeroSecteurDActivite,
                                                false, 0, false, AErreur, GetXi());
 }
@@ -76,8 +77,7 @@ void TNetSpecialiteVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSpecialiteVLM
                                                       uint8_t AGenre) {
   AErreur.reset();
   if (NetCommandeDeGenre(AGenre) == TypeNetCommande::S) return;
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrv_SpecialiteReferences(this, ANet.IdentOrientation, ANet.IdentSecteurDActivite, AArticle, AErreur);
   AArticle.CodeSpecialite = ANet.CodeSpecialite.EnChaine();
 }

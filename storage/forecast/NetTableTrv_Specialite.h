@@ -27,7 +27,6 @@ class TNetBase;
   CHAMP(Chaine, CodeSpecialite, &TypeInfo_String, Copie)
 MK_ENREGISTREMENT_STOCKE(TypeNetSpecialite, 20);
 
-#pragma pack(push, 1)
 // Grades product from 11 to below 20, 106 bytes.
 #define MK_CHAMPS_TypeNetSpecialiteVlmAvantTarvik(CHAMP)                 \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                      \
@@ -37,28 +36,17 @@ MK_ENREGISTREMENT_STOCKE(TypeNetSpecialite, 20);
   CHAMP(TypeChaineCourte5, CodeSpecialite, &TypeInfo_TypeChaineCourte5, Main)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSpecialiteVlmAvantTarvik, 106);
 // Grades product below 11 (aligned record read raw), 64 bytes: each
-// single-byte string sits in a field padded to the next 32-bit boundary.
-struct TypeNetSpecialiteVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte40Ansi Libelle;
-  uint8_t Alignement1[3];
-  uint32_t IdentOrientation;
-  uint32_t IdentSecteurDActivite;
-  TypeChaineCourte5Ansi CodeSpecialite;
-  uint8_t Alignement2[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetSpecialiteVLMAvant11_0_0) == 64 &&
-              offsetof(TypeNetSpecialiteVLMAvant11_0_0, IdentOrientation) == 48 &&
-              offsetof(TypeNetSpecialiteVLMAvant11_0_0, IdentSecteurDActivite) == 52 &&
-              offsetof(TypeNetSpecialiteVLMAvant11_0_0, CodeSpecialite) == 56);
-// The alignment bytes are not described: they are only in the raw form.
-MK_TYPEINFO_RECORD(TypeNetSpecialiteVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetSpecialiteVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSpecialiteVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte40Ansi),
-                   MK_CHAMP(TypeNetSpecialiteVLMAvant11_0_0, IdentOrientation, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSpecialiteVLMAvant11_0_0, IdentSecteurDActivite, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSpecialiteVLMAvant11_0_0, CodeSpecialite, &TypeInfo_TypeChaineCourte5Ansi));
+// single-byte string sits in a field padded to the next 32-bit boundary; the
+// alignment bytes are only in the raw form.
+#define MK_CHAMPS_TypeNetSpecialiteVLMAvant11_0_0(CHAMP)                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                   \
+  CHAMP(TypeChaineCourte40Ansi, Libelle, &TypeInfo_TypeChaineCourte40Ansi, Copie)     \
+  CHAMP(uint8_t[3], Alignement1, nullptr, NonDecrit)                                  \
+  CHAMP(uint32_t, IdentOrientation, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentSecteurDActivite, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(TypeChaineCourte5Ansi, CodeSpecialite, &TypeInfo_TypeChaineCourte5Ansi, Main) \
+  CHAMP(uint8_t[2], Alignement2, nullptr, NonDecrit)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSpecialiteVLMAvant11_0_0, 64);
 
 // The orientation is required, the sector optional, both ways.
 class TNetSpecialite : public TNetXiTrvType<TypeSpecialite, TypeNetSpecialite, &TypeInfo_TypeNetSpecialite> {
@@ -72,9 +60,8 @@ class TNetSpecialite : public TNetXiTrvType<TypeSpecialite, TypeNetSpecialite, &
                         uint32_t ANumero, uint8_t AGenre) override;
 };
 
-class TNetSpecialiteVLMAvantTarvik
-    : public TNetXiTrvTypeAncien<TypeSpecialite, TypeNetSpecialiteVlmAvantTarvik,
-                                 &TypeInfo_TypeNetSpecialiteVlmAvantTarvik> {
+class TNetSpecialiteVLMAvantTarvik : public TNetXiTrvTypeAncien<TypeSpecialite, TypeNetSpecialiteVlmAvantTarvik,
+                                                                &TypeInfo_TypeNetSpecialiteVlmAvantTarvik> {
   MK_CLASSE(TNetSpecialiteVLMAvantTarvik);
 
  public:
@@ -83,9 +70,8 @@ class TNetSpecialiteVLMAvantTarvik
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
 };
 
-class TNetSpecialiteVLMAvant11_0_0
-    : public TNetXiTrvTypeAncien<TypeSpecialite, TypeNetSpecialiteVLMAvant11_0_0,
-                                 &TypeInfo_TypeNetSpecialiteVLMAvant11_0_0> {
+class TNetSpecialiteVLMAvant11_0_0 : public TNetXiTrvTypeAncien<TypeSpecialite, TypeNetSpecialiteVLMAvant11_0_0,
+                                                                &TypeInfo_TypeNetSpecialiteVLMAvant11_0_0> {
   MK_CLASSE(TNetSpecialiteVLMAvant11_0_0);
 
  public:

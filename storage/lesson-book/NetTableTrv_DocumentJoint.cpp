@@ -12,6 +12,7 @@
 #include "tables/communication/TableCP_FichierExterne.h"
 #include "tables/people/TableTrv_Professeur.h"
 
+MK_COPIES_STOCKEES(TypeNetDocumentJoint, TypeDocumentJoint);
 MK_COPIES_STOCKEES_LECTURE(TypeNetDocumentJointVLMAvant12_0_0, TypeDocumentJoint);
 MK_COPIES_STOCKEES_LECTURE(TypeNetDocumentJointVLMAvant11_0_0, TypeDocumentJoint);
 
@@ -51,7 +52,7 @@ Chaine LibelleAvecExtension(const Chaine& ALibelle, const Chaine& AAdressePhysiq
 void TNetDocumentJoint::ConvertirDepuisNet(const TypeNetDocumentJoint& ANet, TypeDocumentJoint& AArticle,
                                            IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroProfesseur = IdentVersNumero(NetTableTrv_DocumentJoint::Professeurs(this), ANet.IdentProfesseur, true,
                                               0, false, AErreur, GetXi());
   NetTableTrv_DocJointEtablissement::LienExterneDepuisNet(this, ANet.LienExterne, AArticle.LienExterne, AErreur);
@@ -60,7 +61,7 @@ void TNetDocumentJoint::ConvertirDepuisNet(const TypeNetDocumentJoint& ANet, Typ
 void TNetDocumentJoint::ConvertirVersNet(const TypeDocumentJoint& AArticle, TypeNetDocumentJoint& ANet,
                                          IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentProfesseur = NumeroVersIdent(NetTableTrv_DocumentJoint::Professeurs(this), AArticle.NumeroProfesseur, true,
                                          0, false, AErreur, GetXi());
   NetTableTrv_DocJointEtablissement::LienExterneVersNet(this, AArticle.LienExterne, ANet.LienExterne, AErreur);

@@ -15,23 +15,19 @@
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
 #include "storage/common/ChampsStockes.h"
-#include "storage/communication/NetTableTrv_DocJointEtablissement.h"
 #include "storage/common/TailleEnregistrementStocke.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
+#include "storage/communication/NetTableTrv_DocJointEtablissement.h"
 #include "tables/lesson-book/TableTrv_DocumentJoint.h"
 
 class TNetBase;
 
 // Current record, 22 bytes as stored.
-struct TypeNetDocumentJoint {
-  uint32_t Ident;
-  uint32_t IdentProfesseur;
-  TypeNetLienExterne LienExterne;
-};
-MK_TYPEINFO_RECORD(TypeNetDocumentJoint, MK_CHAMP(TypeNetDocumentJoint, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetDocumentJoint, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMPS_NET_LIEN_EXTERNE(TypeNetDocumentJoint));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetDocumentJoint) == 22);
+#define MK_CHAMPS_TypeNetDocumentJoint(CHAMP)                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)          \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main) \
+  CHAMP(TypeNetLienExterne, LienExterne, nullptr, Aplati)
+MK_ENREGISTREMENT_STOCKE(TypeNetDocumentJoint, 22);
 
 // The wide short string of capacity 255 (512 bytes) of the grades product
 // below 12, read as text only.

@@ -8,12 +8,13 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/TraductionReferences.h"
 #include "storage/common/ValeurEnumerationStockee.h"
-#include "tables/structure/TableTrv_Classe.h"
-#include "tables/people/TableTrv_Eleve.h"
 #include "tables/marks/TableTrv_PeriodeNotation.h"
 #include "tables/marks/TableTrv_Service.h"
+#include "tables/people/TableTrv_Eleve.h"
+#include "tables/structure/TableTrv_Classe.h"
 
 MK_COPIES_STOCKEES(TypeNetAppreciation, TypeAppreciation);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAppreciationVLMAvantTarvik, TypeAppreciation);
 MK_COPIES_STOCKEES_LECTURE(TypeNetAppreciationVLMAvant11_0_0, TypeAppreciation);
 
 MK_DEFINIR_CLASSE(TNetAppreciation, TNetXiTrv, nullptr)
@@ -23,20 +24,19 @@ MK_DEFINIR_CLASSE(TNetAppreciationVLMAvant11_0_0, TNetXiTrv, nullptr)
 namespace {
 
 // The references and the fields common to the current form and the grades
-// product's form below 20.
-void NetTableTrvAppreciationDepuisNet(TNetXiTrv* ANetXi, const TypeNetAppreciation& ANet, TypeAppreciation& AArticle,
+// product's form below 20, which has the same fields.
+template <class TStocke>
+void NetTableTrvAppreciationDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet, TypeAppreciation& AArticle,
                                       IPtr<IResultat>& AErreur) {
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleve = IdentVersNumero(base->XiEleve(), ANet.IdentEleve, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroClasse = IdentVersNumero(base->XiClasse(), ANet.IdentClasse, true, 0, false, AErreur, proprietaire);
   AArticle.NumeroService =
       IdentVersNumero(base->XiService(), ANet.IdentService, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroPeriodeNotation =
       IdentVersNumero(base->XiPeriodeNotation(), ANet.IdentPeriode, false, 0, false, AErreur, proprietaire);
-  AArticle.Rang = ANet.Rang;
-  AArticle.Intitule = ANet.Intitule;
   AArticle.Evolution = static_cast<TypeEvolution>(
       ValeurEnumerationStockee(ANetXi, AErreur, static_cast<uint8_t>(ANet.Evolution & 0xFF), 4, u"Evolution"));
 }

@@ -23,28 +23,19 @@ class TNetBase;
 
 // Current record, 30 bytes as stored (the text counts 4).
 #define MK_CHAMPS_TypeNetAppreciation(CHAMP)              \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)    \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)       \
   CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)   \
   CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)  \
   CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main) \
   CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main) \
-  CHAMP(uint32_t, Rang, &TypeInfo_Cardinal, Ecriture)     \
-  CHAMP(Chaine, Intitule, &TypeInfo_String, Ecriture)     \
+  CHAMP(uint32_t, Rang, &TypeInfo_Cardinal, Copie)        \
+  CHAMP(Chaine, Intitule, &TypeInfo_String, Copie)        \
   CHAMP(uint16_t, Evolution, &TypeInfo_Word, Main)
 MK_ENREGISTREMENT_STOCKE(TypeNetAppreciation, 30);
 
 // Grades product from 11 to below 20: the current record.
-struct TypeNetAppreciationVLMAvantTarvik : TypeNetAppreciation {};
-MK_TYPEINFO_RECORD(TypeNetAppreciationVLMAvantTarvik,
-                   MK_CHAMP(TypeNetAppreciationVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationVLMAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationVLMAvantTarvik, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationVLMAvantTarvik, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationVLMAvantTarvik, IdentPeriode, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationVLMAvantTarvik, Rang, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationVLMAvantTarvik, Intitule, &TypeInfo_String),
-                   MK_CHAMP(TypeNetAppreciationVLMAvantTarvik, Evolution, &TypeInfo_Word));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAppreciationVLMAvantTarvik) == 30);
+#define MK_CHAMPS_TypeNetAppreciationVLMAvantTarvik(CHAMP) MK_CHAMPS_TypeNetAppreciation(CHAMP)
+MK_ENREGISTREMENT_STOCKE(TypeNetAppreciationVLMAvantTarvik, 30);
 
 // Grades product below 11 (read raw), 284 bytes, aligned: 3 bytes of
 // padding after SuppressionClient. The 256-byte Zone holds, by Rang, the

@@ -3,14 +3,15 @@
 #include "base/BaseXiTrv.h"
 #include "platform/ErreursClasses.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
-#include "storage/marks/NetTableTrv_Appreciation.h"
 #include "storage/common/TraductionReferences.h"
+#include "storage/marks/NetTableTrv_Appreciation.h"
+#include "tables/marks/TableTrv_Service.h"
 #include "tables/people/TableTrv_Eleve.h"
 #include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/structure/TableTrv_Niveau.h"
-#include "tables/marks/TableTrv_Service.h"
 
 MK_COPIES_STOCKEES(TypeNetAppreciationAnnuelle, TypeAppreciationAnnuelle);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAppreciationAnnuelleVLMAvantTarvik, TypeAppreciationAnnuelle);
 MK_COPIES_STOCKEES_LECTURE(TypeNetAppreciationAnnuelleVLMAvant11_0_0, TypeAppreciationAnnuelle);
 
 MK_DEFINIR_CLASSE(TNetAppreciationAnnuelle, TNetXiTrv, nullptr)
@@ -19,7 +20,7 @@ MK_DEFINIR_CLASSE(TNetAppreciationAnnuelleVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-// The references of every form, then Ident, Prioritaire and Libelle as given.
+// The references of every form.
 void NetTableTrvAppreciationAnnuelleReferences(TNetXiTrv* ANetXi, uint32_t AIdentEleve, uint32_t AIdentMetaMatiere,
                                                uint32_t AIdentNiveau, uint32_t AIdentService,
                                                TypeAppreciationAnnuelle& AArticle, IPtr<IResultat>& AErreur) {
@@ -32,13 +33,14 @@ void NetTableTrvAppreciationAnnuelleReferences(TNetXiTrv* ANetXi, uint32_t AIden
   AArticle.NumeroService = IdentVersNumero(base->XiService(), AIdentService, false, 0, false, AErreur, proprietaire);
 }
 
-void NetTableTrvAppreciationAnnuelleDepuisNet(TNetXiTrv* ANetXi, const TypeNetAppreciationAnnuelle& ANet,
+// The current form and the grades product's form below 20, which has the
+// same fields.
+template <class TStocke>
+void NetTableTrvAppreciationAnnuelleDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet,
                                               TypeAppreciationAnnuelle& AArticle, IPtr<IResultat>& AErreur) {
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrvAppreciationAnnuelleReferences(ANetXi, ANet.IdentEleve, ANet.IdentMetaMatiere, ANet.IdentNiveau,
                                             ANet.IdentService, AArticle, AErreur);
-  AArticle.Prioritaire = ANet.Prioritaire;
-  AArticle.Libelle = ANet.Libelle;
 }
 
 }  // namespace

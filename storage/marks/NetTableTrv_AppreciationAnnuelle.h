@@ -22,26 +22,18 @@ class TNetBase;
 
 // Current record, 25 bytes as stored (the text counts 4).
 #define MK_CHAMPS_TypeNetAppreciationAnnuelle(CHAMP)          \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
   CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)       \
   CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main) \
   CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)      \
   CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)     \
-  CHAMP(Boolean, Prioritaire, &TypeInfo_Boolean, Ecriture)    \
-  CHAMP(Chaine, Libelle, &TypeInfo_String, Ecriture)
+  CHAMP(Boolean, Prioritaire, &TypeInfo_Boolean, Copie)       \
+  CHAMP(Chaine, Libelle, &TypeInfo_String, Copie)
 MK_ENREGISTREMENT_STOCKE(TypeNetAppreciationAnnuelle, 25);
 
 // Grades product from 11 to below 20: the current record.
-struct TypeNetAppreciationAnnuelleVLMAvantTarvik : TypeNetAppreciationAnnuelle {};
-MK_TYPEINFO_RECORD(TypeNetAppreciationAnnuelleVLMAvantTarvik,
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvantTarvik, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvantTarvik, IdentMetaMatiere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvantTarvik, IdentNiveau, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvantTarvik, IdentService, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvantTarvik, Prioritaire, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAppreciationAnnuelleVLMAvantTarvik, Libelle, &TypeInfo_String));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetAppreciationAnnuelleVLMAvantTarvik) == 25);
+#define MK_CHAMPS_TypeNetAppreciationAnnuelleVLMAvantTarvik(CHAMP) MK_CHAMPS_TypeNetAppreciationAnnuelle(CHAMP)
+MK_ENREGISTREMENT_STOCKE(TypeNetAppreciationAnnuelleVLMAvantTarvik, 25);
 
 // Grades product below 11 (read raw), 284 bytes, aligned: 3 bytes of
 // padding after SuppressionClient and after the text.
@@ -65,9 +57,8 @@ static_assert(sizeof(TypeNetAppreciationAnnuelleVLMAvant11_0_0) == 284 &&
               offsetof(TypeNetAppreciationAnnuelleVLMAvant11_0_0, BourrageFin) == 281);
 
 // References: pupil and level required; subject and service optional.
-class TNetAppreciationAnnuelle
-    : public TNetXiTrvType<TypeAppreciationAnnuelle, TypeNetAppreciationAnnuelle,
-                           &TypeInfo_TypeNetAppreciationAnnuelle> {
+class TNetAppreciationAnnuelle : public TNetXiTrvType<TypeAppreciationAnnuelle, TypeNetAppreciationAnnuelle,
+                                                      &TypeInfo_TypeNetAppreciationAnnuelle> {
   MK_CLASSE(TNetAppreciationAnnuelle);
 
  public:
@@ -100,8 +91,7 @@ class TNetAppreciationAnnuelleVLMAvant11_0_0
                           IPtr<IResultat>& AErreur, uint8_t AGenre) override;
   // Grade-book deletions (see the unit's comment).
   bool LitArticleParArticle() const override { return true; }
-  void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur,
-                           void* AArticle) override;
+  void ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero, IPtr<IResultat>& AErreur, void* AArticle) override;
 };
 
 class TInstanciateurAppreciationAnnuelle {

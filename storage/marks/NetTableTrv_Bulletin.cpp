@@ -11,10 +11,13 @@
 #include "storage/common/TraductionReferences.h"
 #include "storage/common/ValeurEnumerationStockee.h"
 #include "tables/common/CleIndex.h"
-#include "tables/communication/TableTrv_Entete.h"
 #include "tables/common/RessourcesTablesEnseignement.h"
+#include "tables/communication/TableTrv_Entete.h"
 
 MK_COPIES_STOCKEES(TypeNetBulletin, TypeBulletin);
+MK_COPIES_STOCKEES_LECTURE(TypeNetBulletinAvant21_0_0, TypeBulletin);
+MK_COPIES_STOCKEES_LECTURE(TypeNetBulletinVlmAvantTarvik, TypeBulletin);
+MK_COPIES_STOCKEES_LECTURE(TypeNetBulletinVLMAvant12_0_0, TypeBulletin);
 MK_COPIES_STOCKEES_LECTURE(TypeNetBulletinVLMAvant11_0_0, TypeBulletin);
 
 MK_DEFINIR_CLASSE(TNetBulletin, TNetXiTrv, nullptr)
@@ -37,8 +40,8 @@ constexpr TypeNetIntituleBulletin NetTableTrv_BulletinGenerales::*cNetTableTrv_B
     &NetTableTrv_BulletinGenerales::Globale,      &NetTableTrv_BulletinGenerales::Commentaire1,
     &NetTableTrv_BulletinGenerales::Commentaire2, &NetTableTrv_BulletinGenerales::Commentaire3,
     &NetTableTrv_BulletinGenerales::CPE,          &NetTableTrv_BulletinGenerales::Mention};
-static_assert(std::size(cNetTableTrv_BulletinProfesseurs) == NetTableTrv_BulletinProfesseurs::Nombre &&
-              std::size(cNetTableTrv_BulletinGenerales) == NetTableTrv_BulletinGenerales::Nombre);
+static_assert(std::size(cNetTableTrv_BulletinProfesseurs) == std::tuple_size_v<TypeTableauAppreciationsProfesseurs> &&
+              std::size(cNetTableTrv_BulletinGenerales) == std::tuple_size_v<TypeTableauAppreciationsGenerales>);
 
 // An old model whose name is "Standard" is the built-in one: the name that
 // the older programs gave it, not a translated text.
@@ -49,14 +52,12 @@ TXiClientServeur_* NetTableTrv_BulletinEntetes(TNetXi* ANetXi) {
   return base != nullptr ? base->XiEntete() : nullptr;
 }
 
-TypeAffichageDestinataire NetTableTrv_BulletinDestinataire(TNetXi* ANetXi, IPtr<IResultat>& AErreur,
-                                                           uint8_t AValeur) {
+TypeAffichageDestinataire NetTableTrv_BulletinDestinataire(TNetXi* ANetXi, IPtr<IResultat>& AErreur, uint8_t AValeur) {
   return static_cast<TypeAffichageDestinataire>(ValeurEnumerationStockee(
       ANetXi, AErreur, AValeur, static_cast<uint8_t>(AD_AfficherAdresse) + 1, u"AfficherDestinataire"));
 }
 
-TypeModeCalculEvolution NetTableTrv_BulletinGenreEvolution(TNetXi* ANetXi, IPtr<IResultat>& AErreur,
-                                                           uint8_t AValeur) {
+TypeModeCalculEvolution NetTableTrv_BulletinGenreEvolution(TNetXi* ANetXi, IPtr<IResultat>& AErreur, uint8_t AValeur) {
   return static_cast<TypeModeCalculEvolution>(ValeurEnumerationStockee(
       ANetXi, AErreur, AValeur, static_cast<uint8_t>(TypeModeCalculEvolution::ComparaisonClasse) + 1,
       u"GenreEvolution"));
@@ -74,64 +75,17 @@ void NetTableTrv_BulletinEsthetique(const uint8_t* ABlocs, TypeParamEsthetiqueBu
 }
 
 // The display settings that every format from 11 on keeps under the same
-// name and width; texts, titles and footer blocks differ and are read by
-// each format.
+// name and width: their copies, then the addressee and the trend, checked;
+// texts, titles and footer blocks differ and are read by each format.
 template <typename TNet>
 void NetTableTrv_BulletinDrapeaux(TNetXi* ANetXi, const TNet& ANet, TypeBulletin& AArticle, IPtr<IResultat>& AErreur) {
-  AArticle.Ident = ANet.Ident;
-  AArticle.AfficherEnTete = ANet.AfficherEnTete;
-  AArticle.AfficherNaissance = ANet.AfficherNaissance;
-  AArticle.Afficher2ndPrenom = ANet.Afficher2ndPrenom;
-  AArticle.AfficherNoNational = ANet.AfficherNoNational;
-  AArticle.AfficherPhotoEleve = ANet.AfficherPhotoEleve;
-  AArticle.AfficherRegime = ANet.AfficherRegime;
-  AArticle.AfficherRedoublant = ANet.AfficherRedoublant;
-  AArticle.AfficherEtabPrecedent = ANet.AfficherEtabPrecedent;
-  AArticle.AfficherEffectif = ANet.AfficherEffectif;
-  AArticle.AfficherMEF = ANet.AfficherMEF;
-  AArticle.AfficherProfPrincipal = ANet.AfficherProfPrincipal;
-  AArticle.AfficherDateConseil = ANet.AfficherDateConseil;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.AfficherDestinataire = NetTableTrv_BulletinDestinataire(ANetXi, AErreur, ANet.AfficherDestinataire);
-  AArticle.DestinataireNomPlusPrenom = ANet.DestinataireNomPlusPrenom;
-  AArticle.DestinataireFormatEnveloppe = ANet.DestinataireFormatEnveloppe;
-  AArticle.AfficherDateDuJour = ANet.AfficherDateDuJour;
-  AArticle.AfficherMention = ANet.AfficherMention;
-  AArticle.AjoutMentionNoDePage = ANet.AjoutMentionNoDePage;
-  AArticle.AfficherVolumeHoraire = ANet.AfficherVolumeHoraire;
-  AArticle.AfficherCoefficient = ANet.AfficherCoefficient;
-  AArticle.AfficherNombreDevoirs = ANet.AfficherNombreDevoirs;
-  AArticle.AfficherMoyenneEleve = ANet.AfficherMoyenneEleve;
-  AArticle.GriserLaColonne = ANet.GriserLaColonne;
-  AArticle.AfficherMoyenneEleveEnGras = ANet.AfficherMoyenneEleveEnGras;
-  AArticle.AfficherNbPointsEleve = ANet.AfficherNbPointsEleve;
-  AArticle.AfficherMoyenneClasse = ANet.AfficherMoyenneClasse;
-  AArticle.AfficherMoyenneInfSup = ANet.AfficherMoyenneInfSup;
-  AArticle.AfficherRappelMoyenne = ANet.AfficherRappelMoyenne;
-  AArticle.AfficherMoyenneAnnuelle = ANet.AfficherMoyenneAnnuelle;
-  AArticle.AfficherClassementEleve = ANet.AfficherClassementEleve;
   const TypeNetEvolutionEleve evolution = ANet.EvolutionEleve;
   AArticle.EvolutionEleve.Affiche = evolution.Affiche;
   AArticle.EvolutionEleve.GenreEvolution =
       NetTableTrv_BulletinGenreEvolution(ANetXi, AErreur, evolution.GenreEvolution);
   AArticle.EvolutionEleve.Tolerance = evolution.Tolerance;
-  AArticle.AfficherMoyenneGenerale = ANet.AfficherMoyenneGenerale;
-  AArticle.NombreAppreciations = ANet.NombreAppreciations;
-  AArticle.AfficherMoyenneSupInf_Classe = ANet.AfficherMoyenneSupInf_Classe;
-  AArticle.AfficherRepartitionMoyenne_Classe = ANet.AfficherRepartitionMoyenne_Classe;
-  AArticle.AfficherAbsences_Pied = ANet.AfficherAbsences_Pied;
-  AArticle.AfficherCadreAdresse = ANet.AfficherCadreAdresse;
-  AArticle.AfficherAbsencesInjustifiees_Pied = ANet.AfficherAbsencesInjustifiees_Pied;
-  AArticle.AfficherRetards_Pied = ANet.AfficherRetards_Pied;
-  AArticle.AfficherHCoursManquees_Pied = ANet.AfficherHCoursManquees_Pied;
-  AArticle.ParamAffPunitions = ANet.ParamAffPunitions;
-  AArticle.ParamAffSanctions = ANet.ParamAffSanctions;
-  AArticle.OrientationVisible = ANet.OrientationVisible;
-  AArticle.NombreAppreciationsGenerales = ANet.NombreAppreciationsGenerales;
-  AArticle.AffichageCompetence = ANet.AffichageCompetence;
-  AArticle.AfficherResponsable = ANet.AfficherResponsable;
-  AArticle.AfficherSignature = ANet.AfficherSignature;
-  AArticle.AffichageAbsenceBulletinClasse = ANet.AffichageAbsenceBulletinClasse;
-  AArticle.OrientationPortrait = ANet.OrientationPortrait;
 }
 
 TypeIntituleBulletin NetTableTrv_BulletinIntitule(const TypeNetIntituleBulletin& ANet) {
@@ -150,9 +104,10 @@ void NetTableTrv_BulletinTextes(const TNet& ANet, TypeBulletin& AArticle) {
   AArticle.NomEntete = ANet.NomEntete;
   AArticle.TexteMention = ANet.TexteMention;
   for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
-    AArticle.Appreciations[i] = NetTableTrv_BulletinIntitule(ANet.Appreciations[i]);
+    AArticle.Appreciations[i] = NetTableTrv_BulletinIntitule(ANet.Appreciations.*cNetTableTrv_BulletinProfesseurs[i]);
   for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
-    AArticle.AppreciationsGenerales[i] = NetTableTrv_BulletinIntitule(ANet.AppreciationsGenerales[i]);
+    AArticle.AppreciationsGenerales[i] =
+        NetTableTrv_BulletinIntitule(ANet.AppreciationsGenerales.*cNetTableTrv_BulletinGenerales[i]);
   AArticle.ASSR = NetTableTrv_BulletinIntitule(ANet.ASSR);
   AArticle.B2I = NetTableTrv_BulletinIntitule(ANet.B2I);
   AArticle.AFPS = NetTableTrv_BulletinIntitule(ANet.AFPS);
@@ -179,7 +134,8 @@ void NetTableTrv_BulletinTextesCourts(const TNet& ANet, TypeBulletin& AArticle) 
   AArticle.NomEntete = LireNonAligne<TypeChaineCourte30>(octets + offsetof(TNet, NomEntete)).EnChaine();
   AArticle.TexteMention = LireNonAligne<TypeChaineCourte40>(octets + offsetof(TNet, TexteMention)).EnChaine();
   for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
-    AArticle.Appreciations[i] = NetTableTrv_BulletinIntituleCourt(octets + offsetof(TNet, Appreciations) + i * sizeof(T));
+    AArticle.Appreciations[i] =
+        NetTableTrv_BulletinIntituleCourt(octets + offsetof(TNet, Appreciations) + i * sizeof(T));
   for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
     AArticle.AppreciationsGenerales[i] =
         NetTableTrv_BulletinIntituleCourt(octets + offsetof(TNet, AppreciationsGenerales) + i * sizeof(T));
@@ -190,22 +146,6 @@ void NetTableTrv_BulletinTextesCourts(const TNet& ANet, TypeBulletin& AArticle) 
 }
 
 }  // namespace
-
-TypeNetIntituleBulletin& TypeNetTableauAppreciationsProfesseurs::operator[](size_t AIndex) {
-  return this->*cNetTableTrv_BulletinProfesseurs[AIndex];
-}
-
-const TypeNetIntituleBulletin& TypeNetTableauAppreciationsProfesseurs::operator[](size_t AIndex) const {
-  return this->*cNetTableTrv_BulletinProfesseurs[AIndex];
-}
-
-TypeNetIntituleBulletin& TypeNetTableauAppreciationsGenerales::operator[](size_t AIndex) {
-  return this->*cNetTableTrv_BulletinGenerales[AIndex];
-}
-
-const TypeNetIntituleBulletin& TypeNetTableauAppreciationsGenerales::operator[](size_t AIndex) const {
-  return this->*cNetTableTrv_BulletinGenerales[AIndex];
-}
 
 namespace NetTableTrv_Bulletin {
 
@@ -222,7 +162,6 @@ void TNetBulletin::ConvertirDepuisNet(const TypeNetBulletin& ANet, TypeBulletin&
   NetTableTrv_BulletinTextes(ANet, AArticle);
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationBulletin>(ValeurEnumerationStockee(
       this, AErreur, ANet.OrigineCreation, static_cast<uint8_t>(OCB_Pre_Standard) + 1, u"OrigineCreation"));
-  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEntete =
       IdentVersNumero(NetTableTrv_BulletinEntetes(this), ANet.IdentEntete, true, 0, false, AErreur, GetXi());
 }
@@ -237,9 +176,11 @@ void TNetBulletin::ConvertirVersNet(const TypeBulletin& AArticle, TypeNetBulleti
                                               static_cast<uint8_t>(AArticle.EvolutionEleve.GenreEvolution),
                                               AArticle.EvolutionEleve.Tolerance};
   for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
-    ANet.Appreciations[i] = NetTableTrv_BulletinNetIntitule(AArticle.Appreciations[i]);
+    ANet.Appreciations.*cNetTableTrv_BulletinProfesseurs[i] =
+        NetTableTrv_BulletinNetIntitule(AArticle.Appreciations[i]);
   for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
-    ANet.AppreciationsGenerales[i] = NetTableTrv_BulletinNetIntitule(AArticle.AppreciationsGenerales[i]);
+    ANet.AppreciationsGenerales.*cNetTableTrv_BulletinGenerales[i] =
+        NetTableTrv_BulletinNetIntitule(AArticle.AppreciationsGenerales[i]);
   ANet.ASSR = NetTableTrv_BulletinNetIntitule(AArticle.ASSR);
   ANet.B2I = NetTableTrv_BulletinNetIntitule(AArticle.B2I);
   ANet.AFPS = NetTableTrv_BulletinNetIntitule(AArticle.AFPS);
@@ -293,8 +234,8 @@ void TNetBulletinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetBulletinVLMAvan
   CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_Bulletin::OrigineDeNom(AArticle.Nom);
   for (size_t i = 0; i < AArticle.Appreciations.size(); ++i)
-    AArticle.Appreciations[i] = TypeIntituleBulletin{ANet.Appreciations[i].IntituleBulletin.EnChaine(),
-                                                     ANet.Appreciations[i].Affiche};
+    AArticle.Appreciations[i] =
+        TypeIntituleBulletin{ANet.Appreciations[i].IntituleBulletin.EnChaine(), ANet.Appreciations[i].Affiche};
   for (size_t i = 0; i < AArticle.AppreciationsGenerales.size(); ++i)
     AArticle.AppreciationsGenerales[i] = TypeIntituleBulletin{
         ANet.AppreciationsGenerales[i].IntituleBulletin.EnChaine(), ANet.AppreciationsGenerales[i].Affiche};
@@ -353,11 +294,10 @@ void TGestionnaireArticlesInitiauxBulletin::ArticleInitialTraite(bool, uint32_t 
 
 TNetXi* TInstanciateurBulletin::Instancier(TNetBase* ANetBase) {
   using namespace InstanciateurNetXiTrv;
-  TNetXiClass classe =
-      ChoisirClasse(ANetBase, ClasseNetXi<TNetBulletin>(),
-                    {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetBulletinVLMAvant11_0_0>()),
-                     FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetBulletinVLMAvant12_0_0>()),
-                     FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetBulletinVLMAvantTarvik>())});
+  TNetXiClass classe = ChoisirClasse(ANetBase, ClasseNetXi<TNetBulletin>(),
+                                     {FormatAncien(PMK_VIRAMEL, {11}, ClasseNetXi<TNetBulletinVLMAvant11_0_0>()),
+                                      FormatAncien(PMK_VIRAMEL, {12}, ClasseNetXi<TNetBulletinVLMAvant12_0_0>()),
+                                      FormatAncien(PMK_VIRAMEL, {20}, ClasseNetXi<TNetBulletinVLMAvantTarvik>())});
   // Below 21 every product kept the record without the competence details,
   // ECTS, co-signature, stamp and letter header.
   if (classe == ClasseNetXi<TNetBulletin>() && VersionInferieure(ANetBase, {21}))

@@ -31,47 +31,24 @@ MK_ENREGISTREMENT_STOCKE(TypeNetIntituleBulletin, 5);
 // The teachers' appreciation columns, positions 0 to 2: 15 bytes as stored.
 // Held as a record of three titles rather than an array: each title holds a
 // text, and only the fields of a record are written at their stored width.
-struct TypeNetTableauAppreciationsProfesseurs {
-  TypeNetIntituleBulletin Appreciation1;
-  TypeNetIntituleBulletin Appreciation2;
-  TypeNetIntituleBulletin Appreciation3;
-
-  static constexpr size_t Nombre = 3;
-  TypeNetIntituleBulletin& operator[](size_t AIndex);
-  const TypeNetIntituleBulletin& operator[](size_t AIndex) const;
-};
-MK_TYPEINFO_RECORD(TypeNetTableauAppreciationsProfesseurs,
-                   MK_CHAMP(TypeNetTableauAppreciationsProfesseurs, Appreciation1, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsProfesseurs, Appreciation2, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsProfesseurs, Appreciation3, &TypeInfo_TypeNetIntituleBulletin));
+#define MK_CHAMPS_TypeNetTableauAppreciationsProfesseurs(CHAMP)                          \
+  CHAMP(TypeNetIntituleBulletin, Appreciation1, &TypeInfo_TypeNetIntituleBulletin, Main) \
+  CHAMP(TypeNetIntituleBulletin, Appreciation2, &TypeInfo_TypeNetIntituleBulletin, Main) \
+  CHAMP(TypeNetIntituleBulletin, Appreciation3, &TypeInfo_TypeNetIntituleBulletin, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetTableauAppreciationsProfesseurs, 15);
 
 // The general appreciations in the order of TypeAppreciationGenerale: 40
 // bytes as stored (a record for the same reason).
-struct TypeNetTableauAppreciationsGenerales {
-  TypeNetIntituleBulletin Assiduite;
-  TypeNetIntituleBulletin Autonomie;
-  TypeNetIntituleBulletin Globale;
-  TypeNetIntituleBulletin Commentaire1;
-  TypeNetIntituleBulletin Commentaire2;
-  TypeNetIntituleBulletin Commentaire3;
-  TypeNetIntituleBulletin CPE;
-  TypeNetIntituleBulletin Mention;
-
-  static constexpr size_t Nombre = 8;
-  TypeNetIntituleBulletin& operator[](size_t AIndex);
-  const TypeNetIntituleBulletin& operator[](size_t AIndex) const;
-};
-MK_TYPEINFO_RECORD(TypeNetTableauAppreciationsGenerales,
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Assiduite, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Autonomie, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Globale, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Commentaire1, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Commentaire2, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Commentaire3, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, CPE, &TypeInfo_TypeNetIntituleBulletin),
-                   MK_CHAMP(TypeNetTableauAppreciationsGenerales, Mention, &TypeInfo_TypeNetIntituleBulletin));
-static_assert(TailleEnregistrementStocke(TypeInfo_TypeNetTableauAppreciationsProfesseurs) == 15 &&
-              TailleEnregistrementStocke(TypeInfo_TypeNetTableauAppreciationsGenerales) == 40);
+#define MK_CHAMPS_TypeNetTableauAppreciationsGenerales(CHAMP)                           \
+  CHAMP(TypeNetIntituleBulletin, Assiduite, &TypeInfo_TypeNetIntituleBulletin, Main)    \
+  CHAMP(TypeNetIntituleBulletin, Autonomie, &TypeInfo_TypeNetIntituleBulletin, Main)    \
+  CHAMP(TypeNetIntituleBulletin, Globale, &TypeInfo_TypeNetIntituleBulletin, Main)      \
+  CHAMP(TypeNetIntituleBulletin, Commentaire1, &TypeInfo_TypeNetIntituleBulletin, Main) \
+  CHAMP(TypeNetIntituleBulletin, Commentaire2, &TypeInfo_TypeNetIntituleBulletin, Main) \
+  CHAMP(TypeNetIntituleBulletin, Commentaire3, &TypeInfo_TypeNetIntituleBulletin, Main) \
+  CHAMP(TypeNetIntituleBulletin, CPE, &TypeInfo_TypeNetIntituleBulletin, Main)          \
+  CHAMP(TypeNetIntituleBulletin, Mention, &TypeInfo_TypeNetIntituleBulletin, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetTableauAppreciationsGenerales, 40);
 
 // The display flags of the in-memory model are single bytes: they are
 // stored as they are.
@@ -177,71 +154,71 @@ using TypeNetParamSanctionsBulletinVLMAvant11 = TypeParamSanctionsBulletin;
 // 234 bytes as stored (each text counts 4). OrigineCreation is a
 // TypeOrigineCreationBulletin, AfficherDestinataire a TypeAffichageDestinataire.
 #define MK_CHAMPS_TypeNetBulletin(CHAMP)                                                                               \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                                                                 \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                    \
   CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)                                                                \
   CHAMP(Chaine, Nom, &TypeInfo_String, Ecriture)                                                                       \
   CHAMP(Chaine, Titre, &TypeInfo_String, Ecriture)                                                                     \
-  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Ecriture)                                                          \
+  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Copie)                                                             \
   CHAMP(Chaine, NomEntete, &TypeInfo_String, Ecriture)                                                                 \
-  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Ecriture)                                                       \
-  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Ecriture)                                                       \
-  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Ecriture)                                                      \
-  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Ecriture)                                                      \
-  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Ecriture)                                                          \
-  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Ecriture)                                                      \
-  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Ecriture)                                                   \
-  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Ecriture)                                                        \
-  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Ecriture)                                                             \
-  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Ecriture)                                                   \
-  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Ecriture)                                                     \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Copie)                                                          \
+  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Copie)                                                          \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Copie)                                                         \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Copie)                                                         \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Copie)                                                             \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Copie)                                                         \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Copie)                                                           \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Copie)                                                                \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Copie)                                                        \
   CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                                                           \
-  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Ecriture)                                               \
-  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Ecriture)                                             \
-  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Ecriture)                                                      \
-  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Ecriture)                                                         \
+  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Copie)                                                         \
+  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Copie)                                                            \
   CHAMP(Chaine, TexteMention, &TypeInfo_String, Ecriture)                                                              \
-  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Ecriture)                                                    \
-  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Ecriture)                                                   \
-  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Ecriture)                                                     \
-  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Ecriture)                                                   \
-  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Ecriture)                                                    \
-  CHAMP(Boolean, GriserLaColonne, &TypeInfo_Boolean, Ecriture)                                                         \
-  CHAMP(Boolean, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean, Ecriture)                                              \
-  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Ecriture)                                                   \
-  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Ecriture)                                                   \
-  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Ecriture)                                                   \
-  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Ecriture)                                                   \
-  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Ecriture)                                                 \
-  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Ecriture)                                                 \
+  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Copie)                                                        \
+  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, GriserLaColonne, &TypeInfo_Boolean, Copie)                                                            \
+  CHAMP(Boolean, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean, Copie)                                                 \
+  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Copie)                                                    \
   CHAMP(TypeNetEvolutionEleve, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve, Main)                                  \
-  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Ecriture)                                                 \
+  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Copie)                                                    \
   CHAMP(TypeNetTableauAppreciationsProfesseurs, Appreciations, &TypeInfo_TypeNetTableauAppreciationsProfesseurs, Main) \
-  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Ecriture)                                                   \
-  CHAMP(Boolean, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean, Ecriture)                                            \
-  CHAMP(Boolean, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean, Ecriture)                                       \
-  CHAMP(Boolean, AfficherAbsences_Pied, &TypeInfo_Boolean, Ecriture)                                                   \
-  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Ecriture)                                                    \
-  CHAMP(Boolean, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean, Ecriture)                                       \
-  CHAMP(Boolean, AfficherRetards_Pied, &TypeInfo_Boolean, Ecriture)                                                    \
-  CHAMP(Boolean, AfficherHCoursManquees_Pied, &TypeInfo_Boolean, Ecriture)                                             \
-  CHAMP(TypeParamPunitionsBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Ecriture)                 \
-  CHAMP(TypeParamSanctionsBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Ecriture)                 \
-  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Ecriture)    \
+  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Copie)                                                      \
+  CHAMP(Boolean, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean, Copie)                                               \
+  CHAMP(Boolean, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean, Copie)                                          \
+  CHAMP(Boolean, AfficherAbsences_Pied, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean, Copie)                                          \
+  CHAMP(Boolean, AfficherRetards_Pied, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, AfficherHCoursManquees_Pied, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(TypeParamPunitionsBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Copie)                    \
+  CHAMP(TypeParamSanctionsBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Copie)                    \
+  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Copie)       \
   CHAMP(TypeNetTableauAppreciationsGenerales, AppreciationsGenerales, &TypeInfo_TypeNetTableauAppreciationsGenerales,  \
         Main)                                                                                                          \
-  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Ecriture)                                          \
+  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Copie)                                             \
   CHAMP(TypeNetIntituleBulletin, ASSR, &TypeInfo_TypeNetIntituleBulletin, Main)                                        \
   CHAMP(TypeNetIntituleBulletin, B2I, &TypeInfo_TypeNetIntituleBulletin, Main)                                         \
   CHAMP(TypeNetIntituleBulletin, AFPS, &TypeInfo_TypeNetIntituleBulletin, Main)                                        \
-  CHAMP(TypeAffichageCompetence, AffichageCompetence, &TypeInfo_TypeAffichageCompetence, Ecriture)                     \
+  CHAMP(TypeAffichageCompetence, AffichageCompetence, &TypeInfo_TypeAffichageCompetence, Copie)                        \
   CHAMP(Boolean, AfficherItemsValides, &TypeInfo_Boolean, Copie)                                                       \
   CHAMP(Boolean, AfficherEvaluations, &TypeInfo_Boolean, Copie)                                                        \
-  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Ecriture)                                                     \
+  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Copie)                                                        \
   CHAMP(Chaine, NomSignataire, &TypeInfo_String, Ecriture)                                                             \
-  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Ecriture)                                                       \
+  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Copie)                                                          \
   CHAMP(TypeAffichageAbsencePourBulletinClasse, AffichageAbsenceBulletinClasse,                                        \
-        &TypeInfo_TypeAffichageAbsencePourBulletinClasse, Ecriture)                                                    \
-  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Ecriture)                                                     \
+        &TypeInfo_TypeAffichageAbsencePourBulletinClasse, Copie)                                                       \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Copie)                                                        \
   CHAMP(TypeNetParamEsthetiqueBulletin, EsthetiqueBulletin, &TypeInfo_TypeNetParamEsthetiqueBulletin, Main)            \
   CHAMP(Boolean, AfficherECTS, &TypeInfo_Boolean, Copie)                                                               \
   CHAMP(Boolean, AfficherOrientationComplete, &TypeInfo_Boolean, Copie)                                                \
@@ -256,219 +233,219 @@ MK_ENREGISTREMENT_STOCKE(TypeNetBulletin, 234);
 
 // 217 bytes as stored (each text counts 4).
 #define MK_CHAMPS_TypeNetBulletinAvant21_0_0(CHAMP)                                                                    \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                     \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                                    \
   CHAMP(uint8_t, OrigineCreation, &TypeInfo_Byte, Main)                                                                \
   CHAMP(Chaine, Nom, &TypeInfo_String, Main)                                                                           \
   CHAMP(Chaine, Titre, &TypeInfo_String, Main)                                                                         \
-  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Main)                                                              \
+  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Copie)                                                             \
   CHAMP(Chaine, NomEntete, &TypeInfo_String, Main)                                                                     \
-  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Main)                                                           \
-  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Main)                                                           \
-  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Main)                                                          \
-  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Main)                                                          \
-  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Main)                                                              \
-  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Main)                                                          \
-  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Main)                                                            \
-  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Main)                                                                 \
-  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Main)                                                         \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Copie)                                                          \
+  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Copie)                                                          \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Copie)                                                         \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Copie)                                                         \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Copie)                                                             \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Copie)                                                         \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Copie)                                                           \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Copie)                                                                \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Copie)                                                        \
   CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                                                           \
-  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Main)                                                   \
-  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Main)                                                 \
-  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Main)                                                          \
-  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Main)                                                             \
+  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Copie)                                                         \
+  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Copie)                                                            \
   CHAMP(Chaine, TexteMention, &TypeInfo_String, Main)                                                                  \
-  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Main)                                                        \
-  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Main)                                                         \
-  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Main)                                                        \
-  CHAMP(Boolean, GriserLaColonne, &TypeInfo_Boolean, Main)                                                             \
-  CHAMP(Boolean, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean, Main)                                                  \
-  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Main)                                                     \
-  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Copie)                                                        \
+  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, GriserLaColonne, &TypeInfo_Boolean, Copie)                                                            \
+  CHAMP(Boolean, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean, Copie)                                                 \
+  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Copie)                                                    \
   CHAMP(TypeNetEvolutionEleve, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve, Main)                                  \
-  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Copie)                                                    \
   CHAMP(TypeNetTableauAppreciationsProfesseurs, Appreciations, &TypeInfo_TypeNetTableauAppreciationsProfesseurs, Main) \
-  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Main)                                                       \
-  CHAMP(Boolean, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean, Main)                                           \
-  CHAMP(Boolean, AfficherAbsences_Pied, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Main)                                                        \
-  CHAMP(Boolean, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean, Main)                                           \
-  CHAMP(Boolean, AfficherRetards_Pied, &TypeInfo_Boolean, Main)                                                        \
-  CHAMP(Boolean, AfficherHCoursManquees_Pied, &TypeInfo_Boolean, Main)                                                 \
-  CHAMP(TypeParamPunitionsBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Main)                     \
-  CHAMP(TypeParamSanctionsBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Main)                     \
-  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Main)        \
+  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Copie)                                                      \
+  CHAMP(Boolean, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean, Copie)                                               \
+  CHAMP(Boolean, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean, Copie)                                          \
+  CHAMP(Boolean, AfficherAbsences_Pied, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean, Copie)                                          \
+  CHAMP(Boolean, AfficherRetards_Pied, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, AfficherHCoursManquees_Pied, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(TypeParamPunitionsBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Copie)                    \
+  CHAMP(TypeParamSanctionsBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Copie)                    \
+  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Copie)       \
   CHAMP(TypeNetTableauAppreciationsGenerales, AppreciationsGenerales, &TypeInfo_TypeNetTableauAppreciationsGenerales,  \
         Main)                                                                                                          \
-  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Main)                                              \
+  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Copie)                                             \
   CHAMP(TypeNetIntituleBulletin, ASSR, &TypeInfo_TypeNetIntituleBulletin, Main)                                        \
   CHAMP(TypeNetIntituleBulletin, B2I, &TypeInfo_TypeNetIntituleBulletin, Main)                                         \
   CHAMP(TypeNetIntituleBulletin, AFPS, &TypeInfo_TypeNetIntituleBulletin, Main)                                        \
-  CHAMP(TypeAffichageCompetence, AffichageCompetence, &TypeInfo_TypeAffichageCompetence, Main)                         \
-  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Main)                                                         \
+  CHAMP(TypeAffichageCompetence, AffichageCompetence, &TypeInfo_TypeAffichageCompetence, Copie)                        \
+  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Copie)                                                        \
   CHAMP(Chaine, NomSignataire, &TypeInfo_String, Main)                                                                 \
-  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Main)                                                           \
+  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Copie)                                                          \
   CHAMP(TypeAffichageAbsencePourBulletinClasse, AffichageAbsenceBulletinClasse,                                        \
-        &TypeInfo_TypeAffichageAbsencePourBulletinClasse, Main)                                                        \
-  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Main)                                                         \
+        &TypeInfo_TypeAffichageAbsencePourBulletinClasse, Copie)                                                       \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Copie)                                                        \
   CHAMP(TypeNetParamEsthetiqueBulletin, EsthetiqueBulletin, &TypeInfo_TypeNetParamEsthetiqueBulletin, Main)
 MK_ENREGISTREMENT_STOCKE(TypeNetBulletinAvant21_0_0, 217);
 
 // 4081 bytes.
-#define MK_CHAMPS_TypeNetBulletinVlmAvantTarvik(CHAMP)                                                          \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                              \
-  CHAMP(TypeChaineCourte20, Nom, &TypeInfo_TypeChaineCourte20, Main)                                            \
-  CHAMP(TypeChaineCourte40, Titre, &TypeInfo_TypeChaineCourte40, Main)                                          \
-  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(TypeChaineCourte30, NomEntete, &TypeInfo_TypeChaineCourte30, Main)                                      \
-  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Main)                                                    \
-  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Main)                                                    \
-  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Main)                                                   \
-  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Main)                                                   \
-  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Main)                                                   \
-  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Main)                                                     \
-  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Main)                                                          \
-  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Main)                                                  \
-  CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                                                    \
-  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Main)                                            \
-  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Main)                                          \
-  CHAMP(Boolean, AfficherAdresseEnvoi, &TypeInfo_Boolean, Main)                                                 \
-  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Main)                                                   \
-  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Main)                                                      \
-  CHAMP(TypeChaineCourte40, TexteMention, &TypeInfo_TypeChaineCourte40, Main)                                   \
-  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Main)                                                 \
-  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Main)                                                  \
-  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Main)                                                 \
-  CHAMP(Boolean, GriserLaColonne, &TypeInfo_Boolean, Main)                                                      \
-  CHAMP(Boolean, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean, Main)                                           \
-  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Main)                                              \
-  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Main)                                              \
-  CHAMP(TypeNetEvolutionEleve, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve, Main)                           \
-  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Main)                                              \
-  CHAMP(TypeNetTableauAppreciationsProfesseursVLMAvantTarvik, Appreciations,                                    \
-        &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvantTarvik, Main)                                   \
-  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Main)                                                \
-  CHAMP(Boolean, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean, Main)                                         \
-  CHAMP(Boolean, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean, Main)                                    \
-  CHAMP(Boolean, AfficherAbsences_Entete, &TypeInfo_Boolean, Main)                                              \
-  CHAMP(Boolean, AfficherAbsences_Pied, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Main)                                                 \
-  CHAMP(Boolean, PreciserAbsencesInjustifiees_EnTete, &TypeInfo_Boolean, Main)                                  \
-  CHAMP(Boolean, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean, Main)                                    \
-  CHAMP(Boolean, AfficherRetards_Entete, &TypeInfo_Boolean, Main)                                               \
-  CHAMP(Boolean, AfficherRetards_Pied, &TypeInfo_Boolean, Main)                                                 \
-  CHAMP(Boolean, PreciserRetardsInjustifies_Entete, &TypeInfo_Boolean, Main)                                    \
-  CHAMP(Boolean, PreciserRetardsInjustifies_Pied, &TypeInfo_Boolean, Main)                                      \
-  CHAMP(Boolean, AfficherHCoursManquees_Entete, &TypeInfo_Boolean, Main)                                        \
-  CHAMP(Boolean, AfficherHCoursManquees_Pied, &TypeInfo_Boolean, Main)                                          \
-  CHAMP(TypeParamPunitionsBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Main)              \
-  CHAMP(TypeParamSanctionsBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Main)              \
-  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Main) \
-  CHAMP(TypeNetTableauAppreciationsVlmAvantTarvik, AppreciationsGenerales,                                      \
-        &TypeInfo_TypeNetTableauAppreciationsVlmAvantTarvik, Main)                                              \
-  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Main)                                       \
-  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)     \
-  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)      \
-  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, AFPS, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)     \
-  CHAMP(TypeAffichageCompetence, AffichageCompetence, &TypeInfo_TypeAffichageCompetence, Main)                  \
-  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Main)                                                  \
-  CHAMP(TypeChaineCourte40, NomSignataire, &TypeInfo_TypeChaineCourte40, Main)                                  \
-  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Main)                                                    \
-  CHAMP(TypeAffichageAbsencePourBulletinClasse, AffichageAbsenceBulletinClasse,                                 \
-        &TypeInfo_TypeAffichageAbsencePourBulletinClasse, Main)                                                 \
-  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Main)                                                  \
+#define MK_CHAMPS_TypeNetBulletinVlmAvantTarvik(CHAMP)                                                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                              \
+  CHAMP(TypeChaineCourte20, Nom, &TypeInfo_TypeChaineCourte20, Main)                                             \
+  CHAMP(TypeChaineCourte40, Titre, &TypeInfo_TypeChaineCourte40, Main)                                           \
+  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(TypeChaineCourte30, NomEntete, &TypeInfo_TypeChaineCourte30, Main)                                       \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Copie)                                                     \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Copie)                                                          \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                                                     \
+  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Copie)                                            \
+  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Copie)                                          \
+  CHAMP(Boolean, AfficherAdresseEnvoi, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(TypeChaineCourte40, TexteMention, &TypeInfo_TypeChaineCourte40, Main)                                    \
+  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Copie)                                                 \
+  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Copie)                                                 \
+  CHAMP(Boolean, GriserLaColonne, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean, Copie)                                           \
+  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Copie)                                              \
+  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Copie)                                              \
+  CHAMP(TypeNetEvolutionEleve, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve, Main)                            \
+  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Copie)                                              \
+  CHAMP(TypeNetTableauAppreciationsProfesseursVLMAvantTarvik, Appreciations,                                     \
+        &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvantTarvik, Main)                                    \
+  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean, Copie)                                         \
+  CHAMP(Boolean, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean, Copie)                                    \
+  CHAMP(Boolean, AfficherAbsences_Entete, &TypeInfo_Boolean, Main)                                               \
+  CHAMP(Boolean, AfficherAbsences_Pied, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Copie)                                                 \
+  CHAMP(Boolean, PreciserAbsencesInjustifiees_EnTete, &TypeInfo_Boolean, Main)                                   \
+  CHAMP(Boolean, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean, Copie)                                    \
+  CHAMP(Boolean, AfficherRetards_Entete, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherRetards_Pied, &TypeInfo_Boolean, Copie)                                                 \
+  CHAMP(Boolean, PreciserRetardsInjustifies_Entete, &TypeInfo_Boolean, Main)                                     \
+  CHAMP(Boolean, PreciserRetardsInjustifies_Pied, &TypeInfo_Boolean, Main)                                       \
+  CHAMP(Boolean, AfficherHCoursManquees_Entete, &TypeInfo_Boolean, Main)                                         \
+  CHAMP(Boolean, AfficherHCoursManquees_Pied, &TypeInfo_Boolean, Copie)                                          \
+  CHAMP(TypeParamPunitionsBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Copie)              \
+  CHAMP(TypeParamSanctionsBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Copie)              \
+  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Copie) \
+  CHAMP(TypeNetTableauAppreciationsVlmAvantTarvik, AppreciationsGenerales,                                       \
+        &TypeInfo_TypeNetTableauAppreciationsVlmAvantTarvik, Main)                                               \
+  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Copie)                                       \
+  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)      \
+  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)       \
+  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, AFPS, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)      \
+  CHAMP(TypeAffichageCompetence, AffichageCompetence, &TypeInfo_TypeAffichageCompetence, Copie)                  \
+  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(TypeChaineCourte40, NomSignataire, &TypeInfo_TypeChaineCourte40, Main)                                   \
+  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(TypeAffichageAbsencePourBulletinClasse, AffichageAbsenceBulletinClasse,                                  \
+        &TypeInfo_TypeAffichageAbsencePourBulletinClasse, Copie)                                                 \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Copie)                                                  \
   CHAMP(TypeNetParamEsthetiqueBulletin, EsthetiqueBulletin, &TypeInfo_TypeNetParamEsthetiqueBulletin, Main)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetBulletinVlmAvantTarvik, 4081);
 
 // 4104 bytes.
-#define MK_CHAMPS_TypeNetBulletinVLMAvant12_0_0(CHAMP)                                                          \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                              \
-  CHAMP(TypeChaineCourte20, Nom, &TypeInfo_TypeChaineCourte20, Main)                                            \
-  CHAMP(TypeChaineCourte40, Titre, &TypeInfo_TypeChaineCourte40, Main)                                          \
-  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(TypeChaineCourte30, NomEntete, &TypeInfo_TypeChaineCourte30, Main)                                      \
-  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Main)                                                    \
-  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Main)                                                    \
-  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Main)                                                   \
-  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Main)                                                   \
-  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Main)                                                       \
-  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Main)                                                   \
-  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Main)                                                     \
-  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Main)                                                          \
-  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Main)                                                  \
-  CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                                                    \
-  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Main)                                            \
-  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Main)                                          \
-  CHAMP(Boolean, AfficherAdresseEnvoi, &TypeInfo_Boolean, Main)                                                 \
-  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Main)                                                   \
-  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Main)                                                      \
-  CHAMP(TypeChaineCourte40, TexteMention, &TypeInfo_TypeChaineCourte40, Main)                                   \
-  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Main)                                                 \
-  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Main)                                                  \
-  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Main)                                                 \
-  CHAMP(Boolean, GriserLaColonne, &TypeInfo_Boolean, Main)                                                      \
-  CHAMP(Boolean, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean, Main)                                           \
-  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Main)                                              \
-  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Main)                                              \
-  CHAMP(TypeNetEvolutionEleve, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve, Main)                           \
-  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Main)                                              \
-  CHAMP(TypeNetTableauAppreciationsProfesseursVLMAvantTarvik, Appreciations,                                    \
-        &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvantTarvik, Main)                                   \
-  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Main)                                                \
-  CHAMP(Boolean, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean, Main)                                         \
-  CHAMP(Boolean, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean, Main)                                    \
-  CHAMP(Boolean, AfficherAbsences_Entete, &TypeInfo_Boolean, Main)                                              \
-  CHAMP(Boolean, AfficherAbsences_Pied, &TypeInfo_Boolean, Main)                                                \
-  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Main)                                                 \
-  CHAMP(Boolean, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean, Main)                                    \
-  CHAMP(Boolean, AfficherRetards_Entete, &TypeInfo_Boolean, Main)                                               \
-  CHAMP(Boolean, AfficherRetards_Pied, &TypeInfo_Boolean, Main)                                                 \
-  CHAMP(Boolean, PreciserRetardsInjustifies_Entete, &TypeInfo_Boolean, Main)                                    \
-  CHAMP(Boolean, PreciserRetardsInjustifies_Pied, &TypeInfo_Boolean, Main)                                      \
-  CHAMP(Boolean, AfficherHCoursManquees_Entete, &TypeInfo_Boolean, Main)                                        \
-  CHAMP(Boolean, AfficherHCoursManquees_Pied, &TypeInfo_Boolean, Main)                                          \
-  CHAMP(TypeParamPunitionsBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Main)              \
-  CHAMP(TypeParamSanctionsBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Main)              \
-  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Main) \
-  CHAMP(TypeNetTableauAppreciationsVlmAvantTarvik, AppreciationsGenerales,                                      \
-        &TypeInfo_TypeNetTableauAppreciationsVlmAvantTarvik, Main)                                              \
-  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Main)                                       \
-  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)     \
-  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)      \
-  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, AFPS, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)     \
-  CHAMP(TypeAffichageCompetence, AffichageCompetence, &TypeInfo_TypeAffichageCompetence, Main)                  \
-  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Main)                                                  \
-  CHAMP(TypeChaineCourte40, NomSignataire, &TypeInfo_TypeChaineCourte40, Main)                                  \
-  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Main)                                                    \
-  CHAMP(TypeAffichageAbsencePourBulletinClasse, AffichageAbsenceBulletinClasse,                                 \
-        &TypeInfo_TypeAffichageAbsencePourBulletinClasse, Main)                                                 \
-  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Main)                                                  \
-  CHAMP(TypeNetParamEsthetiqueBulletinAvant12_0_0, EsthetiqueBulletin,                                          \
+#define MK_CHAMPS_TypeNetBulletinVLMAvant12_0_0(CHAMP)                                                           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                              \
+  CHAMP(TypeChaineCourte20, Nom, &TypeInfo_TypeChaineCourte20, Main)                                             \
+  CHAMP(TypeChaineCourte40, Titre, &TypeInfo_TypeChaineCourte40, Main)                                           \
+  CHAMP(Boolean, AfficherEnTete, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(TypeChaineCourte30, NomEntete, &TypeInfo_TypeChaineCourte30, Main)                                       \
+  CHAMP(Boolean, AfficherNaissance, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(Boolean, Afficher2ndPrenom, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(Boolean, AfficherNoNational, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(Boolean, AfficherPhotoEleve, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(Boolean, AfficherRegime, &TypeInfo_Boolean, Copie)                                                       \
+  CHAMP(Boolean, AfficherRedoublant, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(Boolean, AfficherEtabPrecedent, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherEffectif, &TypeInfo_Boolean, Copie)                                                     \
+  CHAMP(Boolean, AfficherMEF, &TypeInfo_Boolean, Copie)                                                          \
+  CHAMP(Boolean, AfficherProfPrincipal, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherDateConseil, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(uint8_t, AfficherDestinataire, &TypeInfo_Byte, Main)                                                     \
+  CHAMP(Boolean, DestinataireNomPlusPrenom, &TypeInfo_Boolean, Copie)                                            \
+  CHAMP(Boolean, DestinataireFormatEnveloppe, &TypeInfo_Boolean, Copie)                                          \
+  CHAMP(Boolean, AfficherAdresseEnvoi, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(Boolean, AfficherDateDuJour, &TypeInfo_Boolean, Copie)                                                   \
+  CHAMP(Boolean, AfficherMention, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(TypeChaineCourte40, TexteMention, &TypeInfo_TypeChaineCourte40, Main)                                    \
+  CHAMP(Boolean, AjoutMentionNoDePage, &TypeInfo_Boolean, Copie)                                                 \
+  CHAMP(Boolean, AfficherVolumeHoraire, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherCoefficient, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(Boolean, AfficherNombreDevoirs, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneEleve, &TypeInfo_Boolean, Copie)                                                 \
+  CHAMP(Boolean, GriserLaColonne, &TypeInfo_Boolean, Copie)                                                      \
+  CHAMP(Boolean, AfficherMoyenneEleveEnGras, &TypeInfo_Boolean, Copie)                                           \
+  CHAMP(Boolean, AfficherNbPointsEleve, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneClasse, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneInfSup, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherRappelMoyenne, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneAnnuelle, &TypeInfo_Boolean, Copie)                                              \
+  CHAMP(Boolean, AfficherClassementEleve, &TypeInfo_Boolean, Copie)                                              \
+  CHAMP(TypeNetEvolutionEleve, EvolutionEleve, &TypeInfo_TypeNetEvolutionEleve, Main)                            \
+  CHAMP(Boolean, AfficherMoyenneGenerale, &TypeInfo_Boolean, Copie)                                              \
+  CHAMP(TypeNetTableauAppreciationsProfesseursVLMAvantTarvik, Appreciations,                                     \
+        &TypeInfo_TypeNetTableauAppreciationsProfesseursVLMAvantTarvik, Main)                                    \
+  CHAMP(uint32_t, NombreAppreciations, &TypeInfo_Cardinal, Copie)                                                \
+  CHAMP(Boolean, AfficherMoyenneSupInf_Classe, &TypeInfo_Boolean, Copie)                                         \
+  CHAMP(Boolean, AfficherRepartitionMoyenne_Classe, &TypeInfo_Boolean, Copie)                                    \
+  CHAMP(Boolean, AfficherAbsences_Entete, &TypeInfo_Boolean, Main)                                               \
+  CHAMP(Boolean, AfficherAbsences_Pied, &TypeInfo_Boolean, Copie)                                                \
+  CHAMP(Boolean, AfficherCadreAdresse, &TypeInfo_Boolean, Copie)                                                 \
+  CHAMP(Boolean, AfficherAbsencesInjustifiees_Pied, &TypeInfo_Boolean, Copie)                                    \
+  CHAMP(Boolean, AfficherRetards_Entete, &TypeInfo_Boolean, Main)                                                \
+  CHAMP(Boolean, AfficherRetards_Pied, &TypeInfo_Boolean, Copie)                                                 \
+  CHAMP(Boolean, PreciserRetardsInjustifies_Entete, &TypeInfo_Boolean, Main)                                     \
+  CHAMP(Boolean, PreciserRetardsInjustifies_Pied, &TypeInfo_Boolean, Main)                                       \
+  CHAMP(Boolean, AfficherHCoursManquees_Entete, &TypeInfo_Boolean, Main)                                         \
+  CHAMP(Boolean, AfficherHCoursManquees_Pied, &TypeInfo_Boolean, Copie)                                          \
+  CHAMP(TypeParamPunitionsBulletin, ParamAffPunitions, &TypeInfo_TypeParamPunitionsBulletin, Copie)              \
+  CHAMP(TypeParamSanctionsBulletin, ParamAffSanctions, &TypeInfo_TypeParamSanctionsBulletin, Copie)              \
+  CHAMP(TypeTableauVisibiliteOrientation, OrientationVisible, &TypeInfo_TypeTableauVisibiliteOrientation, Copie) \
+  CHAMP(TypeNetTableauAppreciationsVlmAvantTarvik, AppreciationsGenerales,                                       \
+        &TypeInfo_TypeNetTableauAppreciationsVlmAvantTarvik, Main)                                               \
+  CHAMP(uint32_t, NombreAppreciationsGenerales, &TypeInfo_Cardinal, Copie)                                       \
+  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, ASSR, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)      \
+  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, B2I, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)       \
+  CHAMP(TypeNetIntituleBulletinVLMAvantTarvik, AFPS, &TypeInfo_TypeNetIntituleBulletinVLMAvantTarvik, Main)      \
+  CHAMP(TypeAffichageCompetence, AffichageCompetence, &TypeInfo_TypeAffichageCompetence, Copie)                  \
+  CHAMP(Boolean, AfficherResponsable, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(TypeChaineCourte40, NomSignataire, &TypeInfo_TypeChaineCourte40, Main)                                   \
+  CHAMP(Boolean, AfficherSignature, &TypeInfo_Boolean, Copie)                                                    \
+  CHAMP(TypeAffichageAbsencePourBulletinClasse, AffichageAbsenceBulletinClasse,                                  \
+        &TypeInfo_TypeAffichageAbsencePourBulletinClasse, Copie)                                                 \
+  CHAMP(Boolean, OrientationPortrait, &TypeInfo_Boolean, Copie)                                                  \
+  CHAMP(TypeNetParamEsthetiqueBulletinAvant12_0_0, EsthetiqueBulletin,                                           \
         &TypeInfo_TypeNetParamEsthetiqueBulletinAvant12_0_0, Main)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetBulletinVLMAvant12_0_0, 4104);
 

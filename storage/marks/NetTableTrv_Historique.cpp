@@ -13,6 +13,8 @@
 #include "tables/structure/TableTrv_MetaMatiere.h"
 #include "tables/structure/TableTrv_Niveau.h"
 
+MK_COPIES_STOCKEES(TypeNetHistorique, TypeHistorique);
+MK_COPIES_STOCKEES_LECTURE(TypeNetHistoriqueVLMAvantTarvik, TypeHistorique);
 MK_COPIES_STOCKEES_LECTURE(TypeNetHistoriqueVLMAvant12_0_0, TypeHistorique);
 MK_COPIES_STOCKEES_LECTURE(TypeNetHistoriqueVLMAvant11_0_0, TypeHistorique);
 
@@ -53,11 +55,13 @@ void NetTableTrvHistoriqueMatieres(TNetXiTrv* ANetXi, uint32_t AIdentMatiere, ui
       IdentVersNumero(base->XiMetaMatiere(), AIdentMetaMatiere, false, 0, false, AErreur, ANetXi->GetXi());
 }
 
-// The fields of the current record from the pupil on, the pupil's genre
-// being already set (steps 2 to 8 of the current format; the pupil only
-// when AAvecEleve).
-void NetTableTrvHistoriqueDepuisNet(TNetXiTrv* ANetXi, const TypeNetHistorique& ANet, bool AAvecEleve,
-                                    TypeHistorique& AArticle, IPtr<IResultat>& AErreur) {
+// The references of the current record (or the grades product's record
+// below 20, of the same fields) from the pupil on, the pupil's genre being
+// already set (steps 2 to 8 of the current format; the pupil only when
+// AAvecEleve).
+template <class TStocke>
+void NetTableTrvHistoriqueDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet, bool AAvecEleve, TypeHistorique& AArticle,
+                                    IPtr<IResultat>& AErreur) {
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
   if (AAvecEleve)
@@ -74,13 +78,11 @@ void NetTableTrvHistoriqueDepuisNet(TNetXiTrv* ANetXi, const TypeNetHistorique& 
       NetTableTrvHistoriqueTable(ANetXi, &TypeInfo_TypeGenreClasseHistorique, AArticle.GenreClasseHistorique),
       ANet.IdentClasse, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroNiveau = IdentVersNumero(base->XiNiveau(), ANet.IdentNiveau, false, 0, false, AErreur, proprietaire);
-  AArticle.Occurrence = ANet.Occurrence;
-  AArticle.MoyenneEleve = ANet.MoyenneEleve;
-  AArticle.MoyenneClasse = ANet.MoyenneClasse;
 }
 
 // The three stored genres; an unknown value is reported and read as 0.
-void NetTableTrvHistoriqueGenres(TNetXiTrv* ANetXi, const TypeNetHistorique& ANet, TypeHistorique& AArticle,
+template <class TStocke>
+void NetTableTrvHistoriqueGenres(TNetXiTrv* ANetXi, const TStocke& ANet, TypeHistorique& AArticle,
                                  IPtr<IResultat>& AErreur) {
   AArticle.GenreEleveHistorique = static_cast<TypeGenreEleveHistorique>(
       ValeurEnumerationStockee(ANetXi, AErreur, ANet.GenreEleveHistorique, 2, u"GenreEleveHistorique"));
@@ -88,14 +90,6 @@ void NetTableTrvHistoriqueGenres(TNetXiTrv* ANetXi, const TypeNetHistorique& ANe
       ValeurEnumerationStockee(ANetXi, AErreur, ANet.GenreProfesseurHistorique, 2, u"GenreProfesseurHistorique"));
   AArticle.GenreClasseHistorique = static_cast<TypeGenreClasseHistorique>(
       ValeurEnumerationStockee(ANetXi, AErreur, ANet.GenreClasseHistorique, 2, u"GenreClasseHistorique"));
-}
-
-void NetTableTrvHistoriqueEntete(uint32_t AIdent, uint32_t AIdentHistoriquePere, Boolean AEstPere, uint32_t AAnnee,
-                                 TypeHistorique& AArticle) {
-  AArticle.Ident = AIdent;
-  AArticle.IdentHistoriquePere = AIdentHistoriquePere;
-  AArticle.EstPere = AEstPere;
-  AArticle.Annee = AAnnee;
 }
 
 // The pupil of an old record through its separation converter.
@@ -142,7 +136,7 @@ void NetTableTrvHistoriqueAncienSansGenre(TNetXiTrv* ANetXi, uint32_t AIdentElev
 void TNetHistorique::ConvertirDepuisNet(const TypeNetHistorique& ANet, TypeHistorique& AArticle,
                                         IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  NetTableTrvHistoriqueEntete(ANet.Ident, ANet.IdentHistoriquePere, ANet.EstPere, ANet.Annee, AArticle);
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrvHistoriqueGenres(this, ANet, AArticle, AErreur);
   NetTableTrvHistoriqueDepuisNet(this, ANet, true, AArticle, AErreur);
 }
@@ -152,13 +146,7 @@ void TNetHistorique::ConvertirVersNet(const TypeHistorique& AArticle, TypeNetHis
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
-  ANet.Ident = AArticle.Ident;
-  ANet.IdentHistoriquePere = AArticle.IdentHistoriquePere;
-  ANet.EstPere = AArticle.EstPere;
-  ANet.Annee = AArticle.Annee;
-  ANet.GenreEleveHistorique = static_cast<uint8_t>(AArticle.GenreEleveHistorique);
-  ANet.GenreProfesseurHistorique = static_cast<uint8_t>(AArticle.GenreProfesseurHistorique);
-  ANet.GenreClasseHistorique = static_cast<uint8_t>(AArticle.GenreClasseHistorique);
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(
       NetTableTrvHistoriqueTable(this, &TypeInfo_TypeGenreEleveHistorique, AArticle.GenreEleveHistorique),
       AArticle.NumeroEleve, true, 0, false, AErreur, proprietaire);
@@ -175,15 +163,12 @@ void TNetHistorique::ConvertirVersNet(const TypeHistorique& AArticle, TypeNetHis
       NetTableTrvHistoriqueTable(this, &TypeInfo_TypeGenreClasseHistorique, AArticle.GenreClasseHistorique),
       AArticle.NumeroClasse, false, 0, false, AErreur, proprietaire);
   ANet.IdentNiveau = NumeroVersIdent(base->XiNiveau(), AArticle.NumeroNiveau, false, 0, false, AErreur, proprietaire);
-  ANet.Occurrence = AArticle.Occurrence;
-  ANet.MoyenneEleve = AArticle.MoyenneEleve;
-  ANet.MoyenneClasse = AArticle.MoyenneClasse;
 }
 
 void TNetHistoriqueVLMAvantTarvik::ConvertirDepuisNet(const TypeNetHistoriqueVLMAvantTarvik& ANet,
                                                       TypeHistorique& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  NetTableTrvHistoriqueEntete(ANet.Ident, ANet.IdentHistoriquePere, ANet.EstPere, ANet.Annee, AArticle);
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrvHistoriqueGenres(this, ANet, AArticle, AErreur);
   // The stored pupil genre is not trusted: the converter sets it again.
   NetTableTrvHistoriqueEleveAncien(this, ANet.IdentEleve, AArticle, AErreur);
@@ -193,21 +178,19 @@ void TNetHistoriqueVLMAvantTarvik::ConvertirDepuisNet(const TypeNetHistoriqueVLM
 void TNetHistoriqueVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetHistoriqueVLMAvant12_0_0& ANet,
                                                       TypeHistorique& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  NetTableTrvHistoriqueEntete(ANet.Ident, ANet.IdentHistoriquePere, ANet.EstPere, ANet.Annee, AArticle);
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrvHistoriqueAncienSansGenre(this, ANet.IdentEleve, ANet.IdentMatiere, ANet.IdentMetaMatiere,
                                        ANet.IdentProfesseur, ANet.IdentEtablissement, ANet.IdentClasse,
                                        ANet.IdentNiveau, false, AArticle, AErreur);
-  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetHistoriqueVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetHistoriqueVLMAvant11_0_0& ANet,
                                                       TypeHistorique& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  NetTableTrvHistoriqueEntete(ANet.Ident, ANet.IdentHistoriquePere, ANet.EstPere, ANet.Annee, AArticle);
+  CopierChampsDepuisNet(ANet, AArticle);
   NetTableTrvHistoriqueAncienSansGenre(this, ANet.IdentEleve, ANet.IdentMatiere, ANet.IdentMetaMatiere,
                                        ANet.IdentProfesseur, ANet.IdentEtablissement, ANet.IdentClasse,
                                        ANet.IdentNiveau, true, AArticle, AErreur);
-  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 TNetXi* TInstanciateurHistorique::Instancier(TNetBase* ANetBase) {

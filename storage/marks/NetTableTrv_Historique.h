@@ -19,84 +19,58 @@
 
 class TNetBase;
 
-#pragma pack(push, 1)
 // Current record, 52 bytes; the grades product from 12 to below 20 stored
 // the same fields.
-struct TypeNetHistorique {
-  uint32_t Ident;
-  uint32_t IdentHistoriquePere;
-  Boolean EstPere;
-  uint32_t Annee;
-  uint32_t IdentEleve;
-  uint8_t GenreEleveHistorique;
-  uint32_t IdentMatiere;
-  uint32_t IdentMetaMatiere;
-  uint8_t GenreProfesseurHistorique;
-  uint32_t IdentProfesseur;
-  uint32_t IdentEtablissement;
-  uint8_t GenreClasseHistorique;
-  uint32_t IdentClasse;
-  uint32_t IdentNiveau;
-  uint32_t Occurrence;
-  uint16_t MoyenneEleve;
-  uint16_t MoyenneClasse;
-};
-struct TypeNetHistoriqueVLMAvantTarvik : TypeNetHistorique {};
-// Grades product from 11 to below 12, 49 bytes.
-#define MK_CHAMPS_TypeNetHistoriqueVLMAvant12_0_0(CHAMP)         \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)               \
-  CHAMP(uint32_t, IdentHistoriquePere, &TypeInfo_Cardinal, Main) \
-  CHAMP(Boolean, EstPere, &TypeInfo_Boolean, Main)               \
-  CHAMP(uint32_t, Annee, &TypeInfo_Cardinal, Main)               \
-  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)          \
-  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)        \
-  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)    \
-  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)     \
-  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)  \
-  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)         \
-  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)         \
-  CHAMP(uint32_t, Occurrence, &TypeInfo_Cardinal, Copie)         \
-  CHAMP(uint16_t, MoyenneEleve, &TypeInfo_Word, Copie)           \
+#define MK_CHAMPS_TypeNetHistorique(CHAMP)                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                   \
+  CHAMP(uint32_t, IdentHistoriquePere, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(Boolean, EstPere, &TypeInfo_Boolean, Copie)                   \
+  CHAMP(uint32_t, Annee, &TypeInfo_Cardinal, Copie)                   \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint8_t, GenreEleveHistorique, &TypeInfo_Byte, Ecriture)      \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)             \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint8_t, GenreProfesseurHistorique, &TypeInfo_Byte, Ecriture) \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)          \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint8_t, GenreClasseHistorique, &TypeInfo_Byte, Ecriture)     \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, Occurrence, &TypeInfo_Cardinal, Copie)              \
+  CHAMP(uint16_t, MoyenneEleve, &TypeInfo_Word, Copie)                \
   CHAMP(uint16_t, MoyenneClasse, &TypeInfo_Word, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetHistorique, 52);
+#define MK_CHAMPS_TypeNetHistoriqueVLMAvantTarvik(CHAMP) MK_CHAMPS_TypeNetHistorique(CHAMP)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetHistoriqueVLMAvantTarvik, 52);
+// The grades product's records below 12, from the pupil on: no genres.
+#define MK_CHAMPS_NET_HISTORIQUE_SANS_GENRE(CHAMP)              \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)         \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)       \
+  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)   \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)        \
+  CHAMP(uint32_t, Occurrence, &TypeInfo_Cardinal, Copie)        \
+  CHAMP(uint16_t, MoyenneEleve, &TypeInfo_Word, Copie)          \
+  CHAMP(uint16_t, MoyenneClasse, &TypeInfo_Word, Copie)
+// Grades product from 11 to below 12, 49 bytes.
+#define MK_CHAMPS_TypeNetHistoriqueVLMAvant12_0_0(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)               \
+  CHAMP(uint32_t, IdentHistoriquePere, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Boolean, EstPere, &TypeInfo_Boolean, Copie)               \
+  CHAMP(uint32_t, Annee, &TypeInfo_Cardinal, Copie)               \
+  MK_CHAMPS_NET_HISTORIQUE_SANS_GENRE(CHAMP)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetHistoriqueVLMAvant12_0_0, 49);
 // Below 11 (read raw), 52 bytes, aligned: 3 bytes of padding after EstPere.
-#define MK_CHAMPS_TypeNetHistoriqueVLMAvant11_0_0(CHAMP)         \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)               \
-  CHAMP(uint32_t, IdentHistoriquePere, &TypeInfo_Cardinal, Main) \
-  CHAMP(Boolean, EstPere, &TypeInfo_Boolean, Main)               \
-  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)         \
-  CHAMP(uint32_t, Annee, &TypeInfo_Cardinal, Main)               \
-  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)          \
-  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)        \
-  CHAMP(uint32_t, IdentMetaMatiere, &TypeInfo_Cardinal, Main)    \
-  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)     \
-  CHAMP(uint32_t, IdentEtablissement, &TypeInfo_Cardinal, Main)  \
-  CHAMP(uint32_t, IdentClasse, &TypeInfo_Cardinal, Main)         \
-  CHAMP(uint32_t, IdentNiveau, &TypeInfo_Cardinal, Main)         \
-  CHAMP(uint32_t, Occurrence, &TypeInfo_Cardinal, Copie)         \
-  CHAMP(uint16_t, MoyenneEleve, &TypeInfo_Word, Copie)           \
-  CHAMP(uint16_t, MoyenneClasse, &TypeInfo_Word, Copie)
+#define MK_CHAMPS_TypeNetHistoriqueVLMAvant11_0_0(CHAMP)          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)               \
+  CHAMP(uint32_t, IdentHistoriquePere, &TypeInfo_Cardinal, Copie) \
+  CHAMP(Boolean, EstPere, &TypeInfo_Boolean, Copie)               \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)          \
+  CHAMP(uint32_t, Annee, &TypeInfo_Cardinal, Copie)               \
+  MK_CHAMPS_NET_HISTORIQUE_SANS_GENRE(CHAMP)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetHistoriqueVLMAvant11_0_0, 52);
-#pragma pack(pop)
-static_assert(sizeof(TypeNetHistorique) == 52 && offsetof(TypeNetHistorique, GenreEleveHistorique) == 17 &&
-              offsetof(TypeNetHistorique, GenreProfesseurHistorique) == 26 &&
-              offsetof(TypeNetHistorique, GenreClasseHistorique) == 35 &&
-              offsetof(TypeNetHistorique, MoyenneEleve) == 48);
-static_assert(sizeof(TypeNetHistoriqueVLMAvantTarvik) == 52);
-
-#define MK_CHAMPS_NET_HISTORIQUE(T)                                                                             \
-  MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, IdentHistoriquePere, &TypeInfo_Cardinal),                 \
-      MK_CHAMP(T, EstPere, &TypeInfo_Boolean), MK_CHAMP(T, Annee, &TypeInfo_Cardinal),                          \
-      MK_CHAMP(T, IdentEleve, &TypeInfo_Cardinal), MK_CHAMP(T, GenreEleveHistorique, &TypeInfo_Byte),           \
-      MK_CHAMP(T, IdentMatiere, &TypeInfo_Cardinal), MK_CHAMP(T, IdentMetaMatiere, &TypeInfo_Cardinal),         \
-      MK_CHAMP(T, GenreProfesseurHistorique, &TypeInfo_Byte), MK_CHAMP(T, IdentProfesseur, &TypeInfo_Cardinal), \
-      MK_CHAMP(T, IdentEtablissement, &TypeInfo_Cardinal), MK_CHAMP(T, GenreClasseHistorique, &TypeInfo_Byte),  \
-      MK_CHAMP(T, IdentClasse, &TypeInfo_Cardinal), MK_CHAMP(T, IdentNiveau, &TypeInfo_Cardinal),               \
-      MK_CHAMP(T, Occurrence, &TypeInfo_Cardinal), MK_CHAMP(T, MoyenneEleve, &TypeInfo_Word),                   \
-      MK_CHAMP(T, MoyenneClasse, &TypeInfo_Word)
-MK_TYPEINFO_RECORD(TypeNetHistorique, MK_CHAMPS_NET_HISTORIQUE(TypeNetHistorique));
-MK_TYPEINFO_RECORD(TypeNetHistoriqueVLMAvantTarvik, MK_CHAMPS_NET_HISTORIQUE(TypeNetHistoriqueVLMAvantTarvik));
-#undef MK_CHAMPS_NET_HISTORIQUE
 
 // The pupil (required), teacher and class through the tables of their
 // genres; subject, meta-subject, establishment and level optional. An

@@ -7,6 +7,10 @@
 #include "tables/marks/TableTrv_PeriodeNotation.h"
 #include "tables/marks/TableTrv_Service.h"
 
+MK_COPIES_STOCKEES(TypeNetRelationPeriodeNotationService, TypeRelationPeriodeNotationService);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRelationPeriodeNotationServiceAvant21_0_0, TypeRelationPeriodeNotationService);
+MK_COPIES_STOCKEES_LECTURE(TypeNetRelationPeriodeServiceVLMAvant11_0_0, TypeRelationPeriodeNotationService);
+
 MK_DEFINIR_CLASSE(TNetRelationPeriodeNotationService, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPeriodeNotationServiceAvant21_0_0, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetRelationPeriodeServiceVLMAvant11_0_0, TNetXiTrv, nullptr)
@@ -19,30 +23,21 @@ Type_Arrondi::TypeArrondi NetTableTrv_RelationPeriodeNotationServiceArrondi(TNet
       ANetXi, AErreur, AValeur, static_cast<uint8_t>(Type_Arrondi::TypeArrondi::DixiemePointLePlusProche) + 1, AChamp));
 }
 
-// Every format up to VolumeHoraire; the period's ident is given apart (its
-// field is named otherwise below 11).
+// Every format: the copies, the references and the roundings; the period's
+// ident is given apart (its field is named otherwise below 11).
 template <class TNet>
 void NetTableTrv_RelationPeriodeNotationServiceLire(TNetXiTrv* ANetXi, const TNet& ANet, uint32_t AIdentPeriode,
                                                     TypeRelationPeriodeNotationService& AArticle,
                                                     IPtr<IResultat>& AErreur) {
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroService = IdentVersNumero(base != nullptr ? base->XiService() : nullptr, ANet.IdentService, true, 0,
                                            false, AErreur, ANetXi->GetXi());
   AArticle.NumeroPeriodeNotation = IdentVersNumero(base != nullptr ? base->XiPeriodeNotation() : nullptr, AIdentPeriode,
                                                    false, 0, false, AErreur, ANetXi->GetXi());
-  AArticle.PeriodeActive = ANet.PeriodeActive;
-  AArticle.MoyenneParSousMatiere = ANet.MoyenneParSousMatiere;
-  AArticle.AvecBonus = ANet.AvecBonus;
-  AArticle.UniquementNotesSupA10 = ANet.UniquementNotesSupA10;
-  AArticle.RefBulletinSurLaClasse = ANet.RefBulletinSurLaClasse;
-  AArticle.CoefficientService = ANet.CoefficientService;
-  AArticle.CoefficientNoteHaute = ANet.CoefficientNoteHaute;
-  AArticle.CoefficientNoteBasse = ANet.CoefficientNoteBasse;
   AArticle.Arrondi = NetTableTrv_RelationPeriodeNotationServiceArrondi(ANetXi, AErreur, ANet.Arrondi, u"Arrondi");
   AArticle.ArrondiMoyClasseGroupe = NetTableTrv_RelationPeriodeNotationServiceArrondi(
       ANetXi, AErreur, ANet.ArrondiMoyClasseGroupe, u"ArrondiMoyClasseGroupe");
-  AArticle.VolumeHoraire = ANet.VolumeHoraire;
 }
 
 }  // namespace
@@ -52,7 +47,6 @@ void TNetRelationPeriodeNotationService::ConvertirDepuisNet(const TypeNetRelatio
                                                             IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrv_RelationPeriodeNotationServiceLire(this, ANet, ANet.IdentPeriodeNotation, AArticle, AErreur);
-  AArticle.NombreECTS = ANet.NombreECTS;
 }
 
 void TNetRelationPeriodeNotationService::ConvertirVersNet(const TypeRelationPeriodeNotationService& AArticle,
@@ -60,23 +54,13 @@ void TNetRelationPeriodeNotationService::ConvertirVersNet(const TypeRelationPeri
                                                           IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentService = NumeroVersIdent(base != nullptr ? base->XiService() : nullptr, AArticle.NumeroService, true, 0,
                                       false, AErreur, GetXi());
   ANet.IdentPeriodeNotation = NumeroVersIdent(base != nullptr ? base->XiPeriodeNotation() : nullptr,
                                               AArticle.NumeroPeriodeNotation, false, 0, false, AErreur, GetXi());
-  ANet.PeriodeActive = AArticle.PeriodeActive;
-  ANet.MoyenneParSousMatiere = AArticle.MoyenneParSousMatiere;
-  ANet.AvecBonus = AArticle.AvecBonus;
-  ANet.UniquementNotesSupA10 = AArticle.UniquementNotesSupA10;
-  ANet.RefBulletinSurLaClasse = AArticle.RefBulletinSurLaClasse;
-  ANet.CoefficientService = AArticle.CoefficientService;
-  ANet.CoefficientNoteHaute = AArticle.CoefficientNoteHaute;
-  ANet.CoefficientNoteBasse = AArticle.CoefficientNoteBasse;
   ANet.Arrondi = static_cast<uint8_t>(AArticle.Arrondi);
   ANet.ArrondiMoyClasseGroupe = static_cast<uint8_t>(AArticle.ArrondiMoyClasseGroupe);
-  ANet.VolumeHoraire = AArticle.VolumeHoraire;
-  ANet.NombreECTS = AArticle.NombreECTS;
 }
 
 void TNetRelationPeriodeNotationServiceAvant21_0_0::ConvertirDepuisNet(

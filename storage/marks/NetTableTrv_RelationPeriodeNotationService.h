@@ -9,119 +9,51 @@
 #include <cstdint>
 
 #include "datacore/NetXiTrv.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/marks/TableTrv_RelationPeriodeNotationService.h"
 
 class TNetBase;
 
-#pragma pack(push, 1)
-// Current record, 33 bytes.
-struct TypeNetRelationPeriodeNotationService {
-  uint32_t Ident;
-  uint32_t IdentService;
-  uint32_t IdentPeriodeNotation;
-  Boolean PeriodeActive;
-  Boolean MoyenneParSousMatiere;
-  Boolean AvecBonus;
-  Boolean UniquementNotesSupA10;
-  Boolean RefBulletinSurLaClasse;
-  uint16_t CoefficientService;
-  uint16_t CoefficientNoteHaute;
-  uint16_t CoefficientNoteBasse;
-  uint8_t Arrondi;
-  uint8_t ArrondiMoyClasseGroupe;
-  uint32_t VolumeHoraire;
-  int32_t NombreECTS;
-};
-// Every product below 21, 29 bytes: the same without NombreECTS.
-struct TypeNetRelationPeriodeNotationServiceAvant21_0_0 {
-  uint32_t Ident;
-  uint32_t IdentService;
-  uint32_t IdentPeriodeNotation;
-  Boolean PeriodeActive;
-  Boolean MoyenneParSousMatiere;
-  Boolean AvecBonus;
-  Boolean UniquementNotesSupA10;
-  Boolean RefBulletinSurLaClasse;
-  uint16_t CoefficientService;
-  uint16_t CoefficientNoteHaute;
-  uint16_t CoefficientNoteBasse;
-  uint8_t Arrondi;
-  uint8_t ArrondiMoyClasseGroupe;
-  uint32_t VolumeHoraire;
-};
-// Grades product below 11: an aligned record of 32 bytes read raw.
-struct TypeNetRelationPeriodeServiceVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentService;
-  uint32_t IdentPeriode;
-  Boolean PeriodeActive;
-  Boolean MoyenneParSousMatiere;
-  Boolean AvecBonus;
-  Boolean UniquementNotesSupA10;
-  Boolean RefBulletinSurLaClasse;
-  uint8_t Bourrage1;
-  uint16_t CoefficientService;
-  uint16_t CoefficientNoteHaute;
-  uint16_t CoefficientNoteBasse;
-  uint8_t Arrondi;
-  uint8_t ArrondiMoyClasseGroupe;
-  uint8_t Bourrage2[2];
-  uint32_t VolumeHoraire;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetRelationPeriodeNotationService) == 33 &&
-              offsetof(TypeNetRelationPeriodeNotationService, PeriodeActive) == 12 &&
-              offsetof(TypeNetRelationPeriodeNotationService, RefBulletinSurLaClasse) == 16 &&
-              offsetof(TypeNetRelationPeriodeNotationService, CoefficientService) == 17 &&
-              offsetof(TypeNetRelationPeriodeNotationService, CoefficientNoteHaute) == 19 &&
-              offsetof(TypeNetRelationPeriodeNotationService, CoefficientNoteBasse) == 21 &&
-              offsetof(TypeNetRelationPeriodeNotationService, Arrondi) == 23 &&
-              offsetof(TypeNetRelationPeriodeNotationService, ArrondiMoyClasseGroupe) == 24 &&
-              offsetof(TypeNetRelationPeriodeNotationService, VolumeHoraire) == 25 &&
-              offsetof(TypeNetRelationPeriodeNotationService, NombreECTS) == 29);
-static_assert(sizeof(TypeNetRelationPeriodeNotationServiceAvant21_0_0) == 29);
-static_assert(sizeof(TypeNetRelationPeriodeServiceVLMAvant11_0_0) == 32 &&
-              offsetof(TypeNetRelationPeriodeServiceVLMAvant11_0_0, CoefficientService) == 18 &&
-              offsetof(TypeNetRelationPeriodeServiceVLMAvant11_0_0, CoefficientNoteHaute) == 20 &&
-              offsetof(TypeNetRelationPeriodeServiceVLMAvant11_0_0, CoefficientNoteBasse) == 22 &&
-              offsetof(TypeNetRelationPeriodeServiceVLMAvant11_0_0, Arrondi) == 24 &&
-              offsetof(TypeNetRelationPeriodeServiceVLMAvant11_0_0, ArrondiMoyClasseGroupe) == 25 &&
-              offsetof(TypeNetRelationPeriodeServiceVLMAvant11_0_0, VolumeHoraire) == 28);
+// The five flags and the coefficients with the two roundings (each a
+// Type_Arrondi::TypeArrondi), as every format holds them.
+#define MK_CHAMPS_NET_RELATION_PERIODE_SERVICE_DRAPEAUX(CHAMP)    \
+  CHAMP(Boolean, PeriodeActive, &TypeInfo_Boolean, Copie)         \
+  CHAMP(Boolean, MoyenneParSousMatiere, &TypeInfo_Boolean, Copie) \
+  CHAMP(Boolean, AvecBonus, &TypeInfo_Boolean, Copie)             \
+  CHAMP(Boolean, UniquementNotesSupA10, &TypeInfo_Boolean, Copie) \
+  CHAMP(Boolean, RefBulletinSurLaClasse, &TypeInfo_Boolean, Copie)
+#define MK_CHAMPS_NET_RELATION_PERIODE_SERVICE_COEFFICIENTS(CHAMP) \
+  CHAMP(uint16_t, CoefficientService, &TypeInfo_Word, Copie)       \
+  CHAMP(uint16_t, CoefficientNoteHaute, &TypeInfo_Word, Copie)     \
+  CHAMP(uint16_t, CoefficientNoteBasse, &TypeInfo_Word, Copie)     \
+  CHAMP(uint8_t, Arrondi, &TypeInfo_Byte, Main)                    \
+  CHAMP(uint8_t, ArrondiMoyClasseGroupe, &TypeInfo_Byte, Main)
 
-#define MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_CHAMPS(T, Periode)                      \
-  MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, IdentService, &TypeInfo_Cardinal),       \
-      MK_CHAMP(T, Periode, &TypeInfo_Cardinal), MK_CHAMP(T, PeriodeActive, &TypeInfo_Boolean), \
-      MK_CHAMP(T, MoyenneParSousMatiere, &TypeInfo_Boolean), MK_CHAMP(T, AvecBonus, &TypeInfo_Boolean), \
-      MK_CHAMP(T, UniquementNotesSupA10, &TypeInfo_Boolean),                                   \
-      MK_CHAMP(T, RefBulletinSurLaClasse, &TypeInfo_Boolean)
-#define MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_COEFFICIENTS(T)                                          \
-  MK_CHAMP(T, CoefficientService, &TypeInfo_Word), MK_CHAMP(T, CoefficientNoteHaute, &TypeInfo_Word),           \
-      MK_CHAMP(T, CoefficientNoteBasse, &TypeInfo_Word), MK_CHAMP(T, Arrondi, &TypeInfo_Byte),                  \
-      MK_CHAMP(T, ArrondiMoyClasseGroupe, &TypeInfo_Byte)
-MK_TYPEINFO_RECORD(TypeNetRelationPeriodeNotationService,
-                   MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_CHAMPS(TypeNetRelationPeriodeNotationService,
-                                                                        IdentPeriodeNotation),
-                   MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_COEFFICIENTS(TypeNetRelationPeriodeNotationService),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationService, VolumeHoraire, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationService, NombreECTS, &TypeInfo_Integer));
-MK_TYPEINFO_RECORD(TypeNetRelationPeriodeNotationServiceAvant21_0_0,
-                   MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_CHAMPS(
-                       TypeNetRelationPeriodeNotationServiceAvant21_0_0, IdentPeriodeNotation),
-                   MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_COEFFICIENTS(
-                       TypeNetRelationPeriodeNotationServiceAvant21_0_0),
-                   MK_CHAMP(TypeNetRelationPeriodeNotationServiceAvant21_0_0, VolumeHoraire, &TypeInfo_Cardinal));
-MK_TYPEINFO_RECORD(TypeNetRelationPeriodeServiceVLMAvant11_0_0,
-                   MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_CHAMPS(TypeNetRelationPeriodeServiceVLMAvant11_0_0,
-                                                                        IdentPeriode),
-                   MK_CHAMP(TypeNetRelationPeriodeServiceVLMAvant11_0_0, Bourrage1, &TypeInfo_Byte),
-                   MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_COEFFICIENTS(
-                       TypeNetRelationPeriodeServiceVLMAvant11_0_0),
-                   MK_CHAMP(TypeNetRelationPeriodeServiceVLMAvant11_0_0, Bourrage2,
-                            &TypeInfo_Octets2),
-                   MK_CHAMP(TypeNetRelationPeriodeServiceVLMAvant11_0_0, VolumeHoraire, &TypeInfo_Cardinal));
-#undef MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_CHAMPS
-#undef MK_NETTABLETRV_RELATIONPERIODENOTATIONSERVICE_COEFFICIENTS
+// Every product below 21, 29 bytes: the current record without NombreECTS.
+#define MK_CHAMPS_TypeNetRelationPeriodeNotationServiceAvant21_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                       \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)                 \
+  CHAMP(uint32_t, IdentPeriodeNotation, &TypeInfo_Cardinal, Main)         \
+  MK_CHAMPS_NET_RELATION_PERIODE_SERVICE_DRAPEAUX(CHAMP)                  \
+  MK_CHAMPS_NET_RELATION_PERIODE_SERVICE_COEFFICIENTS(CHAMP)              \
+  CHAMP(uint32_t, VolumeHoraire, &TypeInfo_Cardinal, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationPeriodeNotationServiceAvant21_0_0, 29);
+// Current record, 33 bytes.
+#define MK_CHAMPS_TypeNetRelationPeriodeNotationService(CHAMP) \
+  MK_CHAMPS_TypeNetRelationPeriodeNotationServiceAvant21_0_0(CHAMP) CHAMP(int32_t, NombreECTS, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationPeriodeNotationService, 33);
+// Grades product below 11: an aligned record of 32 bytes read raw.
+#define MK_CHAMPS_TypeNetRelationPeriodeServiceVLMAvant11_0_0(CHAMP) \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                  \
+  CHAMP(uint32_t, IdentService, &TypeInfo_Cardinal, Main)            \
+  CHAMP(uint32_t, IdentPeriode, &TypeInfo_Cardinal, Main)            \
+  MK_CHAMPS_NET_RELATION_PERIODE_SERVICE_DRAPEAUX(CHAMP)             \
+  CHAMP(uint8_t, Bourrage1, &TypeInfo_Byte, Aucune)                  \
+  MK_CHAMPS_NET_RELATION_PERIODE_SERVICE_COEFFICIENTS(CHAMP)         \
+  CHAMP(uint8_t[2], Bourrage2, &TypeInfo_Octets2, Aucune)            \
+  CHAMP(uint32_t, VolumeHoraire, &TypeInfo_Cardinal, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationPeriodeServiceVLMAvant11_0_0, 32);
 
 // Every field both ways; a rounding byte beyond its enumeration is reported
 // and read as the first value.
@@ -135,9 +67,8 @@ class TNetRelationPeriodeNotationService
   void ConvertirDepuisNet(const TypeNetRelationPeriodeNotationService& ANet,
                           TypeRelationPeriodeNotationService& AArticle, IPtr<IResultat>& AErreur,
                           uint8_t AGenre) override;
-  void ConvertirVersNet(const TypeRelationPeriodeNotationService& AArticle,
-                        TypeNetRelationPeriodeNotationService& ANet, IPtr<IResultat>& AErreur, uint32_t ANumero,
-                        uint8_t AGenre) override;
+  void ConvertirVersNet(const TypeRelationPeriodeNotationService& AArticle, TypeNetRelationPeriodeNotationService& ANet,
+                        IPtr<IResultat>& AErreur, uint32_t ANumero, uint8_t AGenre) override;
 };
 
 // NombreECTS keeps the value of a new row.

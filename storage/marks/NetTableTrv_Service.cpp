@@ -6,12 +6,19 @@
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/TraductionReferences.h"
 #include "storage/common/TypeNetCommande.h"
+#include "tables/marks/TableTrv_SurMatiere.h"
+#include "tables/people/TableTrv_Professeur.h"
 #include "tables/structure/TableTrv_Classe.h"
 #include "tables/structure/TableTrv_Groupe.h"
 #include "tables/structure/TableTrv_Matiere.h"
-#include "tables/people/TableTrv_Professeur.h"
 #include "tables/structure/TableTrv_SousMatiere.h"
-#include "tables/marks/TableTrv_SurMatiere.h"
+
+MK_COPIES_STOCKEES(TypeNetServiceAffichage, TypeService);
+MK_COPIES_STOCKEES(TypeNetServiceIdents, TypeService);
+MK_COPIES_STOCKEES(TypeNetService, TypeService);
+MK_COPIES_STOCKEES_LECTURE(TypeNetServiceVLMAvantTarvik, TypeService);
+MK_COPIES_STOCKEES_LECTURE(TypeNetServiceVLMAvant11_0_0, TypeService);
+MK_COPIES_STOCKEES_LECTURE(TypeNetServiceTessarinVLMAvant11_0_0, TypeService);
 
 MK_DEFINIR_CLASSE(TNetService, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetServiceVLMAvantTarvik, TNetXiTrv, nullptr)
@@ -27,56 +34,34 @@ TXiClientServeur_* Table(TBaseXiTrv* ABase, TTable* (TBaseXiTrv::*AAcces)() cons
 
 bool Suppression(uint8_t AGenre) { return NetCommandeDeGenre(AGenre) == TypeNetCommande::S; }
 
-void CopierAffichage(const TypeNetServiceAffichage& A, TypeService& AArticle) {
-  AArticle.AfficherSurMatiere = A.AfficherSurMatiere;
-  AArticle.AfficherSousMatiere = A.AfficherSousMatiere;
-  AArticle.AfficherMoyenneSousMatiere = A.AfficherMoyenneSousMatiere;
-  AArticle.AfficherProfResponsable = A.AfficherProfResponsable;
-  AArticle.AfficherProfSousMatiere = A.AfficherProfSousMatiere;
-  AArticle.AfficherToutProfSurLigneResponsable = A.AfficherToutProfSurLigneResponsable;
-  AArticle.AfficherMatiereProfSurMemeLigne = A.AfficherMatiereProfSurMemeLigne;
-  AArticle.AfficherMatiereSousService = A.AfficherMatiereSousService;
-  AArticle.AvecMoyenneMatiere = A.AvecMoyenneMatiere;
-  AArticle.AfficherMoyenneRegroupement = A.AfficherMoyenneRegroupement;
-  AArticle.AppreciationParSousService = A.AppreciationParSousService;
-  AArticle.Facultatif = A.Facultatif;
-}
-
 // Everything every format holds the same way (steps common to the four
-// records): the genre, the flags, the idents kept as such, the references
-// and the orders.
-void Lire(TNetXiTrv* ANetXi, uint32_t AIdent, bool AEstService, const TypeNetServiceAffichage& AAffichage,
-          bool AEstPersonnalise, const TypeNetServiceIdents& AIdents, bool AEstEnCoEnseignement,
-          bool AVisibleDansReleve, TypeService& AArticle, IPtr<IResultat>& AErreur) {
+// records): the copies, the genre, the references; the visibility and the
+// co-teaching origin as a new row has them where the format keeps none.
+template <class TStocke>
+void Lire(TNetXiTrv* ANetXi, const TStocke& ANet, TypeService& AArticle, IPtr<IResultat>& AErreur) {
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
-  AArticle.Ident = AIdent;
-  AArticle.GenreService = AEstService ? GS_Matiere : GS_SousMatiere;
-  CopierAffichage(AAffichage, AArticle);
-  AArticle.EstPersonnalise = AEstPersonnalise;
   AArticle.Visible = true;
-  AArticle.IdentServicePere = AIdents.IdentServicePere;
-  AArticle.IdentServiceRattachement = AIdents.IdentServiceRattachement;
-  const uint32_t identClasse = AIdents.IdentClasse;
-  const uint32_t identGroupe = AIdents.IdentGroupe;
-  AArticle.NumeroSurMatiere = IdentVersNumero(Table(base, &TBaseXiTrv::XiSurMatiere), AIdents.IdentSurMatiere, false, 0,
+  AArticle.EstIssuDeCoEnseignement = false;
+  CopierChampsDepuisNet(ANet, AArticle);
+  CopierChampsDepuisNet(ANet.Affichage, AArticle);
+  const TypeNetServiceIdents& idents = ANet.Idents;
+  CopierChampsDepuisNet(idents, AArticle);
+  const bool estService = ANet.EstService;
+  AArticle.GenreService = estService ? GS_Matiere : GS_SousMatiere;
+  const uint32_t identClasse = idents.IdentClasse;
+  const uint32_t identGroupe = idents.IdentGroupe;
+  AArticle.NumeroSurMatiere = IdentVersNumero(Table(base, &TBaseXiTrv::XiSurMatiere), idents.IdentSurMatiere, false, 0,
                                               false, AErreur, proprietaire);
-  AArticle.NumeroProfesseur = IdentVersNumero(Table(base, &TBaseXiTrv::XiProfesseur), AIdents.IdentProfesseur, true, 0,
+  AArticle.NumeroProfesseur = IdentVersNumero(Table(base, &TBaseXiTrv::XiProfesseur), idents.IdentProfesseur, true, 0,
                                               false, AErreur, proprietaire);
   AArticle.NumeroClasse = IdentVersNumero(Table(base, &TBaseXiTrv::XiClasse), identClasse, identGroupe == 0, 0, false,
                                           AErreur, proprietaire);
   AArticle.NumeroGroupe = IdentVersNumero(Table(base, &TBaseXiTrv::XiGroupe), identGroupe, identClasse == 0, 0, false,
                                           AErreur, proprietaire);
   AArticle.NumeroMatiere =
-      IdentVersNumero(AEstService ? Table(base, &TBaseXiTrv::XiMatiere) : Table(base, &TBaseXiTrv::XiSousMatiere),
-                      AIdents.IdentMatiere, true, 0, false, AErreur, proprietaire);
-  AArticle.OrdreRegroupement = AIdents.OrdreRegroupement;
-  AArticle.OrdreDansRegroupement = AIdents.OrdreDansRegroupement;
-  AArticle.OrdreDansReleve = AIdents.OrdreDansReleve;
-  AArticle.VolumeHoraire = AIdents.VolumeHoraire;
-  AArticle.EstEnCoEnseignement = AEstEnCoEnseignement;
-  AArticle.VisibleDansReleve = AVisibleDansReleve;
-  AArticle.EstIssuDeCoEnseignement = false;
+      IdentVersNumero(estService ? Table(base, &TBaseXiTrv::XiMatiere) : Table(base, &TBaseXiTrv::XiSousMatiere),
+                      idents.IdentMatiere, true, 0, false, AErreur, proprietaire);
 }
 
 }  // namespace NetTableTrv_ServiceInterne
@@ -113,9 +98,7 @@ void TNetService::ConvertirDepuisNet(const TypeNetService& ANet, TypeService& AA
                                      uint8_t AGenre) {
   AErreur.reset();
   if (NetTableTrv_ServiceInterne::Suppression(AGenre)) return;
-  NetTableTrv_ServiceInterne::Lire(this, ANet.Ident, ANet.EstService, ANet.Affichage, ANet.EstPersonnalise, ANet.Idents,
-                                   ANet.EstEnCoEnseignement, ANet.VisibleDansReleve, AArticle, AErreur);
-  AArticle.EstIssuDeCoEnseignement = ANet.EstIssuDeCoEnseignement;
+  NetTableTrv_ServiceInterne::Lire(this, ANet, AArticle, AErreur);
 }
 
 void TNetService::ConvertirVersNet(const TypeService& AArticle, TypeNetService& ANet, IPtr<IResultat>& AErreur,
@@ -126,26 +109,11 @@ void TNetService::ConvertirVersNet(const TypeService& AArticle, TypeNetService& 
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(this);
   TXiClientServeur_* proprietaire = GetXi();
   const bool estService = AArticle.GenreService == GS_Matiere;
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.EstService = estService;
-  TypeNetServiceAffichage affichage{};
-  affichage.AfficherSurMatiere = AArticle.AfficherSurMatiere;
-  affichage.AfficherSousMatiere = AArticle.AfficherSousMatiere;
-  affichage.AfficherMoyenneSousMatiere = AArticle.AfficherMoyenneSousMatiere;
-  affichage.AfficherProfResponsable = AArticle.AfficherProfResponsable;
-  affichage.AfficherProfSousMatiere = AArticle.AfficherProfSousMatiere;
-  affichage.AfficherToutProfSurLigneResponsable = AArticle.AfficherToutProfSurLigneResponsable;
-  affichage.AfficherMatiereProfSurMemeLigne = AArticle.AfficherMatiereProfSurMemeLigne;
-  affichage.AfficherMatiereSousService = AArticle.AfficherMatiereSousService;
-  affichage.AvecMoyenneMatiere = AArticle.AvecMoyenneMatiere;
-  affichage.AfficherMoyenneRegroupement = AArticle.AfficherMoyenneRegroupement;
-  affichage.AppreciationParSousService = AArticle.AppreciationParSousService;
-  affichage.Facultatif = AArticle.Facultatif;
-  ANet.Affichage = affichage;
-  ANet.EstPersonnalise = AArticle.EstPersonnalise;
+  CopierChampsVersNet(AArticle, ANet.Affichage);
   TypeNetServiceIdents idents{};
-  idents.IdentServicePere = AArticle.IdentServicePere;
-  idents.IdentServiceRattachement = AArticle.IdentServiceRattachement;
+  CopierChampsVersNet(AArticle, idents);
   idents.IdentSurMatiere = NumeroVersIdent(Table(base, &TBaseXiTrv::XiSurMatiere), AArticle.NumeroSurMatiere, false, 0,
                                            false, AErreur, proprietaire);
   idents.IdentMatiere =
@@ -159,14 +127,7 @@ void TNetService::ConvertirVersNet(const TypeService& AArticle, TypeNetService& 
                                        AArticle.NumeroClasse == 0, 0, false, AErreur, proprietaire);
   // The link to the administrative subject is no longer kept here.
   idents.IdentRelationMatiereMEFGEP = 0;
-  idents.OrdreRegroupement = AArticle.OrdreRegroupement;
-  idents.OrdreDansRegroupement = AArticle.OrdreDansRegroupement;
-  idents.OrdreDansReleve = AArticle.OrdreDansReleve;
-  idents.VolumeHoraire = AArticle.VolumeHoraire;
   ANet.Idents = idents;
-  ANet.EstEnCoEnseignement = AArticle.EstEnCoEnseignement;
-  ANet.EstIssuDeCoEnseignement = AArticle.EstIssuDeCoEnseignement;
-  ANet.VisibleDansReleve = AArticle.VisibleDansReleve;
 }
 
 void TNetServiceVLMAvantTarvik::ConvertirDepuisNet(const TypeNetServiceVLMAvantTarvik& ANet, TypeService& AArticle,
@@ -174,8 +135,7 @@ void TNetServiceVLMAvantTarvik::ConvertirDepuisNet(const TypeNetServiceVLMAvantT
   using namespace NetTableTrv_ServiceInterne;
   AErreur.reset();
   if (Suppression(AGenre)) return;
-  Lire(this, ANet.Ident, ANet.EstService, ANet.Affichage, ANet.EstPersonnalise, ANet.Idents, ANet.EstEnCoEnseignement,
-       ANet.VisibleDansReleve, AArticle, AErreur);
+  Lire(this, ANet, AArticle, AErreur);
   AArticle.EstIssuDeCoEnseignement =
       NetTableTrv_Service::EstIssuDeCoEnseignement(AArticle, InstanciateurNetXiTrv::BaseXiTrvDeTable(this));
 }
@@ -185,8 +145,7 @@ void TNetServiceVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetServiceVLMAvant1
   using namespace NetTableTrv_ServiceInterne;
   AErreur.reset();
   if (Suppression(AGenre)) return;
-  Lire(this, ANet.Ident, ANet.EstService, ANet.Affichage, ANet.EstPersonnalise, ANet.Idents, ANet.EstEnCoEnseignement,
-       ANet.VisibleDansReleve, AArticle, AErreur);
+  Lire(this, ANet, AArticle, AErreur);
   AArticle.EstIssuDeCoEnseignement =
       NetTableTrv_Service::EstIssuDeCoEnseignement(AArticle, InstanciateurNetXiTrv::BaseXiTrvDeTable(this));
 }
@@ -197,9 +156,7 @@ void TNetServiceTessarinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetServiceT
   using namespace NetTableTrv_ServiceInterne;
   AErreur.reset();
   if (Suppression(AGenre)) return;
-  Lire(this, ANet.Ident, ANet.EstService, ANet.Affichage, ANet.EstPersonnalise, ANet.Idents, ANet.EstEnCoEnseignement,
-       ANet.VisibleDansReleve, AArticle, AErreur);
-  AArticle.Visible = ANet.Visible;
+  Lire(this, ANet, AArticle, AErreur);
   AArticle.EstIssuDeCoEnseignement =
       NetTableTrv_Service::EstIssuDeCoEnseignement(AArticle, InstanciateurNetXiTrv::BaseXiTrvDeTable(this));
 }

@@ -13,6 +13,7 @@
 #include "tables/meetings/TableTrv_ConseilDeClasse.h"
 
 MK_COPIES_STOCKEES(TypeNetConvocationConseil, TypeConvocationConseil);
+MK_COPIES_STOCKEES_LECTURE(TypeNetConvocationConseilAvantTarvik, TypeConvocationConseil);
 
 MK_DEFINIR_CLASSE(TNetConvocationConseil, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetConvocationConseilQELAvantTarvik, TNetXiTrv, nullptr)
@@ -73,9 +74,9 @@ void TNetConvocationConseilQELAvantTarvik::ConvertirDepuisNet(const TypeNetConvo
   using P = TypeGenreParticipantConseilQELAvantTarvik;
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  AArticle.Ident = ANet.Ident;
-  AArticle.NumeroConseil = IdentVersNumero(base->XiConseilDeClasse(), ANet.IdentConseil, true, 0, false, AErreur, GetXi());
-  AArticle.EstObligatoire = ANet.EstObligatoire;
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.NumeroConseil =
+      IdentVersNumero(base->XiConseilDeClasse(), ANet.IdentConseil, true, 0, false, AErreur, GetXi());
   switch (static_cast<P>(ANet.GenreConvoque)) {
     case P::pcEleveQELAvantTarvik:
       AArticle.GenreConvoque = GCC_Eleve;

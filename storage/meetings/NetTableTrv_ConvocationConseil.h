@@ -27,17 +27,11 @@ class TNetBase;
   CHAMP(uint32_t, IdentConvoque, &TypeInfo_Cardinal, Main) \
   CHAMP(Boolean, EstObligatoire, &TypeInfo_Boolean, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetConvocationConseil, 14);
-// Timetable product below 20: the kind is a
+// Timetable product below 20, the same bytes: the kind is a
 // TypeGenreParticipantConseilQELAvantTarvik.
-struct TypeNetConvocationConseilAvantTarvik : TypeNetConvocationConseil {};
+#define MK_CHAMPS_TypeNetConvocationConseilAvantTarvik(CHAMP) MK_CHAMPS_TypeNetConvocationConseil(CHAMP)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetConvocationConseilAvantTarvik, 14);
 #pragma pack(pop)
-static_assert(sizeof(TypeNetConvocationConseilAvantTarvik) == 14);
-MK_TYPEINFO_RECORD(TypeNetConvocationConseilAvantTarvik,
-                   MK_CHAMP(TypeNetConvocationConseilAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConvocationConseilAvantTarvik, IdentConseil, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConvocationConseilAvantTarvik, GenreConvoque, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetConvocationConseilAvantTarvik, IdentConvoque, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetConvocationConseilAvantTarvik, EstObligatoire, &TypeInfo_Boolean));
 
 // An unknown kind is reported and read as GCC_President, without person.
 class TNetConvocationConseil

@@ -7,6 +7,8 @@
 #include "tables/people/TableTrv_Professeur.h"
 
 MK_COPIES_STOCKEES(TypeNetBasesProfesseurs, TypeBasesProfesseurs);
+MK_COPIES_STOCKEES_LECTURE(TypeNetNbInfosRecupereesVLMAvant11, TypeNbInfosRecuperees);
+MK_COPIES_STOCKEES_LECTURE(TypeNetNbInfosRecupereesVLMAvantTarvik, TypeNbInfosRecuperees);
 
 MK_DEFINIR_CLASSE(TNetBasesProfesseurs, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetBasesProfesseursVLMAvantTarvik, TNetXiTrv, nullptr)
@@ -26,19 +28,9 @@ void NetBasesProfesseursLire(TNetXiTrv* ANetXi, uint32_t AIdent, uint32_t AIdent
       ValeurEnumerationStockee(ANetXi, AErreur, AVecteur, VBP_Disquette + 1, u"Vecteur"));
 }
 
-template <class TInfos, class TNom>
+template <class TInfos>
 void NetBasesProfesseursInfosAnciennes(const TInfos (&AInfos)[2], TypeBasesProfesseurs& AArticle) {
-  for (size_t i = 0; i < 2; ++i) {
-    const TInfos infos = AInfos[i];
-    TypeNbInfosRecuperees& recuperees = AArticle.InfosRecuperees[i];
-    recuperees.NbDevoirs = infos.NbDevoirs;
-    recuperees.NbNotes = infos.NbNotes;
-    recuperees.NbAppreciations = infos.NbAppreciations;
-    recuperees.NbOrientationsEleve = infos.NbOrientationsEleve;
-    recuperees.Date = infos.Date;
-    const TNom nom = infos.NomExecuteur;
-    recuperees.NomExecuteur = nom.EnChaine();
-  }
+  for (size_t i = 0; i < 2; ++i) CopierChampsDepuisNet(AInfos[i], AArticle.InfosRecuperees[i]);
 }
 
 }  // namespace
@@ -64,8 +56,7 @@ void TNetBasesProfesseursVLMAvantTarvik::ConvertirDepuisNet(const TypeNetBasesPr
                                                             uint8_t) {
   AErreur.reset();
   NetBasesProfesseursLire(this, ANet.Ident, ANet.IdentProfesseur, ANet.NoGeneration, ANet.Vecteur, AArticle, AErreur);
-  NetBasesProfesseursInfosAnciennes<TypeNetNbInfosRecupereesVLMAvantTarvik, TypeChaineCourte30>(ANet.InfosRecuperees,
-                                                                                                AArticle);
+  NetBasesProfesseursInfosAnciennes(ANet.InfosRecuperees, AArticle);
 }
 
 void TNetBasesProfesseursVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetBasesProfesseursVLMAvant11_0_0& ANet,
@@ -73,8 +64,7 @@ void TNetBasesProfesseursVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetBasesPr
                                                             uint8_t) {
   AErreur.reset();
   NetBasesProfesseursLire(this, ANet.Ident, ANet.IdentProfesseur, ANet.NoGeneration, ANet.Vecteur, AArticle, AErreur);
-  NetBasesProfesseursInfosAnciennes<TypeNetNbInfosRecupereesVLMAvant11, TypeChaineCourte30Ansi>(ANet.InfosRecuperees,
-                                                                                                AArticle);
+  NetBasesProfesseursInfosAnciennes(ANet.InfosRecuperees, AArticle);
 }
 
 TNetXi* TInstanciateurBasesProfesseurs::Instancier(TNetBase* ANetBase) {

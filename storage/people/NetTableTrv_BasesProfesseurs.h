@@ -36,45 +36,24 @@ static_assert(TailleEnregistrementStocke(TypeInfo_TypeNbInfosRecuperees) == 28 &
 #pragma pack(push, 1)
 // One import or export of the grades product below 11: 56 bytes.
 #define MK_CHAMPS_TypeNetNbInfosRecupereesVLMAvant11(CHAMP)                           \
-  CHAMP(uint32_t, NbDevoirs, &TypeInfo_Cardinal, Main)                                \
-  CHAMP(uint32_t, NbNotes, &TypeInfo_Cardinal, Main)                                  \
-  CHAMP(uint32_t, NbAppreciations, &TypeInfo_Cardinal, Main)                          \
-  CHAMP(uint32_t, NbOrientationsEleve, &TypeInfo_Cardinal, Main)                      \
-  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)                                   \
-  CHAMP(TypeChaineCourte30Ansi, NomExecuteur, &TypeInfo_TypeChaineCourte30Ansi, Main) \
+  CHAMP(uint32_t, NbDevoirs, &TypeInfo_Cardinal, Copie)                                \
+  CHAMP(uint32_t, NbNotes, &TypeInfo_Cardinal, Copie)                                  \
+  CHAMP(uint32_t, NbAppreciations, &TypeInfo_Cardinal, Copie)                          \
+  CHAMP(uint32_t, NbOrientationsEleve, &TypeInfo_Cardinal, Copie)                      \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)                                   \
+  CHAMP(TypeChaineCourte30Ansi, NomExecuteur, &TypeInfo_TypeChaineCourte30Ansi, Copie) \
   CHAMP(uint8_t, Bourrage, &TypeInfo_Byte, Aucune)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNbInfosRecupereesVLMAvant11, 56);
 // The same below 20: 86 bytes.
 #define MK_CHAMPS_TypeNetNbInfosRecupereesVLMAvantTarvik(CHAMP)  \
-  CHAMP(uint32_t, NbDevoirs, &TypeInfo_Cardinal, Main)           \
-  CHAMP(uint32_t, NbNotes, &TypeInfo_Cardinal, Main)             \
-  CHAMP(uint32_t, NbAppreciations, &TypeInfo_Cardinal, Main)     \
-  CHAMP(uint32_t, NbOrientationsEleve, &TypeInfo_Cardinal, Main) \
-  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Main)              \
-  CHAMP(TypeChaineCourte30, NomExecuteur, &TypeInfo_TypeChaineCourte30, Main)
+  CHAMP(uint32_t, NbDevoirs, &TypeInfo_Cardinal, Copie)           \
+  CHAMP(uint32_t, NbNotes, &TypeInfo_Cardinal, Copie)             \
+  CHAMP(uint32_t, NbAppreciations, &TypeInfo_Cardinal, Copie)     \
+  CHAMP(uint32_t, NbOrientationsEleve, &TypeInfo_Cardinal, Copie) \
+  CHAMP(TDateTime, Date, &TypeInfo_TDateTime, Copie)              \
+  CHAMP(TypeChaineCourte30, NomExecuteur, &TypeInfo_TypeChaineCourte30, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetNbInfosRecupereesVLMAvantTarvik, 86);
-// Grades product below 11 (read raw), 128 bytes.
-struct TypeNetBasesProfesseursVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentProfesseur;
-  uint32_t NoGeneration;
-  uint8_t Vecteur;
-  uint8_t Bourrage[3];
-  TypeNetNbInfosRecupereesVLMAvant11 InfosRecuperees[2];
-};
-// Grades product from 11 to below 20, 185 bytes.
-struct TypeNetBasesProfesseursVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t IdentProfesseur;
-  uint32_t NoGeneration;
-  uint8_t Vecteur;
-  TypeNetNbInfosRecupereesVLMAvantTarvik InfosRecuperees[2];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetBasesProfesseursVLMAvant11_0_0) == 128 &&
-              offsetof(TypeNetBasesProfesseursVLMAvant11_0_0, InfosRecuperees) == 16);
-static_assert(sizeof(TypeNetBasesProfesseursVLMAvantTarvik) == 185 &&
-              offsetof(TypeNetBasesProfesseursVLMAvantTarvik, InfosRecuperees) == 13);
+// The imports and exports of the two older records.
 inline constexpr TTypeInfo TypeInfo_TypeNetBasesProfesseursVLMAvant11_0_0_Infos =
     TypeInfoTableauStatique<TypeNetNbInfosRecupereesVLMAvant11[2]>(
         u"array[0..1] of TypeNetNbInfosRecupereesVLMAvant11", &TypeInfo_TypeNetNbInfosRecupereesVLMAvant11, nullptr);
@@ -82,21 +61,26 @@ inline constexpr TTypeInfo TypeInfo_TypeNetBasesProfesseursVLMAvantTarvik_Infos 
     TypeInfoTableauStatique<TypeNetNbInfosRecupereesVLMAvantTarvik[2]>(
         u"array[0..1] of TypeNetNbInfosRecupereesVLMAvantTarvik", &TypeInfo_TypeNetNbInfosRecupereesVLMAvantTarvik,
         nullptr);
-MK_TYPEINFO_RECORD(TypeNetBasesProfesseursVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, NoGeneration, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, Vecteur, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetBasesProfesseursVLMAvant11_0_0, InfosRecuperees,
-                            &TypeInfo_TypeNetBasesProfesseursVLMAvant11_0_0_Infos));
-MK_TYPEINFO_RECORD(TypeNetBasesProfesseursVLMAvantTarvik,
-                   MK_CHAMP(TypeNetBasesProfesseursVLMAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBasesProfesseursVLMAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBasesProfesseursVLMAvantTarvik, NoGeneration, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetBasesProfesseursVLMAvantTarvik, Vecteur, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetBasesProfesseursVLMAvantTarvik, InfosRecuperees,
-                            &TypeInfo_TypeNetBasesProfesseursVLMAvantTarvik_Infos));
+// The fields every older record starts with.
+#define MK_CHAMPS_NetBasesProfesseursDebut(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main) \
+  CHAMP(uint32_t, NoGeneration, &TypeInfo_Cardinal, Main)    \
+  CHAMP(uint8_t, Vecteur, &TypeInfo_Byte, Main)
+// Grades product below 11 (read raw), 128 bytes.
+#define MK_CHAMPS_TypeNetBasesProfesseursVLMAvant11_0_0(CHAMP)  \
+  MK_CHAMPS_NetBasesProfesseursDebut(CHAMP)                     \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)        \
+  CHAMP(TypeNetNbInfosRecupereesVLMAvant11[2], InfosRecuperees, \
+        &TypeInfo_TypeNetBasesProfesseursVLMAvant11_0_0_Infos, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetBasesProfesseursVLMAvant11_0_0, 128);
+// Grades product from 11 to below 20, 185 bytes.
+#define MK_CHAMPS_TypeNetBasesProfesseursVLMAvantTarvik(CHAMP)      \
+  MK_CHAMPS_NetBasesProfesseursDebut(CHAMP)                         \
+  CHAMP(TypeNetNbInfosRecupereesVLMAvantTarvik[2], InfosRecuperees, \
+        &TypeInfo_TypeNetBasesProfesseursVLMAvantTarvik_Infos, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetBasesProfesseursVLMAvantTarvik, 185);
+#pragma pack(pop)
 
 class TNetBasesProfesseurs
     : public TNetXiTrvType<TypeBasesProfesseurs, TypeNetBasesProfesseurs, &TypeInfo_TypeNetBasesProfesseurs> {

@@ -20,9 +20,6 @@
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/people/TableTrv_Eleve.h"
 
-using TypeNetInfoNaissanceQELAvant1600 = TypeNetInfoNaissance;
-using TypeNetInfoNaissanceQELAvantTarvik = TypeNetInfoNaissance;
-
 #pragma pack(push, 1)
 // One year of the timetable product's records, 67 bytes.
 #define MK_CHAMPS_TypeNetInfosAnneeQEL(CHAMP)                                      \
@@ -34,7 +31,6 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosAnneeQEL, 67);
   CHAMP(TypeNetInfosAnneeQEL, AnneeCourante, &TypeInfo_TypeNetInfosAnneeQEL, Main) \
   CHAMP(TypeNetInfosAnneeQEL, AnneePrecedente, &TypeInfo_TypeNetInfosAnneeQEL, Main)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosAnneesQELAvant1600, 134);
-using TypeNetInfosAnneesQELAvantTarvik = TypeNetInfosAnneesQELAvant1600;
 
 // Birth of the grades product from 11, 17 bytes; IdentLieu is a row of the
 // old places table.
@@ -101,464 +97,194 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetTelephonePortableAvant12, 84);
   CHAMP(uint8_t[2], Remplissage, &TypeInfo_Octets2, Main)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfoParentsVLMAvant11, 4);
 
-// Timetable product below 16, 938 bytes.
-struct TypeNetEleveQELAvant1600 {
-  uint32_t Ident;
-  TypeChaineCourte25 Nom;
-  TypeChaineCourte25 Prenom;
-  TypeChaineCourte25 Prenom2;
-  TypeChaineCourte25 Prenom3;
-  TypeChaineCourte16 NumeroNational;
-  TypeNetInfoNaissanceQELAvant1600 InfoNaissance;
-  TypeNetInfosAnneesQELAvant1600 InfosAnnees;
-  TypeChaineCourte16 NomDivisionGEP;
-  uint32_t IdentEleveGEP;
-  TypeChaineCourte60 EMail;
-  TypeChaineCourte20 Telephone;
-  Boolean AvecSMS;
-  TypeChaineCourte32 Adresse1;
-  TypeChaineCourte32 Adresse2;
-  TypeChaineCourte32 Adresse3;
-  TypeChaineCourte32 Adresse4;
-  TypeChaineCourte5 CodePostal;
-  uint32_t IdentVille;
-  uint32_t IdentPays;
-  uint32_t IdentProvenance;
-  uint32_t IdentMotifDeSortie;
-  TypeChaineCourte11 NumeroDansEtablissement;
-  TDateTime DateSortieEtablissement;
-  Boolean EstDelegue;
-  Boolean AdhesionTransport;
-  uint32_t IdPrv;
-  uint32_t IdentDefautEtablissement;
-};
+// The fields both timetable records start and end with.
+#define MK_CHAMPS_NetEleveQELDebut(CHAMP)                                                            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                   \
+  CHAMP(TypeChaineCourte25, Nom, &TypeInfo_TypeChaineCourte25, Main)                                 \
+  CHAMP(TypeChaineCourte25, Prenom, &TypeInfo_TypeChaineCourte25, Main)                              \
+  CHAMP(TypeChaineCourte25, Prenom2, &TypeInfo_TypeChaineCourte25, Main)                             \
+  CHAMP(TypeChaineCourte25, Prenom3, &TypeInfo_TypeChaineCourte25, Main)                             \
+  CHAMP(TypeChaineCourte16, NumeroNational, &TypeInfo_TypeChaineCourte16, Main)                      \
+  CHAMP(TypeNetInfoNaissance, InfoNaissance, &TypeInfo_TypeNetInfoNaissance, Main)                   \
+  CHAMP(TypeNetInfosAnneesQELAvant1600, InfosAnnees, &TypeInfo_TypeNetInfosAnneesQELAvant1600, Main) \
+  CHAMP(TypeChaineCourte16, NomDivisionGEP, &TypeInfo_TypeChaineCourte16, Main)                      \
+  CHAMP(uint32_t, IdentEleveGEP, &TypeInfo_Cardinal, Main)
+#define MK_CHAMPS_NetEleveQELFin(CHAMP)                                                  \
+  CHAMP(uint32_t, IdentProvenance, &TypeInfo_Cardinal, Main)                             \
+  CHAMP(uint32_t, IdentMotifDeSortie, &TypeInfo_Cardinal, Main)                          \
+  CHAMP(TypeChaineCourte11, NumeroDansEtablissement, &TypeInfo_TypeChaineCourte11, Main) \
+  CHAMP(TDateTime, DateSortieEtablissement, &TypeInfo_TDateTime, Main)                   \
+  CHAMP(Boolean, EstDelegue, &TypeInfo_Boolean, Main)                                    \
+  CHAMP(Boolean, AdhesionTransport, &TypeInfo_Boolean, Main)                             \
+  CHAMP(uint32_t, IdPrv, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint32_t, IdentDefautEtablissement, &TypeInfo_Cardinal, Main)
 
-// Timetable product from 16 to below 20, 493 bytes.
-struct TypeNetEleveQELAvantTarvik {
-  uint32_t Ident;
-  TypeChaineCourte25 Nom;
-  TypeChaineCourte25 Prenom;
-  TypeChaineCourte25 Prenom2;
-  TypeChaineCourte25 Prenom3;
-  TypeChaineCourte16 NumeroNational;
-  TypeNetInfoNaissanceQELAvantTarvik InfoNaissance;
-  TypeNetInfosAnneesQELAvantTarvik InfosAnnees;
-  TypeChaineCourte16 NomDivisionGEP;
-  uint32_t IdentEleveGEP;
-  uint32_t IdentProvenance;
-  uint32_t IdentMotifDeSortie;
-  TypeChaineCourte11 NumeroDansEtablissement;
-  TDateTime DateSortieEtablissement;
-  Boolean EstDelegue;
-  Boolean AdhesionTransport;
-  uint32_t IdPrv;
-  uint32_t IdentDefautEtablissement;
-  uint32_t IdentCoordonnees;
-};
+// Timetable product below 16, 938 bytes: the contact details inline.
+#define MK_CHAMPS_TypeNetEleveQELAvant1600(CHAMP)                          \
+  MK_CHAMPS_NetEleveQELDebut(CHAMP)                                        \
+  CHAMP(TypeChaineCourte60, EMail, &TypeInfo_TypeChaineCourte60, Main)     \
+  CHAMP(TypeChaineCourte20, Telephone, &TypeInfo_TypeChaineCourte20, Main) \
+  CHAMP(Boolean, AvecSMS, &TypeInfo_Boolean, Main)                         \
+  CHAMP(TypeChaineCourte32, Adresse1, &TypeInfo_TypeChaineCourte32, Main)  \
+  CHAMP(TypeChaineCourte32, Adresse2, &TypeInfo_TypeChaineCourte32, Main)  \
+  CHAMP(TypeChaineCourte32, Adresse3, &TypeInfo_TypeChaineCourte32, Main)  \
+  CHAMP(TypeChaineCourte32, Adresse4, &TypeInfo_TypeChaineCourte32, Main)  \
+  CHAMP(TypeChaineCourte5, CodePostal, &TypeInfo_TypeChaineCourte5, Main)  \
+  CHAMP(uint32_t, IdentVille, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                     \
+  MK_CHAMPS_NetEleveQELFin(CHAMP)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEleveQELAvant1600, 938);
+
+// Timetable product from 16 to below 20, 493 bytes: the contact details
+// referenced.
+#define MK_CHAMPS_TypeNetEleveQELAvantTarvik(CHAMP) \
+  MK_CHAMPS_NetEleveQELDebut(CHAMP)                 \
+  MK_CHAMPS_NetEleveQELFin(CHAMP)                   \
+  CHAMP(uint32_t, IdentCoordonnees, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEleveQELAvantTarvik, 493);
 
 // Grades product from 11 to below 12, 1201 bytes.
-struct TypeNetEleveVLMAvant12_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte25 Nom;
-  TypeChaineCourte25 Prenom;
-  TypeChaineCourte25 Prenom2;
-  TypeChaineCourte25 Prenom3;
-  TypeChaineCourte13 NumeroNational;
-  TypeNetInfoNaissanceVlmAvant12 InfoNaissance;
-  TypeChaineCourte32 Adresse1;
-  TypeChaineCourte32 Adresse2;
-  TypeChaineCourte32 Adresse3;
-  TypeChaineCourte32 Adresse4;
-  TypeChaineCourte10 CodePostal;
-  TypeChaineCourte32 Ville;
-  uint32_t IdentPays;
-  TypeChaineCourte60 Email;
-  TypeNetTelephonePortableAvant12 TelephonePortable;
-  Boolean SMSAutorise;
-  Boolean OptionHistoireDesArts;
-  TypeNetInfoAnneesVlmAvant12 InfoAnnees;
-  TDateTime DateEntreeEtablissement;
-  TDateTime DateSortieEtablissement;
-  uint32_t IdentClasseAnneePrecedente;
-  uint32_t DernierEtablissement;
-  TypeInfoParents InfoParents;
-  uint32_t NumEleveGEP;
-  Boolean Appel;
-  Boolean Historique;
-  uint32_t IdentExamenScolaire;
-  Boolean OptionLangueRegionaleA2;
-  uint8_t NiveauASSR;
-  TypeChaineCourte8 NumeroRNE;
-  TypeLoginCrypte Login;
-  TypeMotDePasseCrypte MotDePasse;
-  Boolean MasquerMDP;
-  TypeLoginCrypte LoginENT;
-  TypeLoginCrypte LoginCAS;
-  TypeRegimeHebdomadaire RegimeHebdomadaire;
-  Boolean TitulaireAFPS;
-  uint32_t IdentDossierMedical;
-  uint32_t IdentProvenance;
-  uint32_t IdentMotifDeSortie;
-  Boolean AdhesionTransport;
-  uint32_t IdentSconet;
-};
-
-// Grades product below 11, aligned, 704 bytes.
-struct TypeNetEleveVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<25> Nom;
-  TypeChaineCourteNAnsi<25> Prenom;
-  TypeChaineCourteNAnsi<25> Prenom2;
-  TypeChaineCourteNAnsi<25> Prenom3;
-  TypeChaineCourteNAnsi<19> NumeroNational;
-  TypeNetInfoNaissanceVLMAvant11 InfoNaissance;
-  TypeChaineCourteNAnsi<32> Adresse1;
-  TypeChaineCourteNAnsi<32> Adresse2;
-  TypeChaineCourteNAnsi<32> Adresse3;
-  TypeChaineCourteNAnsi<32> Adresse4;
-  TypeChaineCourteNAnsi<10> CodePostal;
-  TypeChaineCourteNAnsi<32> Ville;
-  uint32_t IdentPays;
-  TypeChaineCourteNAnsi<60> Email;
-  TypeNetTelephonePortableVLMAvant11 TelephonePortable;
-  Boolean SMSAutorise;
-  Boolean OptionHistoireDesArts;
-  uint8_t Remplissage1[3];
-  TypeNetInfoAnneesVLMAvant11 InfoAnnees;
-  TDateTime DateEntreeEtablissement;
-  TDateTime DateSortieEtablissement;
-  uint32_t IdentClasseAnneePrecedente;
-  uint32_t DernierEtablissement;
-  uint32_t IdentResponsables;
-  uint32_t LiensDeParente[2];
-  TypeNetInfoParentsVLMAvant11 InfoParents;
-  uint32_t NumEleveGEP;
-  Boolean Appel;
-  Boolean Historique;
-  uint8_t Remplissage2[2];
-  uint32_t IdentExamenScolaire;
-  Boolean OptionLangueRegionaleA2;
-  uint8_t NiveauASSR;
-  TypeChaineCourteNAnsi<8> NumeroRNE;
-  uint8_t NiveauB2I;
-  uint8_t Login[36];
-  uint8_t MotDePasse[16];
-  Boolean MasquerMDP;
-  uint8_t LoginENT[36];
-  TypeRegimeHebdomadaire RegimeHebdomadaire;
-  Boolean TitulaireAFPS;
-  uint8_t Remplissage3[3];
-  uint32_t IdentDossierMedical;
-  uint32_t IdentProvenance;
-  uint32_t IdentMotifDeSortie;
-  Boolean AdhesionTransport;
-  uint8_t Remplissage4[3];
-  uint32_t IdentSconet;
-};
-
-// Teachers' grade-book bases of the grades product below 11, aligned, 544
-// bytes.
-struct TypeNetEleveTessarinVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourteNAnsi<25> Nom;
-  TypeChaineCourteNAnsi<25> Prenom;
-  TypeChaineCourteNAnsi<13> Prenom2;
-  TypeChaineCourteNAnsi<13> Prenom3;
-  TypeChaineCourteNAnsi<15> NumeroNational;
-  uint32_t NumeroClasseAnneePrecedente;
-  TypeNetInfoNaissanceVLMAvant11 InfoNaissance;
-  TypeChaineCourteNAnsi<32> Adresse1;
-  TypeChaineCourteNAnsi<32> Adresse2;
-  TypeChaineCourteNAnsi<32> Adresse3;
-  TypeChaineCourteNAnsi<32> Adresse4;
-  TypeChaineCourteNAnsi<10> CodePostal;
-  TypeChaineCourteNAnsi<32> Ville;
-  uint32_t NumeroPays;
-  TypeChaineCourteNAnsi<60> Email;
-  TypeNetTelephonePortableVLMAvant11 TelephonePortable;
-  Boolean SMSAutorise;
-  Boolean OptionHistoireDesArts;
-  uint8_t Remplissage1[3];
-  TypeNetInfoAnneesVLMAvant11 InfoAnnees;
-  TDateTime DateEntreeEtablissement;
-  TDateTime DateSortieEtablissement;
-  uint32_t DernierEtablissement;
-  Boolean Appel;
-  Boolean Historique;
-  uint8_t Remplissage2[2];
-  uint32_t NumeroExamenScolaire;
-  Boolean OptionLangueRegionaleA2;
-  uint8_t NiveauASSR;
-  TypeChaineCourteNAnsi<8> NumeroRNE;
-  uint8_t NiveauB2I;
-  Boolean TitulaireAFPS;
-  uint8_t Remplissage3[7];
-};
-#pragma pack(pop)
-
-static_assert(sizeof(TypeNetInfosAnneesQELAvant1600) == 134 && offsetof(TypeNetInfosAnneeQEL, NomClasse) == 33 &&
-              offsetof(TypeNetInfosAnneesQELAvant1600, AnneePrecedente) == 67);
-static_assert(sizeof(TypeNetInfoAnneesVlmAvant12) == 66 && offsetof(TypeNetInfoAnneeVlm, Redoublant) == 12 &&
-              offsetof(TypeNetInfoAnneeVlm, IdentStatutEleve) == 13 &&
-              offsetof(TypeNetInfoAnneeVlm, DateDebutScolarite) == 17 &&
-              offsetof(TypeNetInfoAnneeVlm, DateFinScolarite) == 25 &&
-              offsetof(TypeNetInfoAnneesVlmAvant12, AnneeCourante) == 33);
-static_assert(sizeof(TypeNetInfoAnneesVLMAvant11) == 80 && offsetof(TypeNetInfoAnneeVLMAvant11, IdentStatutEleve) == 16 &&
-              offsetof(TypeNetInfoAnneeVLMAvant11, DateDebutScolarite) == 24 &&
-              offsetof(TypeNetInfoAnneeVLMAvant11, DateFinScolarite) == 32 &&
-              offsetof(TypeNetInfoAnneesVLMAvant11, AnneeCourante) == 40);
-static_assert(sizeof(TypeNetTelephonePortableVLMAvant11) == 42 && sizeof(TypeNetTelephonePortableAvant12) == 84 &&
-              offsetof(TypeNetTelephonePortableAvant12, Numero) == 42 && sizeof(TypeNetInfoParentsVLMAvant11) == 4);
-static_assert(sizeof(TypeNetEleveQELAvant1600) == 938 && offsetof(TypeNetEleveQELAvant1600, NumeroNational) == 212 &&
-              offsetof(TypeNetEleveQELAvant1600, InfoNaissance) == 246 &&
-              offsetof(TypeNetEleveQELAvant1600, InfosAnnees) == 267 &&
-              offsetof(TypeNetEleveQELAvant1600, NomDivisionGEP) == 401 &&
-              offsetof(TypeNetEleveQELAvant1600, EMail) == 439 && offsetof(TypeNetEleveQELAvant1600, AvecSMS) == 603 &&
-              offsetof(TypeNetEleveQELAvant1600, CodePostal) == 868 &&
-              offsetof(TypeNetEleveQELAvant1600, NumeroDansEtablissement) == 896 &&
-              offsetof(TypeNetEleveQELAvant1600, DateSortieEtablissement) == 920 &&
-              offsetof(TypeNetEleveQELAvant1600, IdPrv) == 930 &&
-              offsetof(TypeNetEleveQELAvant1600, IdentDefautEtablissement) == 934);
-static_assert(sizeof(TypeNetEleveQELAvantTarvik) == 493 && offsetof(TypeNetEleveQELAvantTarvik, IdentProvenance) == 439 &&
-              offsetof(TypeNetEleveQELAvantTarvik, NumeroDansEtablissement) == 447 &&
-              offsetof(TypeNetEleveQELAvantTarvik, DateSortieEtablissement) == 471 &&
-              offsetof(TypeNetEleveQELAvantTarvik, IdPrv) == 481 &&
-              offsetof(TypeNetEleveQELAvantTarvik, IdentCoordonnees) == 489);
-static_assert(sizeof(TypeNetEleveVLMAvant12_0_0) == 1201 && offsetof(TypeNetEleveVLMAvant12_0_0, InfoNaissance) == 240 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, Adresse1) == 257 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, CodePostal) == 521 && offsetof(TypeNetEleveVLMAvant12_0_0, Ville) == 543 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, IdentPays) == 609 && offsetof(TypeNetEleveVLMAvant12_0_0, Email) == 613 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, TelephonePortable) == 735 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, SMSAutorise) == 819 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, InfoAnnees) == 821 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, DateEntreeEtablissement) == 887 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, IdentClasseAnneePrecedente) == 903 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, InfoParents) == 911 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, Appel) == 917 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, IdentExamenScolaire) == 919 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, NiveauASSR) == 924 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, NumeroRNE) == 925 && offsetof(TypeNetEleveVLMAvant12_0_0, Login) == 943 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, MotDePasse) == 1011 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, MasquerMDP) == 1039 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, LoginENT) == 1040 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, LoginCAS) == 1108 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, RegimeHebdomadaire) == 1176 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, TitulaireAFPS) == 1183 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, IdentDossierMedical) == 1184 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, AdhesionTransport) == 1196 &&
-              offsetof(TypeNetEleveVLMAvant12_0_0, IdentSconet) == 1197);
-static_assert(sizeof(TypeNetEleveVLMAvant11_0_0) == 704 && offsetof(TypeNetEleveVLMAvant11_0_0, NumeroNational) == 108 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, InfoNaissance) == 128 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, Adresse1) == 152 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, CodePostal) == 284 && offsetof(TypeNetEleveVLMAvant11_0_0, Ville) == 295 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, IdentPays) == 328 && offsetof(TypeNetEleveVLMAvant11_0_0, Email) == 332 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, TelephonePortable) == 393 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, SMSAutorise) == 435 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, OptionHistoireDesArts) == 436 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, InfoAnnees) == 440 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, DateEntreeEtablissement) == 520 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, IdentClasseAnneePrecedente) == 536 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, IdentResponsables) == 544 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, LiensDeParente) == 548 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, InfoParents) == 556 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, NumEleveGEP) == 560 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, Appel) == 564 && offsetof(TypeNetEleveVLMAvant11_0_0, Historique) == 565 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, IdentExamenScolaire) == 568 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, NiveauASSR) == 573 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, NumeroRNE) == 574 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, NiveauB2I) == 583 && offsetof(TypeNetEleveVLMAvant11_0_0, Login) == 584 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, MotDePasse) == 620 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, MasquerMDP) == 636 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, LoginENT) == 637 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, RegimeHebdomadaire) == 673 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, TitulaireAFPS) == 680 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, IdentDossierMedical) == 684 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, AdhesionTransport) == 696 &&
-              offsetof(TypeNetEleveVLMAvant11_0_0, IdentSconet) == 700);
-static_assert(sizeof(TypeNetEleveTessarinVLMAvant11_0_0) == 544 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, Prenom2) == 56 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, NumeroNational) == 84 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, NumeroClasseAnneePrecedente) == 100 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, InfoNaissance) == 104 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, Adresse1) == 128 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, NumeroPays) == 304 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, Email) == 308 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, TelephonePortable) == 369 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, SMSAutorise) == 411 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, InfoAnnees) == 416 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, DateEntreeEtablissement) == 496 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, DernierEtablissement) == 512 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, Appel) == 516 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, NumeroExamenScolaire) == 520 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, NumeroRNE) == 526 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, NiveauB2I) == 535 &&
-              offsetof(TypeNetEleveTessarinVLMAvant11_0_0, TitulaireAFPS) == 536);
-
-#define MK_NET_ELEVE_QEL_TYPEINFO_DEBUT(T)                                                                         \
-  MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, Nom, &TypeInfo_TypeChaineCourte25),                          \
-      MK_CHAMP(T, Prenom, &TypeInfo_TypeChaineCourte25), MK_CHAMP(T, Prenom2, &TypeInfo_TypeChaineCourte25),       \
-      MK_CHAMP(T, Prenom3, &TypeInfo_TypeChaineCourte25), MK_CHAMP(T, NumeroNational, &TypeInfo_TypeChaineCourte16), \
-      MK_CHAMP(T, InfoNaissance, &TypeInfo_TypeNetInfoNaissance),                                                  \
-      MK_CHAMP(T, InfosAnnees, &TypeInfo_TypeNetInfosAnneesQELAvant1600),                                          \
-      MK_CHAMP(T, NomDivisionGEP, &TypeInfo_TypeChaineCourte16), MK_CHAMP(T, IdentEleveGEP, &TypeInfo_Cardinal)
-#define MK_NET_ELEVE_QEL_TYPEINFO_FIN(T)                                                                           \
-  MK_CHAMP(T, IdentProvenance, &TypeInfo_Cardinal), MK_CHAMP(T, IdentMotifDeSortie, &TypeInfo_Cardinal),           \
-      MK_CHAMP(T, NumeroDansEtablissement, &TypeInfo_TypeChaineCourte11),                                          \
-      MK_CHAMP(T, DateSortieEtablissement, &TypeInfo_TDateTime), MK_CHAMP(T, EstDelegue, &TypeInfo_Boolean),       \
-      MK_CHAMP(T, AdhesionTransport, &TypeInfo_Boolean), MK_CHAMP(T, IdPrv, &TypeInfo_Cardinal),                   \
-      MK_CHAMP(T, IdentDefautEtablissement, &TypeInfo_Cardinal)
-MK_TYPEINFO_RECORD(TypeNetEleveQELAvant1600, MK_NET_ELEVE_QEL_TYPEINFO_DEBUT(TypeNetEleveQELAvant1600),
-                   MK_CHAMP(TypeNetEleveQELAvant1600, EMail, &TypeInfo_TypeChaineCourte60),
-                   MK_CHAMP(TypeNetEleveQELAvant1600, Telephone, &TypeInfo_TypeChaineCourte20),
-                   MK_CHAMP(TypeNetEleveQELAvant1600, AvecSMS, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetEleveQELAvant1600, Adresse1, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetEleveQELAvant1600, Adresse2, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetEleveQELAvant1600, Adresse3, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetEleveQELAvant1600, Adresse4, &TypeInfo_TypeChaineCourte32),
-                   MK_CHAMP(TypeNetEleveQELAvant1600, CodePostal, &TypeInfo_TypeChaineCourte5),
-                   MK_CHAMP(TypeNetEleveQELAvant1600, IdentVille, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetEleveQELAvant1600, IdentPays, &TypeInfo_Cardinal),
-                   MK_NET_ELEVE_QEL_TYPEINFO_FIN(TypeNetEleveQELAvant1600));
-MK_TYPEINFO_RECORD(TypeNetEleveQELAvantTarvik, MK_NET_ELEVE_QEL_TYPEINFO_DEBUT(TypeNetEleveQELAvantTarvik),
-                   MK_NET_ELEVE_QEL_TYPEINFO_FIN(TypeNetEleveQELAvantTarvik),
-                   MK_CHAMP(TypeNetEleveQELAvantTarvik, IdentCoordonnees, &TypeInfo_Cardinal));
-#undef MK_NET_ELEVE_QEL_TYPEINFO_DEBUT
-#undef MK_NET_ELEVE_QEL_TYPEINFO_FIN
-
-MK_TYPEINFO_RECORD(
-    TypeNetEleveVLMAvant12_0_0, MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Nom, &TypeInfo_TypeChaineCourte25),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Prenom, &TypeInfo_TypeChaineCourte25),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Prenom2, &TypeInfo_TypeChaineCourte25),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Prenom3, &TypeInfo_TypeChaineCourte25),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, NumeroNational, &TypeInfo_TypeChaineCourte13),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, InfoNaissance, &TypeInfo_TypeNetInfoNaissanceVlmAvant12),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Adresse1, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Adresse2, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Adresse3, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Adresse4, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, CodePostal, &TypeInfo_TypeChaineCourte10),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Ville, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, IdentPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Email, &TypeInfo_TypeChaineCourte60),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, TelephonePortable, &TypeInfo_TypeNetTelephonePortableAvant12),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, SMSAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, OptionHistoireDesArts, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, InfoAnnees, &TypeInfo_TypeNetInfoAnneesVlmAvant12),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, DateEntreeEtablissement, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, DateSortieEtablissement, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, IdentClasseAnneePrecedente, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, DernierEtablissement, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, InfoParents, &TypeInfo_TypeInfoParents),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, NumEleveGEP, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Appel, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Historique, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, IdentExamenScolaire, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, OptionLangueRegionaleA2, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, NiveauASSR, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, NumeroRNE, &TypeInfo_TypeChaineCourte8),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, Login, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, MotDePasse, &TypeInfo_TypeMotDePasseCrypte),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, MasquerMDP, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, LoginENT, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, LoginCAS, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, RegimeHebdomadaire, &TypeInfo_TypeRegimeHebdomadaire),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, TitulaireAFPS, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, IdentDossierMedical, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, IdentProvenance, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, IdentMotifDeSortie, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, AdhesionTransport, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant12_0_0, IdentSconet, &TypeInfo_Cardinal));
+#define MK_CHAMPS_TypeNetEleveVLMAvant12_0_0(CHAMP)                                                          \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                           \
+  CHAMP(TypeChaineCourte25, Nom, &TypeInfo_TypeChaineCourte25, Main)                                         \
+  CHAMP(TypeChaineCourte25, Prenom, &TypeInfo_TypeChaineCourte25, Main)                                      \
+  CHAMP(TypeChaineCourte25, Prenom2, &TypeInfo_TypeChaineCourte25, Main)                                     \
+  CHAMP(TypeChaineCourte25, Prenom3, &TypeInfo_TypeChaineCourte25, Main)                                     \
+  CHAMP(TypeChaineCourte13, NumeroNational, &TypeInfo_TypeChaineCourte13, Main)                              \
+  CHAMP(TypeNetInfoNaissanceVlmAvant12, InfoNaissance, &TypeInfo_TypeNetInfoNaissanceVlmAvant12, Main)       \
+  CHAMP(TypeChaineCourte32, Adresse1, &TypeInfo_TypeChaineCourte32, Main)                                    \
+  CHAMP(TypeChaineCourte32, Adresse2, &TypeInfo_TypeChaineCourte32, Main)                                    \
+  CHAMP(TypeChaineCourte32, Adresse3, &TypeInfo_TypeChaineCourte32, Main)                                    \
+  CHAMP(TypeChaineCourte32, Adresse4, &TypeInfo_TypeChaineCourte32, Main)                                    \
+  CHAMP(TypeChaineCourte10, CodePostal, &TypeInfo_TypeChaineCourte10, Main)                                  \
+  CHAMP(TypeChaineCourte32, Ville, &TypeInfo_TypeChaineCourte32, Main)                                       \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(TypeChaineCourte60, Email, &TypeInfo_TypeChaineCourte60, Main)                                       \
+  CHAMP(TypeNetTelephonePortableAvant12, TelephonePortable, &TypeInfo_TypeNetTelephonePortableAvant12, Main) \
+  CHAMP(Boolean, SMSAutorise, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(Boolean, OptionHistoireDesArts, &TypeInfo_Boolean, Main)                                             \
+  CHAMP(TypeNetInfoAnneesVlmAvant12, InfoAnnees, &TypeInfo_TypeNetInfoAnneesVlmAvant12, Main)                \
+  CHAMP(TDateTime, DateEntreeEtablissement, &TypeInfo_TDateTime, Main)                                       \
+  CHAMP(TDateTime, DateSortieEtablissement, &TypeInfo_TDateTime, Main)                                       \
+  CHAMP(uint32_t, IdentClasseAnneePrecedente, &TypeInfo_Cardinal, Main)                                      \
+  CHAMP(uint32_t, DernierEtablissement, &TypeInfo_Cardinal, Main)                                            \
+  CHAMP(TypeInfoParents, InfoParents, &TypeInfo_TypeInfoParents, Main)                                       \
+  CHAMP(uint32_t, NumEleveGEP, &TypeInfo_Cardinal, Main)                                                     \
+  CHAMP(Boolean, Appel, &TypeInfo_Boolean, Main)                                                             \
+  CHAMP(Boolean, Historique, &TypeInfo_Boolean, Main)                                                        \
+  CHAMP(uint32_t, IdentExamenScolaire, &TypeInfo_Cardinal, Main)                                             \
+  CHAMP(Boolean, OptionLangueRegionaleA2, &TypeInfo_Boolean, Main)                                           \
+  CHAMP(uint8_t, NiveauASSR, &TypeInfo_Byte, Main)                                                           \
+  CHAMP(TypeChaineCourte8, NumeroRNE, &TypeInfo_TypeChaineCourte8, Main)                                     \
+  CHAMP(TypeLoginCrypte, Login, &TypeInfo_TypeLoginCrypte, Main)                                             \
+  CHAMP(TypeMotDePasseCrypte, MotDePasse, &TypeInfo_TypeMotDePasseCrypte, Main)                              \
+  CHAMP(Boolean, MasquerMDP, &TypeInfo_Boolean, Main)                                                        \
+  CHAMP(TypeLoginCrypte, LoginENT, &TypeInfo_TypeLoginCrypte, Main)                                          \
+  CHAMP(TypeLoginCrypte, LoginCAS, &TypeInfo_TypeLoginCrypte, Main)                                          \
+  CHAMP(TypeRegimeHebdomadaire, RegimeHebdomadaire, &TypeInfo_TypeRegimeHebdomadaire, Main)                  \
+  CHAMP(Boolean, TitulaireAFPS, &TypeInfo_Boolean, Main)                                                     \
+  CHAMP(uint32_t, IdentDossierMedical, &TypeInfo_Cardinal, Main)                                             \
+  CHAMP(uint32_t, IdentProvenance, &TypeInfo_Cardinal, Main)                                                 \
+  CHAMP(uint32_t, IdentMotifDeSortie, &TypeInfo_Cardinal, Main)                                              \
+  CHAMP(Boolean, AdhesionTransport, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(uint32_t, IdentSconet, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEleveVLMAvant12_0_0, 1201);
 
 inline constexpr TTypeInfo TypeInfo_NetEleveAncienLiensDeParente =
     TypeInfoTableauStatique<uint32_t[2]>(u"array[0..1] of Cardinal", &TypeInfo_Cardinal, nullptr);
 
-MK_TYPEINFO_RECORD(
-    TypeNetEleveVLMAvant11_0_0, MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee25),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Prenom, &TypeInfo_ChaineCourteAnsiStockee25),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Prenom2, &TypeInfo_ChaineCourteAnsiStockee25),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Prenom3, &TypeInfo_ChaineCourteAnsiStockee25),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, NumeroNational, &TypeInfo_ChaineCourteAnsiStockee19),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, InfoNaissance, &TypeInfo_TypeNetInfoNaissanceVLMAvant11),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Adresse1, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Adresse2, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Adresse3, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Adresse4, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, CodePostal, &TypeInfo_ChaineCourteAnsiStockee10),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Ville, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Email, &TypeInfo_ChaineCourteAnsiStockee60),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, TelephonePortable, &TypeInfo_TypeNetTelephonePortableVLMAvant11),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, SMSAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, OptionHistoireDesArts, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets3),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, InfoAnnees, &TypeInfo_TypeNetInfoAnneesVLMAvant11),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, DateEntreeEtablissement, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, DateSortieEtablissement, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentClasseAnneePrecedente, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, DernierEtablissement, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentResponsables, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, LiensDeParente, &TypeInfo_NetEleveAncienLiensDeParente),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, InfoParents, &TypeInfo_TypeNetInfoParentsVLMAvant11),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, NumEleveGEP, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Appel, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Historique, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets2),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentExamenScolaire, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, OptionLangueRegionaleA2, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, NiveauASSR, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, NumeroRNE, &TypeInfo_ChaineCourteAnsiStockee8),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, NiveauB2I, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Login, &TypeInfo_Octets36),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, MotDePasse, &TypeInfo_Octets16),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, MasquerMDP, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, LoginENT, &TypeInfo_Octets36),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, RegimeHebdomadaire, &TypeInfo_TypeRegimeHebdomadaire),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, TitulaireAFPS, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage3, &TypeInfo_Octets3),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentDossierMedical, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentProvenance, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentMotifDeSortie, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, AdhesionTransport, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, Remplissage4, &TypeInfo_Octets3),
-    MK_CHAMP(TypeNetEleveVLMAvant11_0_0, IdentSconet, &TypeInfo_Cardinal));
+// Grades product below 11, aligned, 704 bytes: its padding spelt out.
+#define MK_CHAMPS_TypeNetEleveVLMAvant11_0_0(CHAMP)                                                                \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                 \
+  CHAMP(TypeChaineCourteNAnsi<25>, Nom, &TypeInfo_ChaineCourteAnsiStockee25, Main)                                 \
+  CHAMP(TypeChaineCourteNAnsi<25>, Prenom, &TypeInfo_ChaineCourteAnsiStockee25, Main)                              \
+  CHAMP(TypeChaineCourteNAnsi<25>, Prenom2, &TypeInfo_ChaineCourteAnsiStockee25, Main)                             \
+  CHAMP(TypeChaineCourteNAnsi<25>, Prenom3, &TypeInfo_ChaineCourteAnsiStockee25, Main)                             \
+  CHAMP(TypeChaineCourteNAnsi<19>, NumeroNational, &TypeInfo_ChaineCourteAnsiStockee19, Main)                      \
+  CHAMP(TypeNetInfoNaissanceVLMAvant11, InfoNaissance, &TypeInfo_TypeNetInfoNaissanceVLMAvant11, Main)             \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse1, &TypeInfo_ChaineCourteAnsiStockee32, Main)                            \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse2, &TypeInfo_ChaineCourteAnsiStockee32, Main)                            \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse3, &TypeInfo_ChaineCourteAnsiStockee32, Main)                            \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse4, &TypeInfo_ChaineCourteAnsiStockee32, Main)                            \
+  CHAMP(TypeChaineCourteNAnsi<10>, CodePostal, &TypeInfo_ChaineCourteAnsiStockee10, Main)                          \
+  CHAMP(TypeChaineCourteNAnsi<32>, Ville, &TypeInfo_ChaineCourteAnsiStockee32, Main)                               \
+  CHAMP(uint32_t, IdentPays, &TypeInfo_Cardinal, Main)                                                             \
+  CHAMP(TypeChaineCourteNAnsi<60>, Email, &TypeInfo_ChaineCourteAnsiStockee60, Main)                               \
+  CHAMP(TypeNetTelephonePortableVLMAvant11, TelephonePortable, &TypeInfo_TypeNetTelephonePortableVLMAvant11, Main) \
+  CHAMP(Boolean, SMSAutorise, &TypeInfo_Boolean, Main)                                                             \
+  CHAMP(Boolean, OptionHistoireDesArts, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(uint8_t[3], Remplissage1, &TypeInfo_Octets3, Aucune)                                                       \
+  CHAMP(TypeNetInfoAnneesVLMAvant11, InfoAnnees, &TypeInfo_TypeNetInfoAnneesVLMAvant11, Main)                      \
+  CHAMP(TDateTime, DateEntreeEtablissement, &TypeInfo_TDateTime, Main)                                             \
+  CHAMP(TDateTime, DateSortieEtablissement, &TypeInfo_TDateTime, Main)                                             \
+  CHAMP(uint32_t, IdentClasseAnneePrecedente, &TypeInfo_Cardinal, Main)                                            \
+  CHAMP(uint32_t, DernierEtablissement, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(uint32_t, IdentResponsables, &TypeInfo_Cardinal, Main)                                                     \
+  CHAMP(uint32_t[2], LiensDeParente, &TypeInfo_NetEleveAncienLiensDeParente, Main)                                 \
+  CHAMP(TypeNetInfoParentsVLMAvant11, InfoParents, &TypeInfo_TypeNetInfoParentsVLMAvant11, Main)                   \
+  CHAMP(uint32_t, NumEleveGEP, &TypeInfo_Cardinal, Main)                                                           \
+  CHAMP(Boolean, Appel, &TypeInfo_Boolean, Main)                                                                   \
+  CHAMP(Boolean, Historique, &TypeInfo_Boolean, Main)                                                              \
+  CHAMP(uint8_t[2], Remplissage2, &TypeInfo_Octets2, Aucune)                                                       \
+  CHAMP(uint32_t, IdentExamenScolaire, &TypeInfo_Cardinal, Main)                                                   \
+  CHAMP(Boolean, OptionLangueRegionaleA2, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(uint8_t, NiveauASSR, &TypeInfo_Byte, Main)                                                                 \
+  CHAMP(TypeChaineCourteNAnsi<8>, NumeroRNE, &TypeInfo_ChaineCourteAnsiStockee8, Main)                             \
+  CHAMP(uint8_t, NiveauB2I, &TypeInfo_Byte, Main)                                                                  \
+  CHAMP(uint8_t[36], Login, &TypeInfo_Octets36, Main)                                                              \
+  CHAMP(uint8_t[16], MotDePasse, &TypeInfo_Octets16, Main)                                                         \
+  CHAMP(Boolean, MasquerMDP, &TypeInfo_Boolean, Main)                                                              \
+  CHAMP(uint8_t[36], LoginENT, &TypeInfo_Octets36, Main)                                                           \
+  CHAMP(TypeRegimeHebdomadaire, RegimeHebdomadaire, &TypeInfo_TypeRegimeHebdomadaire, Main)                        \
+  CHAMP(Boolean, TitulaireAFPS, &TypeInfo_Boolean, Main)                                                           \
+  CHAMP(uint8_t[3], Remplissage3, &TypeInfo_Octets3, Aucune)                                                       \
+  CHAMP(uint32_t, IdentDossierMedical, &TypeInfo_Cardinal, Main)                                                   \
+  CHAMP(uint32_t, IdentProvenance, &TypeInfo_Cardinal, Main)                                                       \
+  CHAMP(uint32_t, IdentMotifDeSortie, &TypeInfo_Cardinal, Main)                                                    \
+  CHAMP(Boolean, AdhesionTransport, &TypeInfo_Boolean, Main)                                                       \
+  CHAMP(uint8_t[3], Remplissage4, &TypeInfo_Octets3, Aucune)                                                       \
+  CHAMP(uint32_t, IdentSconet, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEleveVLMAvant11_0_0, 704);
 
-MK_TYPEINFO_RECORD(
-    TypeNetEleveTessarinVLMAvant11_0_0, MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Nom, &TypeInfo_ChaineCourteAnsiStockee25),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Prenom, &TypeInfo_ChaineCourteAnsiStockee25),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Prenom2, &TypeInfo_ChaineCourteAnsiStockee13),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Prenom3, &TypeInfo_ChaineCourteAnsiStockee13),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NumeroNational, &TypeInfo_ChaineCourteAnsiStockee15),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NumeroClasseAnneePrecedente, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, InfoNaissance, &TypeInfo_TypeNetInfoNaissanceVLMAvant11),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Adresse1, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Adresse2, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Adresse3, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Adresse4, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, CodePostal, &TypeInfo_ChaineCourteAnsiStockee10),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Ville, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NumeroPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Email, &TypeInfo_ChaineCourteAnsiStockee60),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, TelephonePortable, &TypeInfo_TypeNetTelephonePortableVLMAvant11),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, SMSAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, OptionHistoireDesArts, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets3),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, InfoAnnees, &TypeInfo_TypeNetInfoAnneesVLMAvant11),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, DateEntreeEtablissement, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, DateSortieEtablissement, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, DernierEtablissement, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Appel, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Historique, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets2),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NumeroExamenScolaire, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, OptionLangueRegionaleA2, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NiveauASSR, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NumeroRNE, &TypeInfo_ChaineCourteAnsiStockee8),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, NiveauB2I, &TypeInfo_Byte),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, TitulaireAFPS, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetEleveTessarinVLMAvant11_0_0, Remplissage3, &TypeInfo_Octets7));
+// Teachers' grade-book bases of the grades product below 11, aligned, 544
+// bytes: its padding spelt out.
+#define MK_CHAMPS_TypeNetEleveTessarinVLMAvant11_0_0(CHAMP)                                                        \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                                 \
+  CHAMP(TypeChaineCourteNAnsi<25>, Nom, &TypeInfo_ChaineCourteAnsiStockee25, Main)                                 \
+  CHAMP(TypeChaineCourteNAnsi<25>, Prenom, &TypeInfo_ChaineCourteAnsiStockee25, Main)                              \
+  CHAMP(TypeChaineCourteNAnsi<13>, Prenom2, &TypeInfo_ChaineCourteAnsiStockee13, Main)                             \
+  CHAMP(TypeChaineCourteNAnsi<13>, Prenom3, &TypeInfo_ChaineCourteAnsiStockee13, Main)                             \
+  CHAMP(TypeChaineCourteNAnsi<15>, NumeroNational, &TypeInfo_ChaineCourteAnsiStockee15, Main)                      \
+  CHAMP(uint32_t, NumeroClasseAnneePrecedente, &TypeInfo_Cardinal, Main)                                           \
+  CHAMP(TypeNetInfoNaissanceVLMAvant11, InfoNaissance, &TypeInfo_TypeNetInfoNaissanceVLMAvant11, Main)             \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse1, &TypeInfo_ChaineCourteAnsiStockee32, Main)                            \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse2, &TypeInfo_ChaineCourteAnsiStockee32, Main)                            \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse3, &TypeInfo_ChaineCourteAnsiStockee32, Main)                            \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse4, &TypeInfo_ChaineCourteAnsiStockee32, Main)                            \
+  CHAMP(TypeChaineCourteNAnsi<10>, CodePostal, &TypeInfo_ChaineCourteAnsiStockee10, Main)                          \
+  CHAMP(TypeChaineCourteNAnsi<32>, Ville, &TypeInfo_ChaineCourteAnsiStockee32, Main)                               \
+  CHAMP(uint32_t, NumeroPays, &TypeInfo_Cardinal, Main)                                                            \
+  CHAMP(TypeChaineCourteNAnsi<60>, Email, &TypeInfo_ChaineCourteAnsiStockee60, Main)                               \
+  CHAMP(TypeNetTelephonePortableVLMAvant11, TelephonePortable, &TypeInfo_TypeNetTelephonePortableVLMAvant11, Main) \
+  CHAMP(Boolean, SMSAutorise, &TypeInfo_Boolean, Main)                                                             \
+  CHAMP(Boolean, OptionHistoireDesArts, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(uint8_t[3], Remplissage1, &TypeInfo_Octets3, Aucune)                                                       \
+  CHAMP(TypeNetInfoAnneesVLMAvant11, InfoAnnees, &TypeInfo_TypeNetInfoAnneesVLMAvant11, Main)                      \
+  CHAMP(TDateTime, DateEntreeEtablissement, &TypeInfo_TDateTime, Main)                                             \
+  CHAMP(TDateTime, DateSortieEtablissement, &TypeInfo_TDateTime, Main)                                             \
+  CHAMP(uint32_t, DernierEtablissement, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(Boolean, Appel, &TypeInfo_Boolean, Main)                                                                   \
+  CHAMP(Boolean, Historique, &TypeInfo_Boolean, Main)                                                              \
+  CHAMP(uint8_t[2], Remplissage2, &TypeInfo_Octets2, Aucune)                                                       \
+  CHAMP(uint32_t, NumeroExamenScolaire, &TypeInfo_Cardinal, Main)                                                  \
+  CHAMP(Boolean, OptionLangueRegionaleA2, &TypeInfo_Boolean, Main)                                                 \
+  CHAMP(uint8_t, NiveauASSR, &TypeInfo_Byte, Main)                                                                 \
+  CHAMP(TypeChaineCourteNAnsi<8>, NumeroRNE, &TypeInfo_ChaineCourteAnsiStockee8, Main)                             \
+  CHAMP(uint8_t, NiveauB2I, &TypeInfo_Byte, Main)                                                                  \
+  CHAMP(Boolean, TitulaireAFPS, &TypeInfo_Boolean, Main)                                                           \
+  CHAMP(uint8_t[7], Remplissage3, &TypeInfo_Octets7, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEleveTessarinVLMAvant11_0_0, 544);
+#pragma pack(pop)
 
 // Grades product from 12 to below 20, 484 bytes as stored (each text
 // counts 4): always written field by field.

@@ -84,157 +84,66 @@ using TypeTableauEMailsProfesseurAvant11_0_0 = TypeNetEMailProfesseurAvant11_0_0
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEMailProfesseurAvant12, 123);
 using TypeTableauEMailsProfesseurAvant12 = TypeNetEMailProfesseurAvant12[3];
 
-// The grades product below 11, an aligned record of 804 bytes read raw.
-struct TypeNetInfosProfesseurVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t Bidon;  // not used
-  uint8_t Login[36];
-  uint8_t MotDePasseInternet[16];
-  Boolean MasquerMDPInternet;
-  TypeChaineCourteNAnsi<32> Adresse1;
-  TypeChaineCourteNAnsi<32> Adresse2;
-  TypeChaineCourteNAnsi<32> Adresse3;
-  TypeChaineCourteNAnsi<32> Adresse4;
-  TypeChaineCourteNAnsi<10> CodePostal;
-  TypeChaineCourteNAnsi<31> Ville;
-  uint32_t NumeroPays;  // not used
-  TypeChaineCourte20Ansi NumTelFixe;
-  TypeNetTelephonePortableVLMAvant11 NumTelPort;
-  Boolean SMSAutorise;
-  TypeChaineCourteNAnsi<16> NUMEN;
-  TypeChaineCourte255Ansi ParametresInternet;
-  uint8_t LoginENT[36];
-  TypeTableauEMailsProfesseurAvant11_0_0 EMails;
-  Boolean ConsultationCDTAutorisee;
-  TypeChaineCourte30Ansi CodeProfesseur;
-  uint8_t Bourrage[3];
-};
-// The grades product from 11 to below 12, 1736 bytes.
-struct TypeNetInfosProfesseurAvant12_0_0 {
-  uint32_t Ident;
-  TypeLoginCrypte Login;
-  TypeMotDePasseCrypte MotDePasseInternet;
-  Boolean MasquerMDPInternet;
-  TypeChaineCourte32 Adresse1;
-  TypeChaineCourte32 Adresse2;
-  TypeChaineCourte32 Adresse3;
-  TypeChaineCourte32 Adresse4;
-  TypeChaineCourte10 CodePostal;
-  TypeChaineCourte32 Ville;
-  uint32_t NumeroPays;  // not used
-  TypeChaineCourte20 NumTelFixe;
-  TypeNetTelephonePortableAvant12 NumTelPort;
-  Boolean SMSAutorise;
-  TypeChaineCourte16 NUMEN;
-  TypeChaineCourte255 ParametresInternet;
-  TypeLoginCrypte LoginENT;
-  TypeLoginCrypte LoginCAS;  // not used
-  TypeTableauEMailsProfesseurAvant12 EMails;
-  Boolean ConsultationCDTAutorisee;
-  TypeChaineCourte30 CodeProfesseur;
-  TDateTime DateDerniereModificationMotDePasse;
-  TDateTime DateDerniereTentativeAuthentification;
-  uint16_t TentativeConnexionCompteAvecEchec[11];
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetEMailProfesseurAvant11_0_0) == 52 && sizeof(TypeNetEMailProfesseurAvant12) == 123);
-static_assert(sizeof(TypeNetInfosProfesseurVLMAvant11_0_0) == 804 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, Login) == 8 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, MotDePasseInternet) == 44 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, MasquerMDPInternet) == 60 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse1) == 61 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse4) == 160 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, CodePostal) == 193 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, Ville) == 204 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, NumeroPays) == 236 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, NumTelFixe) == 240 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, NumTelPort) == 261 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, SMSAutorise) == 303 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, NUMEN) == 304 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, ParametresInternet) == 321 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, LoginENT) == 577 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, EMails) == 613 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, ConsultationCDTAutorisee) == 769 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, CodeProfesseur) == 770 &&
-              offsetof(TypeNetInfosProfesseurVLMAvant11_0_0, Bourrage) == 801);
-static_assert(sizeof(TypeNetInfosProfesseurAvant12_0_0) == 1736 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, Login) == 4 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, MotDePasseInternet) == 72 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, MasquerMDPInternet) == 100 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, Adresse1) == 101 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, Adresse2) == 167 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, Adresse3) == 233 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, Adresse4) == 299 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, CodePostal) == 365 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, Ville) == 387 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, NumeroPays) == 453 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, NumTelFixe) == 457 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, NumTelPort) == 499 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, SMSAutorise) == 583 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, NUMEN) == 584 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, ParametresInternet) == 618 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, LoginENT) == 1130 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, LoginCAS) == 1198 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, EMails) == 1266 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, ConsultationCDTAutorisee) == 1635 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, CodeProfesseur) == 1636 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, DateDerniereModificationMotDePasse) == 1698 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, DateDerniereTentativeAuthentification) == 1706 &&
-              offsetof(TypeNetInfosProfesseurAvant12_0_0, TentativeConnexionCompteAvecEchec) == 1714);
 inline constexpr TTypeInfo TypeInfo_TypeTableauEMailsProfesseurAvant11_0_0 =
     TypeInfoTableauStatique<TypeTableauEMailsProfesseurAvant11_0_0>(
         u"TypeTableauEMailsProfesseurAvant11_0_0", &TypeInfo_TypeNetEMailProfesseurAvant11_0_0, nullptr);
 inline constexpr TTypeInfo TypeInfo_TypeTableauEMailsProfesseurAvant12 =
     TypeInfoTableauStatique<TypeTableauEMailsProfesseurAvant12>(u"TypeTableauEMailsProfesseurAvant12",
                                                                 &TypeInfo_TypeNetEMailProfesseurAvant12, nullptr);
-MK_TYPEINFO_RECORD(
-    TypeNetInfosProfesseurVLMAvant11_0_0, MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Bidon, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Login, &TypeInfo_TypeLoginCrypteAV11_0_0),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypteAV11_0_0),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, MasquerMDPInternet, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse1, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse2, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse3, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Adresse4, &TypeInfo_ChaineCourteAnsiStockee32),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, CodePostal, &TypeInfo_ChaineCourteAnsiStockee10),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Ville, &TypeInfo_ChaineCourteAnsiStockee31),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, NumeroPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, NumTelFixe, &TypeInfo_TypeChaineCourte20Ansi),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, NumTelPort, &TypeInfo_TypeNetTelephonePortableVLMAvant11),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, SMSAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, NUMEN, &TypeInfo_ChaineCourteAnsiStockee16),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, ParametresInternet, &TypeInfo_TypeChaineCourte255Ansi),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, LoginENT, &TypeInfo_TypeLoginCrypteAV11_0_0),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, EMails, &TypeInfo_TypeTableauEMailsProfesseurAvant11_0_0),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, ConsultationCDTAutorisee, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, CodeProfesseur, &TypeInfo_TypeChaineCourte30Ansi),
-    MK_CHAMP(TypeNetInfosProfesseurVLMAvant11_0_0, Bourrage, &TypeInfo_Octets3));
-MK_TYPEINFO_RECORD(
-    TypeNetInfosProfesseurAvant12_0_0, MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, Ident, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, Login, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypte),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, MasquerMDPInternet, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, Adresse1, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, Adresse2, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, Adresse3, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, Adresse4, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, CodePostal, &TypeInfo_TypeChaineCourte10),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, Ville, &TypeInfo_TypeChaineCourte32),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, NumeroPays, &TypeInfo_Cardinal),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, NumTelFixe, &TypeInfo_TypeChaineCourte20),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, NumTelPort, &TypeInfo_TypeNetTelephonePortableAvant12),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, SMSAutorise, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, NUMEN, &TypeInfo_TypeChaineCourte16),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, ParametresInternet, &TypeInfo_TypeChaineCourte255),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, LoginENT, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, LoginCAS, &TypeInfo_TypeLoginCrypte),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, EMails, &TypeInfo_TypeTableauEMailsProfesseurAvant12),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, ConsultationCDTAutorisee, &TypeInfo_Boolean),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, CodeProfesseur, &TypeInfo_TypeChaineCourte30),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, DateDerniereModificationMotDePasse, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, DateDerniereTentativeAuthentification, &TypeInfo_TDateTime),
-    MK_CHAMP(TypeNetInfosProfesseurAvant12_0_0, TentativeConnexionCompteAvecEchec, &TypeInfo_NetInfosProfesseurMots11));
+
+// The grades product below 11, an aligned record of 804 bytes read raw.
+#define MK_CHAMPS_TypeNetInfosProfesseurVLMAvant11_0_0(CHAMP)                                                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                              \
+  CHAMP(uint32_t, Bidon, &TypeInfo_Cardinal, Aucune)                                                            \
+  CHAMP(uint8_t[36], Login, &TypeInfo_TypeLoginCrypteAV11_0_0, Main)                                            \
+  CHAMP(uint8_t[16], MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypteAV11_0_0, Main)                          \
+  CHAMP(Boolean, MasquerMDPInternet, &TypeInfo_Boolean, Main)                                                   \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse1, &TypeInfo_ChaineCourteAnsiStockee32, Main)                         \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse2, &TypeInfo_ChaineCourteAnsiStockee32, Main)                         \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse3, &TypeInfo_ChaineCourteAnsiStockee32, Main)                         \
+  CHAMP(TypeChaineCourteNAnsi<32>, Adresse4, &TypeInfo_ChaineCourteAnsiStockee32, Main)                         \
+  CHAMP(TypeChaineCourteNAnsi<10>, CodePostal, &TypeInfo_ChaineCourteAnsiStockee10, Main)                       \
+  CHAMP(TypeChaineCourteNAnsi<31>, Ville, &TypeInfo_ChaineCourteAnsiStockee31, Main)                            \
+  CHAMP(uint32_t, NumeroPays, &TypeInfo_Cardinal, Aucune)                                                       \
+  CHAMP(TypeChaineCourte20Ansi, NumTelFixe, &TypeInfo_TypeChaineCourte20Ansi, Main)                             \
+  CHAMP(TypeNetTelephonePortableVLMAvant11, NumTelPort, &TypeInfo_TypeNetTelephonePortableVLMAvant11, Main)     \
+  CHAMP(Boolean, SMSAutorise, &TypeInfo_Boolean, Main)                                                          \
+  CHAMP(TypeChaineCourteNAnsi<16>, NUMEN, &TypeInfo_ChaineCourteAnsiStockee16, Main)                            \
+  CHAMP(TypeChaineCourte255Ansi, ParametresInternet, &TypeInfo_TypeChaineCourte255Ansi, Main)                   \
+  CHAMP(uint8_t[36], LoginENT, &TypeInfo_TypeLoginCrypteAV11_0_0, Main)                                         \
+  CHAMP(TypeTableauEMailsProfesseurAvant11_0_0, EMails, &TypeInfo_TypeTableauEMailsProfesseurAvant11_0_0, Main) \
+  CHAMP(Boolean, ConsultationCDTAutorisee, &TypeInfo_Boolean, Main)                                             \
+  CHAMP(TypeChaineCourte30Ansi, CodeProfesseur, &TypeInfo_TypeChaineCourte30Ansi, Main)                         \
+  CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosProfesseurVLMAvant11_0_0, 804);
+// The grades product from 11 to below 12, 1736 bytes.
+#define MK_CHAMPS_TypeNetInfosProfesseurAvant12_0_0(CHAMP)                                              \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                                                      \
+  CHAMP(TypeLoginCrypte, Login, &TypeInfo_TypeLoginCrypte, Main)                                        \
+  CHAMP(TypeMotDePasseCrypte, MotDePasseInternet, &TypeInfo_TypeMotDePasseCrypte, Main)                 \
+  CHAMP(Boolean, MasquerMDPInternet, &TypeInfo_Boolean, Main)                                           \
+  CHAMP(TypeChaineCourte32, Adresse1, &TypeInfo_TypeChaineCourte32, Main)                               \
+  CHAMP(TypeChaineCourte32, Adresse2, &TypeInfo_TypeChaineCourte32, Main)                               \
+  CHAMP(TypeChaineCourte32, Adresse3, &TypeInfo_TypeChaineCourte32, Main)                               \
+  CHAMP(TypeChaineCourte32, Adresse4, &TypeInfo_TypeChaineCourte32, Main)                               \
+  CHAMP(TypeChaineCourte10, CodePostal, &TypeInfo_TypeChaineCourte10, Main)                             \
+  CHAMP(TypeChaineCourte32, Ville, &TypeInfo_TypeChaineCourte32, Main)                                  \
+  CHAMP(uint32_t, NumeroPays, &TypeInfo_Cardinal, Aucune)                                               \
+  CHAMP(TypeChaineCourte20, NumTelFixe, &TypeInfo_TypeChaineCourte20, Main)                             \
+  CHAMP(TypeNetTelephonePortableAvant12, NumTelPort, &TypeInfo_TypeNetTelephonePortableAvant12, Main)   \
+  CHAMP(Boolean, SMSAutorise, &TypeInfo_Boolean, Main)                                                  \
+  CHAMP(TypeChaineCourte16, NUMEN, &TypeInfo_TypeChaineCourte16, Main)                                  \
+  CHAMP(TypeChaineCourte255, ParametresInternet, &TypeInfo_TypeChaineCourte255, Main)                   \
+  CHAMP(TypeLoginCrypte, LoginENT, &TypeInfo_TypeLoginCrypte, Main)                                     \
+  CHAMP(TypeLoginCrypte, LoginCAS, &TypeInfo_TypeLoginCrypte, Aucune)                                   \
+  CHAMP(TypeTableauEMailsProfesseurAvant12, EMails, &TypeInfo_TypeTableauEMailsProfesseurAvant12, Main) \
+  CHAMP(Boolean, ConsultationCDTAutorisee, &TypeInfo_Boolean, Main)                                     \
+  CHAMP(TypeChaineCourte30, CodeProfesseur, &TypeInfo_TypeChaineCourte30, Main)                         \
+  CHAMP(TDateTime, DateDerniereModificationMotDePasse, &TypeInfo_TDateTime, Main)                       \
+  CHAMP(TDateTime, DateDerniereTentativeAuthentification, &TypeInfo_TDateTime, Main)                    \
+  CHAMP(uint16_t[11], TentativeConnexionCompteAvecEchec, &TypeInfo_NetInfosProfesseurMots11, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetInfosProfesseurAvant12_0_0, 1736);
+#pragma pack(pop)
 
 // Both formats copy the settings into the temporary row and create the
 // teacher's credentials (own and ENT) and, when the record holds any, the

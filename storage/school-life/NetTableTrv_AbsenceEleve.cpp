@@ -10,39 +10,45 @@
 #include "tables/school-life/TableTrv_MotifAbsenceEleve.h"
 #include "tables/communication/TableTrv_SMSType.h"
 
+MK_COPIES_STOCKEES(TypeNetAbsenceEleve, TypeAbsenceEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAbsenceEleveVLMAvantTarvik, TypeAbsenceEleve);
+MK_COPIES_STOCKEES_LECTURE(TypeNetAbsenceEleveVLMAvant11_0_0, TypeAbsenceEleve);
+
 MK_DEFINIR_CLASSE(TNetAbsenceEleve, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAbsenceEleveVLMAvantTarvik, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetAbsenceEleveVLMAvant11_0_0, TNetXiTrv, nullptr)
 
 namespace {
 
-// Stored to in-memory, the fields the three records share (read by value:
-// the records are packed).
+// The references the three records share, translated to their numbers;
+// the pupil is required.
 template <class TStocke>
-void NetTableTrvAbsenceEleveDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet, uint32_t AIdentSMSType,
-                                      uint32_t AIdentProfesseur, uint32_t AIdentLettreTypeEntreprise,
-                                      TypeAbsenceEleve& AArticle, IPtr<IResultat>& AErreur) {
+void NetTableTrvAbsenceEleveDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet, TypeAbsenceEleve& AArticle,
+                                      IPtr<IResultat>& AErreur) {
   auto* base = TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
   TXiClientServeur_* proprietaire = ANetXi->GetXi();
-  AArticle.Ident = ANet.Ident;
-  AArticle.PlaceDebut = ANet.PlaceDebut;
-  AArticle.PlaceFin = ANet.PlaceFin;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroEleve = IdentVersNumero(base->XiEleve(), ANet.IdentEleve, true, 0, false, AErreur, proprietaire);
   AArticle.NumeroMotif =
       IdentVersNumero(base->XiMotifAbsenceEleve(), ANet.IdentMotif, false, 0, false, AErreur, proprietaire);
-  AArticle.DemiJourneesBulletin = static_cast<int32_t>(ANet.DemiJourneesBulletin);
-  AArticle.CauseSante = ANet.CauseSante;
-  AArticle.MotifRecevable = ANet.MotifRecevable;
-  AArticle.HorsEtablissement = ANet.HorsEtablissement;
-  AArticle.Reglee = ANet.Reglee;
   AArticle.NumeroLettreType =
       IdentVersNumero(base->XiLettreType(), ANet.IdentLettreType, false, 0, false, AErreur, proprietaire);
-  AArticle.DateEcheance = ANet.DateEcheance;
-  AArticle.NumeroSMSType = IdentVersNumero(base->XiSMSType(), AIdentSMSType, false, 0, false, AErreur, proprietaire);
+  AArticle.NumeroSMSType =
+      IdentVersNumero(base->XiSMSType(), ANet.IdentSMSType, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroProfesseur =
-      IdentVersNumero(base->XiProfesseur(), AIdentProfesseur, false, 0, false, AErreur, proprietaire);
+      IdentVersNumero(base->XiProfesseur(), ANet.IdentProfesseur, false, 0, false, AErreur, proprietaire);
   AArticle.NumeroLettreTypeEntreprise =
-      IdentVersNumero(base->XiLettreType(), AIdentLettreTypeEntreprise, false, 0, false, AErreur, proprietaire);
+      IdentVersNumero(base->XiLettreType(), ANet.IdentLettreTypeEntreprise, false, 0, false, AErreur, proprietaire);
+}
+
+// The older records' selection flags become the sending flags.
+template <class TStocke>
+void NetTableTrvAbsenceEleveAncienneDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet, TypeAbsenceEleve& AArticle,
+                                              IPtr<IResultat>& AErreur) {
+  NetTableTrvAbsenceEleveDepuisNet(ANetXi, ANet, AArticle, AErreur);
+  AArticle.EnvoyerLettre = ANet.Selectionnee;
+  AArticle.EnvoyerSMS = ANet.SMSSelectionne;
+  AArticle.EnvoyerLettreEntreprise = ANet.SelectionneeEntreprise;
 }
 
 }  // namespace
@@ -50,61 +56,38 @@ void NetTableTrvAbsenceEleveDepuisNet(TNetXiTrv* ANetXi, const TStocke& ANet, ui
 void TNetAbsenceEleve::ConvertirDepuisNet(const TypeNetAbsenceEleve& ANet, TypeAbsenceEleve& AArticle,
                                           IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  NetTableTrvAbsenceEleveDepuisNet(this, ANet, ANet.IdentSMSType, ANet.IdentProfesseur,
-                                   ANet.IdentLettreTypeEntreprise, AArticle, AErreur);
-  AArticle.EnvoyerLettre = ANet.EnvoyerLettre;
-  AArticle.EnvoyerSMS = ANet.EnvoyerSMS;
-  AArticle.EnvoyerLettreEntreprise = ANet.EnvoyerLettreEntreprise;
+  NetTableTrvAbsenceEleveDepuisNet(this, ANet, AArticle, AErreur);
 }
 
 void TNetAbsenceEleve::ConvertirVersNet(const TypeAbsenceEleve& AArticle, TypeNetAbsenceEleve& ANet,
                                         IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   auto* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  ANet.Ident = AArticle.Ident;
-  ANet.PlaceDebut = AArticle.PlaceDebut;
-  ANet.PlaceFin = AArticle.PlaceFin;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentEleve = NumeroVersIdent(base->XiEleve(), AArticle.NumeroEleve, true, 0, false, AErreur, GetXi());
   ANet.IdentMotif =
       NumeroVersIdent(base->XiMotifAbsenceEleve(), AArticle.NumeroMotif, false, 0, false, AErreur, GetXi());
-  ANet.DemiJourneesBulletin = AArticle.DemiJourneesBulletin;
-  ANet.CauseSante = AArticle.CauseSante;
-  ANet.MotifRecevable = AArticle.MotifRecevable;
-  ANet.HorsEtablissement = AArticle.HorsEtablissement;
-  ANet.Reglee = AArticle.Reglee;
   ANet.IdentLettreType =
       NumeroVersIdent(base->XiLettreType(), AArticle.NumeroLettreType, false, 0, false, AErreur, GetXi());
-  ANet.DateEcheance = AArticle.DateEcheance;
-  ANet.EnvoyerLettre = AArticle.EnvoyerLettre;
   ANet.IdentSMSType = NumeroVersIdent(base->XiSMSType(), AArticle.NumeroSMSType, false, 0, false, AErreur, GetXi());
-  ANet.EnvoyerSMS = AArticle.EnvoyerSMS;
   ANet.IdentProfesseur =
       NumeroVersIdent(base->XiProfesseur(), AArticle.NumeroProfesseur, false, 0, false, AErreur, GetXi());
   ANet.IdentLettreTypeEntreprise =
       NumeroVersIdent(base->XiLettreType(), AArticle.NumeroLettreTypeEntreprise, false, 0, false, AErreur, GetXi());
-  ANet.EnvoyerLettreEntreprise = AArticle.EnvoyerLettreEntreprise;
 }
 
 void TNetAbsenceEleveVLMAvantTarvik::ConvertirDepuisNet(const TypeNetAbsenceEleveVLMAvantTarvik& ANet,
                                                         TypeAbsenceEleve& AArticle, IPtr<IResultat>& AErreur,
                                                         uint8_t) {
   AErreur.reset();
-  NetTableTrvAbsenceEleveDepuisNet(this, ANet, ANet.IdentSMSType, ANet.IdentProfesseur,
-                                   ANet.IdentLettreTypeEntreprise, AArticle, AErreur);
-  AArticle.EnvoyerLettre = ANet.Selectionnee;
-  AArticle.EnvoyerSMS = ANet.SMSSelectionne;
-  AArticle.EnvoyerLettreEntreprise = ANet.SelectionneeEntreprise;
+  NetTableTrvAbsenceEleveAncienneDepuisNet(this, ANet, AArticle, AErreur);
 }
 
 void TNetAbsenceEleveVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetAbsenceEleveVLMAvant11_0_0& ANet,
                                                         TypeAbsenceEleve& AArticle, IPtr<IResultat>& AErreur,
                                                         uint8_t) {
   AErreur.reset();
-  NetTableTrvAbsenceEleveDepuisNet(this, ANet, ANet.IdentSMSType, ANet.IdentProfesseur,
-                                   ANet.IdentLettreTypeEntreprise, AArticle, AErreur);
-  AArticle.EnvoyerLettre = ANet.Selectionnee;
-  AArticle.EnvoyerSMS = ANet.SMSSelectionne;
-  AArticle.EnvoyerLettreEntreprise = ANet.SelectionneeEntreprise;
+  NetTableTrvAbsenceEleveAncienneDepuisNet(this, ANet, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurAbsenceEleve::Instancier(TNetBase* ANetBase) {

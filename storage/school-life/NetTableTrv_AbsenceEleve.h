@@ -9,133 +9,71 @@
 
 #include "datacore/NetXiTrv.h"
 #include "foundation/ChaineCourte.h"
+#include "storage/common/ChampsStockes.h"
 #include "storage/common/TypeInfoTableauxBruts.h"
 #include "tables/school-life/TableTrv_AbsenceEleve.h"
 
 class TNetBase;
 
 #pragma pack(push, 1)
+// The fields the three records start with, and those that follow the
+// count of half-days, which differs.
+#define MK_CHAMPS_NetAbsenceEleveDebut(CHAMP)            \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)      \
+  CHAMP(uint32_t, PlaceDebut, &TypeInfo_Cardinal, Copie) \
+  CHAMP(uint32_t, PlaceFin, &TypeInfo_Cardinal, Copie)   \
+  CHAMP(uint32_t, IdentEleve, &TypeInfo_Cardinal, Main)  \
+  CHAMP(uint32_t, IdentMotif, &TypeInfo_Cardinal, Main)
+#define MK_CHAMPS_NetAbsenceEleveMilieu(CHAMP)                \
+  CHAMP(Boolean, CauseSante, &TypeInfo_Boolean, Copie)        \
+  CHAMP(Boolean, MotifRecevable, &TypeInfo_Boolean, Copie)    \
+  CHAMP(Boolean, HorsEtablissement, &TypeInfo_Boolean, Copie) \
+  CHAMP(Boolean, Reglee, &TypeInfo_Boolean, Copie)            \
+  CHAMP(uint32_t, IdentLettreType, &TypeInfo_Cardinal, Main)  \
+  CHAMP(TDateTime, DateEcheance, &TypeInfo_TDateTime, Copie)
 // Current record, 55 bytes.
-struct TypeNetAbsenceEleve {
-  uint32_t Ident;
-  uint32_t PlaceDebut;
-  uint32_t PlaceFin;
-  uint32_t IdentEleve;
-  uint32_t IdentMotif;
-  int32_t DemiJourneesBulletin;
-  Boolean CauseSante;
-  Boolean MotifRecevable;
-  Boolean HorsEtablissement;
-  Boolean Reglee;
-  uint32_t IdentLettreType;
-  TDateTime DateEcheance;
-  Boolean EnvoyerLettre;
-  uint32_t IdentSMSType;
-  Boolean EnvoyerSMS;
-  uint32_t IdentProfesseur;
-  uint32_t IdentLettreTypeEntreprise;
-  Boolean EnvoyerLettreEntreprise;
-};
-// Grades product from 11 to below 20, 73 bytes.
-struct TypeNetAbsenceEleveVLMAvantTarvik {
-  uint32_t Ident;
-  uint32_t PlaceDebut;
-  uint32_t PlaceFin;
-  uint32_t IdentEleve;
-  uint32_t IdentMotif;
-  uint32_t DemiJourneesBulletin;
-  Boolean CauseSante;
-  Boolean MotifRecevable;
-  Boolean HorsEtablissement;
-  Boolean Reglee;
-  uint32_t IdentLettreType;
-  TDateTime DateEcheance;
-  Boolean Selectionnee;
-  uint32_t IdentSMSType;
-  Boolean SMSSelectionne;
-  TypeChaineCourte8 NumeroRNE;
-  uint32_t IdentProfesseur;
-  uint32_t IdentLettreTypeEntreprise;
-  Boolean SelectionneeEntreprise;
-};
-// Grades product below 11, aligned, 72 bytes.
-struct TypeNetAbsenceEleveVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t PlaceDebut;
-  uint32_t PlaceFin;
-  uint32_t IdentEleve;
-  uint32_t IdentMotif;
-  int32_t DemiJourneesBulletin;
-  Boolean CauseSante;
-  Boolean MotifRecevable;
-  Boolean HorsEtablissement;
-  Boolean Reglee;
-  uint32_t IdentLettreType;
-  TDateTime DateEcheance;
-  Boolean Selectionnee;
-  uint8_t Remplissage1[3];
-  uint32_t IdentSMSType;
-  Boolean SMSSelectionne;
-  uint8_t NumeroRNE[11];
-  uint32_t IdentProfesseur;
-  uint32_t IdentLettreTypeEntreprise;
-  Boolean SelectionneeEntreprise;
-  uint8_t Remplissage2[3];
-};
+#define MK_CHAMPS_TypeNetAbsenceEleve(CHAMP)                           \
+  MK_CHAMPS_NetAbsenceEleveDebut(CHAMP)                                \
+  CHAMP(int32_t, DemiJourneesBulletin, &TypeInfo_Integer, Copie)       \
+  MK_CHAMPS_NetAbsenceEleveMilieu(CHAMP)                               \
+  CHAMP(Boolean, EnvoyerLettre, &TypeInfo_Boolean, Copie)              \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)              \
+  CHAMP(Boolean, EnvoyerSMS, &TypeInfo_Boolean, Copie)                 \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentLettreTypeEntreprise, &TypeInfo_Cardinal, Main) \
+  CHAMP(Boolean, EnvoyerLettreEntreprise, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAbsenceEleve, 55);
+// Grades product from 11 to below 20, 73 bytes: selection flags where the
+// current record has sending flags, and the establishment's code.
+#define MK_CHAMPS_TypeNetAbsenceEleveVLMAvantTarvik(CHAMP)                 \
+  MK_CHAMPS_NetAbsenceEleveDebut(CHAMP)                                    \
+  CHAMP(uint32_t, DemiJourneesBulletin, &TypeInfo_Cardinal, Copie)         \
+  MK_CHAMPS_NetAbsenceEleveMilieu(CHAMP)                                   \
+  CHAMP(Boolean, Selectionnee, &TypeInfo_Boolean, Main)                    \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(Boolean, SMSSelectionne, &TypeInfo_Boolean, Main)                  \
+  CHAMP(TypeChaineCourte8, NumeroRNE, &TypeInfo_TypeChaineCourte8, Aucune) \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentLettreTypeEntreprise, &TypeInfo_Cardinal, Main)     \
+  CHAMP(Boolean, SelectionneeEntreprise, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAbsenceEleveVLMAvantTarvik, 73);
+// Grades product below 11, aligned, 72 bytes: its padding spelt out, the
+// establishment's code as 11 bytes.
+#define MK_CHAMPS_TypeNetAbsenceEleveVLMAvant11_0_0(CHAMP)             \
+  MK_CHAMPS_NetAbsenceEleveDebut(CHAMP)                                \
+  CHAMP(int32_t, DemiJourneesBulletin, &TypeInfo_Integer, Copie)       \
+  MK_CHAMPS_NetAbsenceEleveMilieu(CHAMP)                               \
+  CHAMP(Boolean, Selectionnee, &TypeInfo_Boolean, Main)                \
+  CHAMP(uint8_t[3], Remplissage1, &TypeInfo_Octets3, Aucune)           \
+  CHAMP(uint32_t, IdentSMSType, &TypeInfo_Cardinal, Main)              \
+  CHAMP(Boolean, SMSSelectionne, &TypeInfo_Boolean, Main)              \
+  CHAMP(uint8_t[11], NumeroRNE, &TypeInfo_Octets11, Aucune)            \
+  CHAMP(uint32_t, IdentProfesseur, &TypeInfo_Cardinal, Main)           \
+  CHAMP(uint32_t, IdentLettreTypeEntreprise, &TypeInfo_Cardinal, Main) \
+  CHAMP(Boolean, SelectionneeEntreprise, &TypeInfo_Boolean, Main)      \
+  CHAMP(uint8_t[3], Remplissage2, &TypeInfo_Octets3, Aucune)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetAbsenceEleveVLMAvant11_0_0, 72);
 #pragma pack(pop)
-static_assert(sizeof(TypeNetAbsenceEleve) == 55 && offsetof(TypeNetAbsenceEleve, DemiJourneesBulletin) == 20 &&
-              offsetof(TypeNetAbsenceEleve, IdentLettreType) == 28 && offsetof(TypeNetAbsenceEleve, DateEcheance) == 32 &&
-              offsetof(TypeNetAbsenceEleve, EnvoyerLettre) == 40 && offsetof(TypeNetAbsenceEleve, IdentSMSType) == 41 &&
-              offsetof(TypeNetAbsenceEleve, EnvoyerSMS) == 45 && offsetof(TypeNetAbsenceEleve, IdentProfesseur) == 46 &&
-              offsetof(TypeNetAbsenceEleve, IdentLettreTypeEntreprise) == 50 &&
-              offsetof(TypeNetAbsenceEleve, EnvoyerLettreEntreprise) == 54);
-static_assert(sizeof(TypeNetAbsenceEleveVLMAvantTarvik) == 73 &&
-              offsetof(TypeNetAbsenceEleveVLMAvantTarvik, Selectionnee) == 40 &&
-              offsetof(TypeNetAbsenceEleveVLMAvantTarvik, SMSSelectionne) == 45 &&
-              offsetof(TypeNetAbsenceEleveVLMAvantTarvik, NumeroRNE) == 46 &&
-              offsetof(TypeNetAbsenceEleveVLMAvantTarvik, IdentProfesseur) == 64 &&
-              offsetof(TypeNetAbsenceEleveVLMAvantTarvik, SelectionneeEntreprise) == 72);
-static_assert(sizeof(TypeNetAbsenceEleveVLMAvant11_0_0) == 72 &&
-              offsetof(TypeNetAbsenceEleveVLMAvant11_0_0, IdentSMSType) == 44 &&
-              offsetof(TypeNetAbsenceEleveVLMAvant11_0_0, SMSSelectionne) == 48 &&
-              offsetof(TypeNetAbsenceEleveVLMAvant11_0_0, IdentProfesseur) == 60 &&
-              offsetof(TypeNetAbsenceEleveVLMAvant11_0_0, IdentLettreTypeEntreprise) == 64 &&
-              offsetof(TypeNetAbsenceEleveVLMAvant11_0_0, SelectionneeEntreprise) == 68);
-#define MK_NET_ABSENCE_ELEVE_DEBUT(T, TYPE_DEMI_JOURNEES)                                                        \
-  MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, PlaceDebut, &TypeInfo_Cardinal),                          \
-      MK_CHAMP(T, PlaceFin, &TypeInfo_Cardinal), MK_CHAMP(T, IdentEleve, &TypeInfo_Cardinal),                   \
-      MK_CHAMP(T, IdentMotif, &TypeInfo_Cardinal), MK_CHAMP(T, DemiJourneesBulletin, TYPE_DEMI_JOURNEES),      \
-      MK_CHAMP(T, CauseSante, &TypeInfo_Boolean), MK_CHAMP(T, MotifRecevable, &TypeInfo_Boolean),               \
-      MK_CHAMP(T, HorsEtablissement, &TypeInfo_Boolean), MK_CHAMP(T, Reglee, &TypeInfo_Boolean),                \
-      MK_CHAMP(T, IdentLettreType, &TypeInfo_Cardinal), MK_CHAMP(T, DateEcheance, &TypeInfo_TDateTime)
-MK_TYPEINFO_RECORD(TypeNetAbsenceEleve, MK_NET_ABSENCE_ELEVE_DEBUT(TypeNetAbsenceEleve, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetAbsenceEleve, EnvoyerLettre, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceEleve, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceEleve, EnvoyerSMS, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceEleve, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceEleve, IdentLettreTypeEntreprise, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceEleve, EnvoyerLettreEntreprise, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetAbsenceEleveVLMAvantTarvik,
-                   MK_NET_ABSENCE_ELEVE_DEBUT(TypeNetAbsenceEleveVLMAvantTarvik, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvantTarvik, Selectionnee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvantTarvik, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvantTarvik, SMSSelectionne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvantTarvik, NumeroRNE, &TypeInfo_TypeChaineCourte8),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvantTarvik, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvantTarvik, IdentLettreTypeEntreprise, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvantTarvik, SelectionneeEntreprise, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetAbsenceEleveVLMAvant11_0_0,
-                   MK_NET_ABSENCE_ELEVE_DEBUT(TypeNetAbsenceEleveVLMAvant11_0_0, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, Selectionnee, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, Remplissage1, &TypeInfo_Octets3),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, IdentSMSType, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, SMSSelectionne, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, NumeroRNE, &TypeInfo_Octets11),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, IdentProfesseur, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, IdentLettreTypeEntreprise, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, SelectionneeEntreprise, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetAbsenceEleveVLMAvant11_0_0, Remplissage2, &TypeInfo_Octets3));
-#undef MK_NET_ABSENCE_ELEVE_DEBUT
 
 // Every field copied; the pupil required, the reason, letters, SMS and
 // teacher optional.

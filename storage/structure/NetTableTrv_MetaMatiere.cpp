@@ -1,7 +1,6 @@
 #include "storage/structure/NetTableTrv_MetaMatiere.h"
 
 #include "base/BaseXiTrv.h"
-#include "foundation/LectureNonAlignee.h"
 #include "platform/Chaines.h"
 #include "platform/Format.h"
 #include "services/interfaces/ServiceTrv_MetaMatiere.h"
@@ -14,6 +13,8 @@ MK_COPIES_STOCKEES(TypeNetMetaMatiere, TypeMetaMatiere);
 MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereVlmAvant2000, TypeMetaMatiere);
 MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereQELAvant20_0_0, TypeMetaMatiere);
 MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereVLMAvant12_0_0, TypeMetaMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereVLMAvant11_0_0, TypeMetaMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetMetaMatiereTessarinVLMAvant11_0_0, TypeMetaMatiere);
 
 MK_DEFINIR_CLASSE(TNetMetaMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetMetaMatiereVlmAvant2000, TNetXiTrv, nullptr)
@@ -91,13 +92,6 @@ TypeOrigineCreationMetaMatiere OrigineDeLibelle(const Chaine& ALibelle, bool ASu
 
 namespace {
 
-// A field of a packed stored record, moved out as bytes: the wide short
-// strings may sit at odd offsets.
-template <class TChamp, class TRecord>
-TChamp NetTableTrv_MetaMatiereChamp(const TRecord& ARecord, size_t AOffset) {
-  return LireNonAligne<TChamp>(reinterpret_cast<const uint8_t*>(&ARecord) + AOffset);
-}
-
 TXiClientServeur_* NetTableTrv_MetaMatierePiliers(TNetXiTrv* ANetXi) {
   TBaseXiTrv* base = InstanciateurNetXiTrv::BaseXiTrvDeTable(ANetXi);
   return base != nullptr ? static_cast<TXiClientServeur_*>(base->XiPilierDeCompetence()) : nullptr;
@@ -112,6 +106,15 @@ TypeOrigineCreationMetaMatiere NetTableTrv_MetaMatiereOrigine(TNetXiTrv* ANetXi,
   ANetXi->AjouterErreurConversionLecture(
       AErreur, Format(LoadResString(rsStockageOrigineCreationInconnue), {static_cast<int>(AOrigine)}));
   return OCMM_Utilisateur;
+}
+
+// The records of the grades product below 12 read alike: the origin from
+// the label and the deletable flag, no pillar.
+template <class TStocke>
+void NetTableTrv_MetaMatiereLireSansOrigine(const TStocke& ANet, TypeMetaMatiere& AArticle) {
+  CopierChampsDepuisNet(ANet, AArticle);
+  AArticle.OrigineCreation = NetTableTrv_MetaMatiere::OrigineDeLibelle(AArticle.Libelle, ANet.Supprimable);
+  AArticle.NumeroPilierDeCompetence = 0;
 }
 
 }  // namespace
@@ -136,14 +139,8 @@ void TNetMetaMatiere::ConvertirVersNet(const TypeMetaMatiere& AArticle, TypeNetM
 void TNetMetaMatiereVlmAvant2000::ConvertirDepuisNet(const TypeNetMetaMatiereVlmAvant2000& ANet,
                                                      TypeMetaMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_MetaMatiereOrigine(this, ANet.OrigineCreation, AErreur);
-  AArticle.Libelle =
-      NetTableTrv_MetaMatiereChamp<TypeChaineCourte30>(ANet, offsetof(TypeNetMetaMatiereVlmAvant2000, Libelle))
-          .EnChaine();
-  AArticle.LibelleLong =
-      NetTableTrv_MetaMatiereChamp<TypeChaineCourte50>(ANet, offsetof(TypeNetMetaMatiereVlmAvant2000, LibelleLong))
-          .EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroPilierDeCompetence = IdentVersNumero(NetTableTrv_MetaMatierePiliers(this),
                                                       ANet.IdentPilierDeCompetence, false, 0, false, AErreur, GetXi());
 }
@@ -151,54 +148,28 @@ void TNetMetaMatiereVlmAvant2000::ConvertirDepuisNet(const TypeNetMetaMatiereVlm
 void TNetMetaMatiereQELAvant20_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereQELAvant20_0_0& ANet,
                                                        TypeMetaMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.OrigineCreation = NetTableTrv_MetaMatiereOrigine(this, ANet.OrigineCreation, AErreur);
-  AArticle.Libelle =
-      NetTableTrv_MetaMatiereChamp<TypeChaineCourte30>(ANet, offsetof(TypeNetMetaMatiereQELAvant20_0_0, Libelle))
-          .EnChaine();
-  AArticle.LibelleLong =
-      NetTableTrv_MetaMatiereChamp<TypeChaineCourte50>(ANet, offsetof(TypeNetMetaMatiereQELAvant20_0_0, LibelleLong))
-          .EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroPilierDeCompetence = 0;
 }
 
 void TNetMetaMatiereVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereVLMAvant12_0_0& ANet,
                                                        TypeMetaMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  CopierChampsDepuisNet(ANet, AArticle);
-  AArticle.Libelle =
-      NetTableTrv_MetaMatiereChamp<TypeChaineCourte30>(ANet, offsetof(TypeNetMetaMatiereVLMAvant12_0_0, Libelle))
-          .EnChaine();
-  AArticle.LibelleLong =
-      NetTableTrv_MetaMatiereChamp<TypeChaineCourte50>(ANet, offsetof(TypeNetMetaMatiereVLMAvant12_0_0, LibelleLong))
-          .EnChaine();
-  AArticle.OrigineCreation = NetTableTrv_MetaMatiere::OrigineDeLibelle(AArticle.Libelle, ANet.Supprimable);
-  AArticle.NumeroPilierDeCompetence = 0;
+  NetTableTrv_MetaMatiereLireSansOrigine(ANet, AArticle);
 }
 
 void TNetMetaMatiereVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereVLMAvant11_0_0& ANet,
                                                        TypeMetaMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-  AArticle.OrigineCreation = NetTableTrv_MetaMatiere::OrigineDeLibelle(AArticle.Libelle, ANet.Supprimable);
-  AArticle.CouleurMeta = ANet.CouleurMeta;
-  AArticle.NumeroPilierDeCompetence = 0;
+  NetTableTrv_MetaMatiereLireSansOrigine(ANet, AArticle);
 }
 
 void TNetMetaMatiereTessarinVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetMetaMatiereTessarinVLMAvant11_0_0& ANet,
                                                                TypeMetaMatiere& AArticle, IPtr<IResultat>& AErreur,
                                                                uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
-  AArticle.Libelle = ANet.Libelle.EnChaine();
-  AArticle.LibelleLong = ANet.LibelleLong.EnChaine();
-  AArticle.OrigineCreation = NetTableTrv_MetaMatiere::OrigineDeLibelle(AArticle.Libelle, ANet.Supprimable);
-  AArticle.CouleurMeta = ANet.CouleurMeta;
-  AArticle.Ordre = ANet.Ordre;
-  AArticle.EstAffichee = ANet.EstAffichee;
-  AArticle.NumeroPilierDeCompetence = 0;
+  NetTableTrv_MetaMatiereLireSansOrigine(ANet, AArticle);
 }
 
 uint32_t TGestionnaireArticlesInitiauxMetaMatiere::AdopterMetaMatiere(bool AServeur,

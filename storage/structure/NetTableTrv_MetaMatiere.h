@@ -33,8 +33,8 @@ MK_ENREGISTREMENT_STOCKE(TypeNetMetaMatiere, 21);
 #define MK_CHAMPS_TypeNetMetaMatiereVlmAvant2000(CHAMP)                                                  \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                      \
   CHAMP(TypeOrigineCreationMetaMatiere, OrigineCreation, &TypeInfo_TypeOrigineCreationMetaMatiere, Main) \
-  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)                                 \
-  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Main)                             \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Copie)                                 \
+  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Copie)                             \
   CHAMP(int32_t, CouleurMeta, &TypeInfo_Integer, Copie)                                                  \
   CHAMP(uint32_t, IdentPilierDeCompetence, &TypeInfo_Cardinal, Main)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMetaMatiereVlmAvant2000, 177);
@@ -42,64 +42,35 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMetaMatiereVlmAvant2000, 177);
 #define MK_CHAMPS_TypeNetMetaMatiereQELAvant20_0_0(CHAMP)                                                \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                                      \
   CHAMP(TypeOrigineCreationMetaMatiere, OrigineCreation, &TypeInfo_TypeOrigineCreationMetaMatiere, Main) \
-  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)                                 \
-  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Main)                             \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Copie)                                 \
+  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Copie)                             \
   CHAMP(int32_t, CouleurMeta, &TypeInfo_Integer, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMetaMatiereQELAvant20_0_0, 173);
 // Grades product from 11 to below 12, 173 bytes: no origin, no pillar.
 #define MK_CHAMPS_TypeNetMetaMatiereVLMAvant12_0_0(CHAMP)                    \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                          \
-  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Main)     \
-  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Main) \
+  CHAMP(TypeChaineCourte30, Libelle, &TypeInfo_TypeChaineCourte30, Copie)     \
+  CHAMP(TypeChaineCourte50, LibelleLong, &TypeInfo_TypeChaineCourte50, Copie) \
   CHAMP(Boolean, Supprimable, &TypeInfo_Boolean, Main)                       \
   CHAMP(int32_t, CouleurMeta, &TypeInfo_Integer, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetMetaMatiereVLMAvant12_0_0, 173);
-// Grades product below 11 (aligned record read raw), 92 bytes.
-struct TypeNetMetaMatiereVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte30Ansi Libelle;
-  TypeChaineCourte50Ansi LibelleLong;
-  Boolean Supprimable;
-  uint8_t Alignement1;
-  int32_t CouleurMeta;
-};
-// The teachers' grade book below 11 (aligned record read raw), 100 bytes:
-// the same, then the display order and flag.
-struct TypeNetMetaMatiereTessarinVLMAvant11_0_0 {
-  uint32_t Ident;
-  TypeChaineCourte30Ansi Libelle;
-  TypeChaineCourte50Ansi LibelleLong;
-  Boolean Supprimable;
-  uint8_t Alignement1;
-  int32_t CouleurMeta;
-  uint32_t Ordre;
-  Boolean EstAffichee;
-  uint8_t Alignement2[3];
-};
 #pragma pack(pop)
-static_assert(sizeof(TypeNetMetaMatiereVLMAvant11_0_0) == 92 &&
-              offsetof(TypeNetMetaMatiereVLMAvant11_0_0, LibelleLong) == 35 &&
-              offsetof(TypeNetMetaMatiereVLMAvant11_0_0, Supprimable) == 86 &&
-              offsetof(TypeNetMetaMatiereVLMAvant11_0_0, CouleurMeta) == 88);
-static_assert(sizeof(TypeNetMetaMatiereTessarinVLMAvant11_0_0) == 100 &&
-              offsetof(TypeNetMetaMatiereTessarinVLMAvant11_0_0, CouleurMeta) == 88 &&
-              offsetof(TypeNetMetaMatiereTessarinVLMAvant11_0_0, Ordre) == 92 &&
-              offsetof(TypeNetMetaMatiereTessarinVLMAvant11_0_0, EstAffichee) == 96);
-// The alignment bytes are not described: they are only in the raw form.
-MK_TYPEINFO_RECORD(TypeNetMetaMatiereVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetMetaMatiereVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMetaMatiereVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetMetaMatiereVLMAvant11_0_0, LibelleLong, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetMetaMatiereVLMAvant11_0_0, Supprimable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMetaMatiereVLMAvant11_0_0, CouleurMeta, &TypeInfo_Integer));
-MK_TYPEINFO_RECORD(TypeNetMetaMatiereTessarinVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte30Ansi),
-                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, LibelleLong, &TypeInfo_TypeChaineCourte50Ansi),
-                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, Supprimable, &TypeInfo_Boolean),
-                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, CouleurMeta, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, Ordre, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetMetaMatiereTessarinVLMAvant11_0_0, EstAffichee, &TypeInfo_Boolean));
+// Grades product below 11 (aligned record read raw), 92 bytes: an
+// alignment byte before the colour.
+#define MK_CHAMPS_TypeNetMetaMatiereVLMAvant11_0_0(CHAMP)                             \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                                   \
+  CHAMP(TypeChaineCourte30Ansi, Libelle, &TypeInfo_TypeChaineCourte30Ansi, Copie)     \
+  CHAMP(TypeChaineCourte50Ansi, LibelleLong, &TypeInfo_TypeChaineCourte50Ansi, Copie) \
+  CHAMP(Boolean, Supprimable, &TypeInfo_Boolean, Main)                                \
+  CHAMP(int32_t, CouleurMeta, &TypeInfo_Integer, Copie)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetMetaMatiereVLMAvant11_0_0, 92);
+// The teachers' grade book below 11 (aligned record read raw), 100 bytes:
+// the same, then the display order and flag, and three alignment bytes.
+#define MK_CHAMPS_TypeNetMetaMatiereTessarinVLMAvant11_0_0(CHAMP) \
+  MK_CHAMPS_TypeNetMetaMatiereVLMAvant11_0_0(CHAMP)               \
+  CHAMP(uint32_t, Ordre, &TypeInfo_Cardinal, Copie)               \
+  CHAMP(Boolean, EstAffichee, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetMetaMatiereTessarinVLMAvant11_0_0, 100);
 
 // The built-in meta-subjects, in the order the default-row manager walks
 // them; the older records recognise them by these fixed labels.

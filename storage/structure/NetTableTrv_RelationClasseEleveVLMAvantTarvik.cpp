@@ -171,8 +171,7 @@ void TNetRelationClasseEleveVLMAvant12_0_0::ConvertirDepuisNet(const TypeNetRela
                                                                uint8_t) {
   AErreur.reset();
   NetTableTrv_RelationClasseEleveVLMAvantTarvik::CreerAppartenance(
-      this, TypeGenreRessource::Classe,
-      NetTableTrvRelationClasseEleveLire<TypeNetRelationClasseEleveVLMAvantTarvik>(ANet), true, AErreur);
+      this, TypeGenreRessource::Classe, NetTableTrvRelationClasseEleveLire(ANet), true, AErreur);
 }
 
 void TNetRelationClasseEleveVLMAvantTarvik::ConvertirDepuisNet(const TypeNetRelationClasseEleveVLMAvantTarvik& ANet,

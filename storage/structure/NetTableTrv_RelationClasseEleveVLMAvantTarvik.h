@@ -63,17 +63,9 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClasseEleveVLMAvant11_0_0, 32);
   CHAMP(TDateTime, DateFin, &TypeInfo_TDateTime, Main)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClasseEleveVLMAvantTarvik, 28);
 // The grades product from 11 to below 12: the same 28 bytes.
-struct TypeNetRelationClasseEleveVLMAvant12_0_0 : TypeNetRelationClasseEleveVLMAvantTarvik {};
-static_assert(sizeof(TypeNetRelationClasseEleveVLMAvantTarvik) == 28 &&
-              offsetof(TypeNetRelationClasseEleveVLMAvantTarvik, DateDebut) == 12 &&
-              offsetof(TypeNetRelationClasseEleveVLMAvantTarvik, DateFin) == 20 &&
-              sizeof(TypeNetRelationClasseEleveVLMAvant12_0_0) == 28);
-MK_TYPEINFO_RECORD(TypeNetRelationClasseEleveVLMAvant12_0_0,
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant12_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant12_0_0, IdentClasse, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant12_0_0, IdentEleve, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant12_0_0, DateDebut, &TypeInfo_TDateTime),
-                   MK_CHAMP(TypeNetRelationClasseEleveVLMAvant12_0_0, DateFin, &TypeInfo_TDateTime));
+#define MK_CHAMPS_TypeNetRelationClasseEleveVLMAvant12_0_0(CHAMP) \
+  MK_CHAMPS_TypeNetRelationClasseEleveVLMAvantTarvik(CHAMP)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationClasseEleveVLMAvant12_0_0, 28);
 
 // Below 11 and below 12: classes and pupils are brought back from the
 // history. The scratch row is never inserted.

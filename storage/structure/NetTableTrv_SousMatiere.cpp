@@ -1,7 +1,6 @@
 #include "storage/structure/NetTableTrv_SousMatiere.h"
 
 #include "base/BaseXiTrv.h"
-#include "foundation/LectureNonAlignee.h"
 #include "queries/Requetes_SuppressionArticleTessarin.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/TraductionReferences.h"
@@ -9,6 +8,7 @@
 
 MK_COPIES_STOCKEES(TypeNetSousMatiere, TypeSousMatiere);
 MK_COPIES_STOCKEES_LECTURE(TypeNetSousMatiereVLMAvantTarvik, TypeSousMatiere);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSousMatiereVLMAvant11_0_0, TypeSousMatiere);
 
 MK_DEFINIR_CLASSE(TNetSousMatiere, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSousMatiereVLMAvantTarvik, TNetXiTrv, nullptr)
@@ -45,19 +45,15 @@ void TNetSousMatiere::ConvertirVersNet(const TypeSousMatiere& AArticle, TypeNetS
 void TNetSousMatiereVLMAvantTarvik::ConvertirDepuisNet(const TypeNetSousMatiereVLMAvantTarvik& ANet,
                                                        TypeSousMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroMatiereMere = NetTableTrv_SousMatiereMere(this, ANet.IdentMatiereMere, AErreur);
-  AArticle.Libelle = LireNonAligne<TypeChaineCourte20>(reinterpret_cast<const uint8_t*>(&ANet) +
-                                                       offsetof(TypeNetSousMatiereVLMAvantTarvik, Libelle))
-                         .EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetSousMatiereVLMAvant11_0_0::ConvertirDepuisNet(const TypeNetSousMatiereVLMAvant11_0_0& ANet,
                                                        TypeSousMatiere& AArticle, IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
-  AArticle.Ident = ANet.Ident;
   AArticle.NumeroMatiereMere = NetTableTrv_SousMatiereMere(this, ANet.IdentMatiereMere, AErreur);
-  AArticle.Libelle = ANet.Libelle.EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
 }
 
 void TNetSousMatiereVLMAvant11_0_0::ApresLectureArticle(void* AAdresseStocke, uint32_t ANumero,

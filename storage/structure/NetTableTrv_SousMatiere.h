@@ -28,26 +28,17 @@ MK_ENREGISTREMENT_STOCKE(TypeNetSousMatiere, 12);
 #define MK_CHAMPS_TypeNetSousMatiereVLMAvantTarvik(CHAMP)     \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)           \
   CHAMP(uint32_t, IdentMatiereMere, &TypeInfo_Cardinal, Main) \
-  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Main)
+  CHAMP(TypeChaineCourte20, Libelle, &TypeInfo_TypeChaineCourte20, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSousMatiereVLMAvantTarvik, 50);
-// Grades product below 11 (aligned record read raw), 32 bytes.
-struct TypeNetSousMatiereVLMAvant11_0_0 {
-  uint32_t Ident;
-  uint32_t IdentMatiereMere;
-  TypeChaineCourte20Ansi Libelle;
-  Boolean SuppressionClient;
-  uint8_t Alignement[2];
-};
 #pragma pack(pop)
-static_assert(sizeof(TypeNetSousMatiereVLMAvant11_0_0) == 32 &&
-              offsetof(TypeNetSousMatiereVLMAvant11_0_0, Libelle) == 8 &&
-              offsetof(TypeNetSousMatiereVLMAvant11_0_0, SuppressionClient) == 29);
-// The alignment bytes are not described: they are only in the raw form.
-MK_TYPEINFO_RECORD(TypeNetSousMatiereVLMAvant11_0_0,
-                   MK_CHAMP(TypeNetSousMatiereVLMAvant11_0_0, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousMatiereVLMAvant11_0_0, IdentMatiereMere, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSousMatiereVLMAvant11_0_0, Libelle, &TypeInfo_TypeChaineCourte20Ansi),
-                   MK_CHAMP(TypeNetSousMatiereVLMAvant11_0_0, SuppressionClient, &TypeInfo_Boolean));
+// Grades product below 11 (aligned record read raw, its two last bytes
+// only aligning it), 32 bytes.
+#define MK_CHAMPS_TypeNetSousMatiereVLMAvant11_0_0(CHAMP)                         \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                               \
+  CHAMP(uint32_t, IdentMatiereMere, &TypeInfo_Cardinal, Main)                     \
+  CHAMP(TypeChaineCourte20Ansi, Libelle, &TypeInfo_TypeChaineCourte20Ansi, Copie) \
+  CHAMP(Boolean, SuppressionClient, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_BRUT(TypeNetSousMatiereVLMAvant11_0_0, 32);
 
 // The parent subject is required both ways: an ident (or number) 0, or one
 // that no subject holds, is a conversion error and leaves 0.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "foundation/ChaineCourte.h"
@@ -31,6 +32,27 @@ MK_ENREGISTREMENT_STOCKE(TypeNetEssai, 21);
   CHAMP(uint16_t, Effectif, &TypeInfo_Word, Copie)                    \
   CHAMP(uint8_t[3], Bourrage, &TypeInfo_Octets3, Aucune)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEssaiAncien, 48);
+
+// A raw record of an older writer, 1 + 3 + 4 + 1 bytes, whose alignment
+// bytes its type information never described: in the struct only.
+#define MK_CHAMPS_TypeNetEssaiBrut(CHAMP)              \
+  CHAMP(uint8_t, Version, &TypeInfo_Byte, Copie)       \
+  CHAMP(uint8_t[3], Alignement, nullptr, NonDecrit)    \
+  CHAMP(uint32_t, Effectif, &TypeInfo_Cardinal, Copie) \
+  CHAMP(uint8_t, AlignementFin, nullptr, NonDecrit)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetEssaiBrut, 9);
+
+// A link of 2 + 4 + 4 bytes as stored, held in line by the record after it:
+// 4 + the link's 10 bytes.
+#define MK_CHAMPS_TypeNetEssaiLien(CHAMP)        \
+  CHAMP(uint16_t, Nature, &TypeInfo_Word, Main)  \
+  CHAMP(Chaine, Adresse, &TypeInfo_String, Main) \
+  CHAMP(uint32_t, IdentFichier, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE(TypeNetEssaiLien, 10);
+#define MK_CHAMPS_TypeNetEssaiAvecLien(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie) \
+  CHAMP(TypeNetEssaiLien, Lien, nullptr, Aplati)
+MK_ENREGISTREMENT_STOCKE(TypeNetEssaiAvecLien, 14);
 
 // A later version that starts with the fields of the one before.
 #define MK_CHAMPS_TypeNetEssaiSuivant(CHAMP) \
@@ -64,6 +86,8 @@ struct TypeArticleEssai {
 
 MK_COPIES_STOCKEES(TypeNetEssai, TypeArticleEssai);
 MK_COPIES_STOCKEES(TypeNetEssaiAncien, TypeArticleEssai);
+MK_COPIES_STOCKEES(TypeNetEssaiBrut, TypeArticleEssai);
+MK_COPIES_STOCKEES(TypeNetEssaiAvecLien, TypeArticleEssai);
 
 struct ChampAttendu {
   const char16_t* nom;
@@ -116,6 +140,69 @@ TEST(ChampsStockes, EnregistrementCompactSansBourrage) {
                                                {u"Nom", &TypeInfo_TypeChaineCourte20, 1},
                                                {u"Effectif", &TypeInfo_Word, 43},
                                                {u"Bourrage", &TypeInfo_Octets3, 45}});
+}
+
+// The bytes left undescribed keep their place in the struct, and the type
+// information is that of the described fields alone, at their offsets.
+TEST(ChampsStockes, OctetsNonDecritsHorsDuTypeInfo) {
+  static_assert(sizeof(TypeNetEssaiBrut) == 9 && offsetof(TypeNetEssaiBrut, Alignement) == 1 &&
+                offsetof(TypeNetEssaiBrut, Effectif) == 4 && offsetof(TypeNetEssaiBrut, AlignementFin) == 8);
+  EXPECT_EQ(TypeInfo_TypeNetEssaiBrut.Taille, 9);
+  EXPECT_EQ(TypeInfo_TypeNetEssaiBrut.Operations, nullptr);
+  VerifierChamps(TypeInfo_TypeNetEssaiBrut, {{u"Version", &TypeInfo_Byte, 0}, {u"Effectif", &TypeInfo_Cardinal, 4}});
+  EXPECT_FALSE(TypeNetEssaiBrut_Champs::kToutDecrit);
+  EXPECT_TRUE(TypeNetEssaiAncien_Champs::kToutDecrit);
+
+  TypeNetEssaiBrut net{};
+  net.Version = 3;
+  net.Effectif = 28;
+  std::memset(net.Alignement, 0xAA, sizeof(net.Alignement));
+  net.AlignementFin = 0xBB;
+  TypeArticleEssai article;
+  CopierChampsDepuisNet(net, article);
+  EXPECT_EQ(article.Version, 3);
+  EXPECT_EQ(article.Effectif, 28u);
+
+  article.Version = 5;
+  article.Effectif = 30;
+  CopierChampsVersNet(article, net);
+  EXPECT_EQ(net.Version, 5);
+  EXPECT_EQ(net.Effectif, 30u);
+  EXPECT_EQ(net.Alignement[0], 0xAA) << "not converted";
+  EXPECT_EQ(net.AlignementFin, 0xBB) << "not converted";
+}
+
+// The held record's fields are the record's own in its type information, at
+// their place in the struct; the held record keeps its own type information.
+TEST(ChampsStockes, EnregistrementAplatiDecritEnLigne) {
+  const auto lien = static_cast<int32_t>(offsetof(TypeNetEssaiAvecLien, Lien));
+  VerifierChamps(
+      TypeInfo_TypeNetEssaiAvecLien,
+      {{u"Ident", &TypeInfo_Cardinal, 0},
+       {u"Nature", &TypeInfo_Word, lien + static_cast<int32_t>(offsetof(TypeNetEssaiLien, Nature))},
+       {u"Adresse", &TypeInfo_String, lien + static_cast<int32_t>(offsetof(TypeNetEssaiLien, Adresse))},
+       {u"IdentFichier", &TypeInfo_Cardinal, lien + static_cast<int32_t>(offsetof(TypeNetEssaiLien, IdentFichier))}});
+  EXPECT_EQ(TypeInfo_TypeNetEssaiAvecLien.Taille, static_cast<int32_t>(sizeof(TypeNetEssaiAvecLien)));
+  EXPECT_NE(TypeInfo_TypeNetEssaiAvecLien.Operations, nullptr);
+  VerifierChamps(
+      TypeInfo_TypeNetEssaiLien,
+      {{u"Nature", &TypeInfo_Word, 0},
+       {u"Adresse", &TypeInfo_String, static_cast<int32_t>(offsetof(TypeNetEssaiLien, Adresse))},
+       {u"IdentFichier", &TypeInfo_Cardinal, static_cast<int32_t>(offsetof(TypeNetEssaiLien, IdentFichier))}});
+
+  // Converted by hand: the copies leave the held record as it is.
+  TypeNetEssaiAvecLien net{};
+  net.Ident = 12;
+  net.Lien.Adresse = u"menu.pdf";
+  TypeArticleEssai article;
+  article.Nom = u"gardé";
+  CopierChampsDepuisNet(net, article);
+  EXPECT_EQ(article.Ident, 12u);
+  EXPECT_EQ(article.Nom, u"gardé");
+  article.Ident = 13;
+  CopierChampsVersNet(article, net);
+  EXPECT_EQ(net.Ident, 13u);
+  EXPECT_EQ(net.Lien.Adresse, u"menu.pdf");
 }
 
 TEST(ChampsStockes, VersionSuivanteReprendLesChampsDeLaPrecedente) {

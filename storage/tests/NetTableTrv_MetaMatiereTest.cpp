@@ -198,7 +198,25 @@ TEST(NetTableTrv_MetaMatiere, VersionDouzeADixNeufPorteOrigineEtPilier) {
   contexte.Lire(u"METAMATIERE", stocke, &lu);
   EXPECT_EQ(lu.OrigineCreation, OCMM_Pre_SVT);
   EXPECT_EQ(lu.NumeroPilierDeCompetence, numeroPilier);
+  EXPECT_EQ(lu.Ident, 8u);
+  EXPECT_EQ(lu.Libelle, u"SVT");
   EXPECT_EQ(lu.LibelleLong, u"Sciences");
+  EXPECT_EQ(lu.CouleurMeta, 0xFFFFFF);
+}
+
+TEST(NetTableTrv_MetaMatiere, EmploiDuTempsAvantVingtPorteOrigineSansPilier) {
+  TContexteMatieresEssai contexte(PMK_QEL, CreerVersion({16, 0, 0, 0}), DeclarerMetaMatieres);
+  const std::string stocke = HexCardinal(7) + "04" + HexCourte("SVT", 30) + HexCourte("Sciences", 50) + "00FF0000";
+  ASSERT_EQ(stocke.size(), 2u * 173);
+  TypeMetaMatiere lu{};
+  lu.NumeroPilierDeCompetence = 5;
+  contexte.Lire(u"METAMATIERE", stocke, &lu);
+  EXPECT_EQ(lu.Ident, 7u);
+  EXPECT_EQ(lu.OrigineCreation, OCMM_Pre_SVT);
+  EXPECT_EQ(lu.Libelle, u"SVT");
+  EXPECT_EQ(lu.LibelleLong, u"Sciences");
+  EXPECT_EQ(lu.CouleurMeta, 0xFF00);
+  EXPECT_EQ(lu.NumeroPilierDeCompetence, 0u);
 }
 
 TEST(NetTableTrv_MetaMatiere, LibelleTropLongArreteLaLecture) {

@@ -21,6 +21,9 @@
 #include "tables/timetable/TableTrv_Salle.h"
 #include "tables/timetable/TableTrv_Site.h"
 
+MK_COPIES_STOCKEES(TypeNetCours, TypeCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCoursAvantTarvik, TypeCours);
+MK_COPIES_STOCKEES_LECTURE(TypeNetCoursQELAvant1600, TypeCours);
 MK_COPIES_STOCKEES_LECTURE(TypeNetCoursVLMAvant20_0_0, TypeCours);
 MK_COPIES_STOCKEES_LECTURE(TypeNetCoursVLMAvant11_0_0, TypeCours);
 
@@ -66,14 +69,9 @@ void NetTableTrvCoursReferences(TNetXiTrv* ANetXi, uint32_t AIdentLibelle, uint3
 // The fields the current record and the two timetable records share.
 template <class TStocke>
 void NetTableTrvCoursCommun(TNetXiTrv* ANetXi, const TStocke& ANet, TypeCours& AArticle, IPtr<IResultat>& AErreur) {
-  AArticle.Ident = ANet.Ident;
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.StatutCours = NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeStatutCours(ANet.StatutCours),
                                                      TypeInfo_TypeStatutCours, u"StatutCours");
-  AArticle.ChoixSemaine = ANet.ChoixSemaine;
-  AArticle.DomaineCours = ANet.DomaineCours;
-  AArticle.DomainePotentiel = ANet.DomainePotentiel;
-  AArticle.Place = ANet.Place;
-  AArticle.Duree = ANet.Duree;
   AArticle.Etat =
       NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeEtatCours(ANet.Etat), TypeInfo_TypeEtatCours, u"Etat");
   AArticle.Periode = NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeGenrePeriode(ANet.Periode),
@@ -88,24 +86,15 @@ void NetTableTrvCoursCommun(TNetXiTrv* ANetXi, const TStocke& ANet, TypeCours& A
   AArticle.Parente = NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeParenteCours(ANet.Parente),
                                                  TypeInfo_TypeParenteCours, u"Parente");
   AArticle.NumeroCoursPere = 0;
-  AArticle.IdentifiantCours = ANet.IdentifiantCours;
   AArticle.ModaliteDElection =
       NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeModaliteDElection(ANet.ModaliteDElection),
                                   TypeInfo_TypeModaliteDElection, u"ModaliteDElection");
-  AArticle.AvecInterClasse = ANet.AvecInterClasse;
-  AArticle.InfosCours = ANet.InfosCours;
-  AArticle.DerniereModif = ANet.DerniereModif;
-  AArticle.Fractionnable = ANet.Fractionnable;
-  AArticle.CoursFilsVolatiles = ANet.CoursFilsVolatiles;
   AArticle.StatusExportationViraMel =
       NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeStatusExportationViraMel(ANet.StatusExportationViraMel),
                                   TypeInfo_TypeStatusExportationViraMel, u"StatusExportationViraMel");
   AArticle.StatutExportationSTSWEB =
       NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeStatutExportationSTSWEB(ANet.StatutExportationSTSWEB),
                                   TypeInfo_TypeStatutExportationSTSWEB, u"StatutExportationSTSWEB");
-  AArticle.CoEnseignement = ANet.CoEnseignement;
-  AArticle.PersonnaliseForce = ANet.PersonnaliseForce;
-  AArticle.ImpressionMonoBloc = ANet.ImpressionMonoBloc;
   AArticle.ImpressionSeancesProfs =
       NetTableTrvCoursEnumeration(ANetXi, AErreur, TypeImpSeancesProfs(ANet.ImpressionSeancesProfs),
                                   TypeInfo_TypeImpSeancesProfs, u"ImpressionSeancesProfs");
@@ -190,9 +179,6 @@ void TNetCours::ConvertirDepuisNet(const TypeNetCours& ANet, TypeCours& AArticle
   AErreur.reset();
   NetTableTrvCoursCommun(this, ANet, AArticle, AErreur);
   AArticle.IdentQeL = ANet.IdentQEL;
-  AArticle.DomaineAppel = ANet.DomaineAppel;
-  AArticle.DomaineAppelSaisieProf = ANet.DomaineAppelSaisieProf;
-  AArticle.VerrouJaune = ANet.VerrouJaune;
 }
 
 void TNetCours::ConvertirVersNet(const TypeCours& AArticle, TypeNetCours& ANet, IPtr<IResultat>& AErreur, uint32_t,
@@ -203,30 +189,10 @@ void TNetCours::ConvertirVersNet(const TypeCours& AArticle, TypeNetCours& ANet, 
   const auto table = [base](auto* (TBaseXiTrv::*AAcces)() const) -> TXiClientServeur_* {
     return base != nullptr ? (base->*AAcces)() : nullptr;
   };
-  ANet.Ident = AArticle.Ident;
+  CopierChampsVersNet(AArticle, ANet);
   ANet.IdentQEL = AArticle.IdentQeL;
-  ANet.StatutCours = AArticle.StatutCours;
-  ANet.ChoixSemaine = AArticle.ChoixSemaine;
-  ANet.DomaineCours = AArticle.DomaineCours;
-  ANet.DomainePotentiel = AArticle.DomainePotentiel;
-  ANet.DomaineAppel = AArticle.DomaineAppel;
-  ANet.DomaineAppelSaisieProf = AArticle.DomaineAppelSaisieProf;
-  ANet.Place = AArticle.Place;
-  ANet.Duree = AArticle.Duree;
   ANet.IdentLibelle =
       NumeroVersIdent(table(&TBaseXiTrv::XiLibelleCours), AArticle.NumeroLibelle, false, 0, false, AErreur, xi);
-  ANet.Etat = AArticle.Etat;
-  ANet.Periode = AArticle.Periode;
-  ANet.RaisonEchec = AArticle.RaisonEchec;
-  ANet.ModeRepartition = AArticle.ModeRepartition;
-  ANet.ModeRepartitionReel = AArticle.ModeRepartitionReel;
-  ANet.Parente = AArticle.Parente;
-  ANet.IdentifiantCours = AArticle.IdentifiantCours;
-  ANet.ModaliteDElection = AArticle.ModaliteDElection;
-  ANet.AvecInterClasse = AArticle.AvecInterClasse;
-  ANet.InfosCours = AArticle.InfosCours;
-  ANet.DerniereModif = AArticle.DerniereModif;
-  ANet.Fractionnable = AArticle.Fractionnable;
   ANet.IdentMatiere =
       NumeroVersIdent(table(&TBaseXiTrv::XiMatiere), AArticle.NumeroMatiere, true, 0, false, AErreur, xi);
   ANet.IdentSite = NumeroVersIdent(table(&TBaseXiTrv::XiSite), AArticle.NumeroSite, false, 0, false, AErreur, xi);
@@ -238,14 +204,6 @@ void TNetCours::ConvertirVersNet(const TypeCours& AArticle, TypeNetCours& ANet, 
       NumeroVersIdent(table(&TBaseXiTrv::XiModalite), AArticle.NumeroModalite, true, 0, false, AErreur, xi);
   ANet.IdentCalendrier =
       NumeroVersIdent(table(&TBaseXiTrv::XiCalendrier), AArticle.NumeroCalendrier, false, 0, false, AErreur, xi);
-  ANet.CoursFilsVolatiles = AArticle.CoursFilsVolatiles;
-  ANet.StatusExportationViraMel = AArticle.StatusExportationViraMel;
-  ANet.StatutExportationSTSWEB = AArticle.StatutExportationSTSWEB;
-  ANet.CoEnseignement = AArticle.CoEnseignement;
-  ANet.PersonnaliseForce = AArticle.PersonnaliseForce;
-  ANet.ImpressionMonoBloc = AArticle.ImpressionMonoBloc;
-  ANet.ImpressionSeancesProfs = AArticle.ImpressionSeancesProfs;
-  ANet.VerrouJaune = AArticle.VerrouJaune;
 }
 
 void TNetCours::ApresLectureArticle(void*, uint32_t ANumero, IPtr<IResultat>&, void*) {
@@ -270,7 +228,6 @@ void TNetCoursQELAvantTarvik::ConvertirDepuisNet(const TypeNetCoursAvantTarvik& 
                                                  IPtr<IResultat>& AErreur, uint8_t) {
   AErreur.reset();
   NetTableTrvCoursCommun(this, ANet, AArticle, AErreur);
-  AArticle.VerrouJaune = ANet.VerrouJaune;
   NetTableTrvCoursPresident(this, static_cast<uint8_t>(ANet.StatutCours), ANet.IdentPresident, ANet.Ident);
 }
 

@@ -35,123 +35,75 @@ TypeStatutCours StatutDeAncienStatut(uint8_t AAncienStatut);
 }  // namespace NetTableTrv_Cours
 
 #pragma pack(push, 1)
+// The fields the current record and the two timetable records share, in
+// their order: the status, weeks and domains, ...
+#define MK_CHAMPS_NetCoursDebut(CHAMP)                                     \
+  CHAMP(TypeStatutCours, StatutCours, &TypeInfo_TypeStatutCours, Ecriture) \
+  CHAMP(TypeChoixSemaine, ChoixSemaine, &TypeInfo_TypeChoixSemaine, Copie) \
+  CHAMP(TypeDomaine, DomaineCours, &TypeInfo_TypeDomaine, Copie)           \
+  CHAMP(TypeDomaine, DomainePotentiel, &TypeInfo_TypeDomaine, Copie)
+// ... the place, the state of the placing and the references, ...
+#define MK_CHAMPS_NetCoursMilieu(CHAMP)                                                      \
+  CHAMP(uint32_t, Place, &TypeInfo_Cardinal, Copie)                                          \
+  CHAMP(uint32_t, Duree, &TypeInfo_Cardinal, Copie)                                          \
+  CHAMP(uint32_t, IdentLibelle, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(TypeEtatCours, Etat, &TypeInfo_TypeEtatCours, Ecriture)                              \
+  CHAMP(TypeGenrePeriode, Periode, &TypeInfo_TypeGenrePeriode, Ecriture)                     \
+  CHAMP(TypeRaisonEchec, RaisonEchec, &TypeInfo_TypeRaisonEchec, Ecriture)                   \
+  CHAMP(TypeModeRepartition, ModeRepartition, &TypeInfo_TypeModeRepartition, Ecriture)       \
+  CHAMP(TypeModeRepartition, ModeRepartitionReel, &TypeInfo_TypeModeRepartition, Ecriture)   \
+  CHAMP(TypeParenteCours, Parente, &TypeInfo_TypeParenteCours, Ecriture)                     \
+  CHAMP(uint32_t, IdentifiantCours, &TypeInfo_Cardinal, Copie)                               \
+  CHAMP(TypeModaliteDElection, ModaliteDElection, &TypeInfo_TypeModaliteDElection, Ecriture) \
+  CHAMP(Boolean, AvecInterClasse, &TypeInfo_Boolean, Copie)                                  \
+  CHAMP(TypeInfosCours, InfosCours, &TypeInfo_TypeInfosCours, Copie)                         \
+  CHAMP(TDateTime, DerniereModif, &TypeInfo_TDateTime, Copie)                                \
+  CHAMP(Boolean, Fractionnable, &TypeInfo_Boolean, Copie)                                    \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                                    \
+  CHAMP(uint32_t, IdentSite, &TypeInfo_Cardinal, Main)                                       \
+  CHAMP(uint32_t, IdentPonderation, &TypeInfo_Cardinal, Main)                                \
+  CHAMP(uint32_t, IdentAlternance, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(uint32_t, IdentModalite, &TypeInfo_Cardinal, Main)                                   \
+  CHAMP(uint32_t, IdentCalendrier, &TypeInfo_Cardinal, Main)                                 \
+  CHAMP(Boolean, CoursFilsVolatiles, &TypeInfo_Boolean, Copie)
+// ... and the exports and printing.
+#define MK_CHAMPS_NetCoursFin(CHAMP)                                                                    \
+  CHAMP(TypeStatusExportationViraMel, StatusExportationViraMel, &TypeInfo_TypeStatusExportationViraMel, \
+        Ecriture)                                                                                       \
+  CHAMP(TypeStatutExportationSTSWEB, StatutExportationSTSWEB, &TypeInfo_TypeStatutExportationSTSWEB,    \
+        Ecriture)                                                                                       \
+  CHAMP(Boolean, CoEnseignement, &TypeInfo_Boolean, Copie)                                              \
+  CHAMP(Boolean, PersonnaliseForce, &TypeInfo_Boolean, Copie)                                           \
+  CHAMP(TypeImpsMonoBloc, ImpressionMonoBloc, &TypeInfo_TypeImpsMonoBloc, Copie)                        \
+  CHAMP(TypeImpSeancesProfs, ImpressionSeancesProfs, &TypeInfo_TypeImpSeancesProfs, Ecriture)
+
 // Current record, 109 bytes.
-struct TypeNetCours {
-  uint32_t Ident;
-  uint32_t IdentQEL;
-  TypeStatutCours StatutCours;
-  TypeChoixSemaine ChoixSemaine;
-  TypeDomaine DomaineCours;
-  TypeDomaine DomainePotentiel;
-  TypeDomaine DomaineAppel;
-  TypeDomaine DomaineAppelSaisieProf;
-  uint32_t Place;
-  uint32_t Duree;
-  uint32_t IdentLibelle;
-  TypeEtatCours Etat;
-  TypeGenrePeriode Periode;
-  TypeRaisonEchec RaisonEchec;
-  TypeModeRepartition ModeRepartition;
-  TypeModeRepartition ModeRepartitionReel;
-  TypeParenteCours Parente;
-  uint32_t IdentifiantCours;
-  TypeModaliteDElection ModaliteDElection;
-  Boolean AvecInterClasse;
-  TypeInfosCours InfosCours;
-  TDateTime DerniereModif;
-  Boolean Fractionnable;
-  uint32_t IdentMatiere;
-  uint32_t IdentSite;
-  uint32_t IdentPonderation;
-  uint32_t IdentAlternance;
-  uint32_t IdentModalite;
-  uint32_t IdentCalendrier;
-  Boolean CoursFilsVolatiles;
-  TypeStatusExportationViraMel StatusExportationViraMel;
-  TypeStatutExportationSTSWEB StatutExportationSTSWEB;
-  Boolean CoEnseignement;
-  Boolean PersonnaliseForce;
-  TypeImpsMonoBloc ImpressionMonoBloc;
-  TypeImpSeancesProfs ImpressionSeancesProfs;
-  Boolean VerrouJaune;
-};
+#define MK_CHAMPS_TypeNetCours(CHAMP)                                      \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                        \
+  CHAMP(uint32_t, IdentQEL, &TypeInfo_Cardinal, Main)                      \
+  MK_CHAMPS_NetCoursDebut(CHAMP)                                           \
+  CHAMP(TypeDomaine, DomaineAppel, &TypeInfo_TypeDomaine, Copie)           \
+  CHAMP(TypeDomaine, DomaineAppelSaisieProf, &TypeInfo_TypeDomaine, Copie) \
+  MK_CHAMPS_NetCoursMilieu(CHAMP)                                          \
+  MK_CHAMPS_NetCoursFin(CHAMP)                                             \
+  CHAMP(Boolean, VerrouJaune, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCours, 109);
 
-// Timetable product from 16 to below 20, 93 bytes.
-struct TypeNetCoursAvantTarvik {
-  uint32_t Ident;
-  TypeStatutCours StatutCours;
-  TypeChoixSemaine ChoixSemaine;
-  TypeDomaine DomaineCours;
-  TypeDomaine DomainePotentiel;
-  uint32_t Place;
-  uint32_t Duree;
-  uint32_t IdentLibelle;
-  TypeEtatCours Etat;
-  TypeGenrePeriode Periode;
-  TypeRaisonEchec RaisonEchec;
-  TypeModeRepartition ModeRepartition;
-  TypeModeRepartition ModeRepartitionReel;
-  TypeParenteCours Parente;
-  uint32_t IdentifiantCours;
-  TypeModaliteDElection ModaliteDElection;
-  Boolean AvecInterClasse;
-  TypeInfosCours InfosCours;
-  TDateTime DerniereModif;
-  Boolean Fractionnable;
-  uint32_t IdentMatiere;
-  uint32_t IdentSite;
-  uint32_t IdentPonderation;
-  uint32_t IdentAlternance;
-  uint32_t IdentModalite;
-  uint32_t IdentCalendrier;
-  Boolean CoursFilsVolatiles;
-  uint32_t IdentPresident;
-  TypeStatusExportationViraMel StatusExportationViraMel;
-  TypeStatutExportationSTSWEB StatutExportationSTSWEB;
-  Boolean CoEnseignement;
-  Boolean PersonnaliseForce;
-  TypeImpsMonoBloc ImpressionMonoBloc;
-  TypeImpSeancesProfs ImpressionSeancesProfs;
-  Boolean VerrouJaune;
-};
+// Timetable product below 16, 92 bytes: no IdentQEL nor call weeks, the
+// council president.
+#define MK_CHAMPS_TypeNetCoursQELAvant1600(CHAMP)           \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)         \
+  MK_CHAMPS_NetCoursDebut(CHAMP)                            \
+  MK_CHAMPS_NetCoursMilieu(CHAMP)                           \
+  CHAMP(uint32_t, IdentPresident, &TypeInfo_Cardinal, Main) \
+  MK_CHAMPS_NetCoursFin(CHAMP)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCoursQELAvant1600, 92);
 
-// Timetable product below 16, 92 bytes: the same without VerrouJaune.
-struct TypeNetCoursQELAvant1600 {
-  uint32_t Ident;
-  TypeStatutCours StatutCours;
-  TypeChoixSemaine ChoixSemaine;
-  TypeDomaine DomaineCours;
-  TypeDomaine DomainePotentiel;
-  uint32_t Place;
-  uint32_t Duree;
-  uint32_t IdentLibelle;
-  TypeEtatCours Etat;
-  TypeGenrePeriode Periode;
-  TypeRaisonEchec RaisonEchec;
-  TypeModeRepartition ModeRepartition;
-  TypeModeRepartition ModeRepartitionReel;
-  TypeParenteCours Parente;
-  uint32_t IdentifiantCours;
-  TypeModaliteDElection ModaliteDElection;
-  Boolean AvecInterClasse;
-  TypeInfosCours InfosCours;
-  TDateTime DerniereModif;
-  Boolean Fractionnable;
-  uint32_t IdentMatiere;
-  uint32_t IdentSite;
-  uint32_t IdentPonderation;
-  uint32_t IdentAlternance;
-  uint32_t IdentModalite;
-  uint32_t IdentCalendrier;
-  Boolean CoursFilsVolatiles;
-  uint32_t IdentPresident;
-  TypeStatusExportationViraMel StatusExportationViraMel;
-  TypeStatutExportationSTSWEB StatutExportationSTSWEB;
-  Boolean CoEnseignement;
-  Boolean PersonnaliseForce;
-  TypeImpsMonoBloc ImpressionMonoBloc;
-  TypeImpSeancesProfs ImpressionSeancesProfs;
-};
+// Timetable product from 16 to below 20, 93 bytes: the same and
+// VerrouJaune.
+#define MK_CHAMPS_TypeNetCoursAvantTarvik(CHAMP) \
+  MK_CHAMPS_TypeNetCoursQELAvant1600(CHAMP) CHAMP(Boolean, VerrouJaune, &TypeInfo_Boolean, Copie)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCoursAvantTarvik, 93);
 
 // Grades product from 11 to below 20, 116 bytes. StatutCours holds a
 // TypeOldStatutCours.
@@ -190,88 +142,6 @@ MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCoursVLMAvant20_0_0, 116);
   CHAMP(uint8_t[2], Remplissage, &TypeInfo_Octets2, Main)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetCoursVLMAvant11_0_0, 84);
 #pragma pack(pop)
-
-static_assert(sizeof(TypeNetCours) == 109 && offsetof(TypeNetCours, IdentQEL) == 4 &&
-              offsetof(TypeNetCours, StatutCours) == 8 && offsetof(TypeNetCours, ChoixSemaine) == 9 &&
-              offsetof(TypeNetCours, DomaineCours) == 10 && offsetof(TypeNetCours, DomainePotentiel) == 18 &&
-              offsetof(TypeNetCours, DomaineAppel) == 26 && offsetof(TypeNetCours, DomaineAppelSaisieProf) == 34 &&
-              offsetof(TypeNetCours, Place) == 42 && offsetof(TypeNetCours, Duree) == 46 &&
-              offsetof(TypeNetCours, IdentLibelle) == 50 && offsetof(TypeNetCours, Etat) == 54 &&
-              offsetof(TypeNetCours, Periode) == 55 && offsetof(TypeNetCours, RaisonEchec) == 56 &&
-              offsetof(TypeNetCours, ModeRepartition) == 57 && offsetof(TypeNetCours, ModeRepartitionReel) == 58 &&
-              offsetof(TypeNetCours, Parente) == 59 && offsetof(TypeNetCours, IdentifiantCours) == 60 &&
-              offsetof(TypeNetCours, ModaliteDElection) == 64 && offsetof(TypeNetCours, AvecInterClasse) == 65 &&
-              offsetof(TypeNetCours, InfosCours) == 66 && offsetof(TypeNetCours, DerniereModif) == 68 &&
-              offsetof(TypeNetCours, Fractionnable) == 76 && offsetof(TypeNetCours, IdentMatiere) == 77 &&
-              offsetof(TypeNetCours, IdentSite) == 81 && offsetof(TypeNetCours, IdentPonderation) == 85 &&
-              offsetof(TypeNetCours, IdentAlternance) == 89 && offsetof(TypeNetCours, IdentModalite) == 93 &&
-              offsetof(TypeNetCours, IdentCalendrier) == 97 && offsetof(TypeNetCours, CoursFilsVolatiles) == 101 &&
-              offsetof(TypeNetCours, StatusExportationViraMel) == 102 &&
-              offsetof(TypeNetCours, StatutExportationSTSWEB) == 103 && offsetof(TypeNetCours, CoEnseignement) == 104 &&
-              offsetof(TypeNetCours, PersonnaliseForce) == 105 && offsetof(TypeNetCours, ImpressionMonoBloc) == 106 &&
-              offsetof(TypeNetCours, ImpressionSeancesProfs) == 107 && offsetof(TypeNetCours, VerrouJaune) == 108);
-static_assert(sizeof(TypeNetCoursAvantTarvik) == 93 && offsetof(TypeNetCoursAvantTarvik, DomainePotentiel) == 14 &&
-              offsetof(TypeNetCoursAvantTarvik, Place) == 22 && offsetof(TypeNetCoursAvantTarvik, IdentLibelle) == 30 &&
-              offsetof(TypeNetCoursAvantTarvik, Etat) == 34 && offsetof(TypeNetCoursAvantTarvik, Parente) == 39 &&
-              offsetof(TypeNetCoursAvantTarvik, IdentifiantCours) == 40 &&
-              offsetof(TypeNetCoursAvantTarvik, InfosCours) == 46 &&
-              offsetof(TypeNetCoursAvantTarvik, DerniereModif) == 48 &&
-              offsetof(TypeNetCoursAvantTarvik, IdentMatiere) == 57 &&
-              offsetof(TypeNetCoursAvantTarvik, IdentCalendrier) == 77 &&
-              offsetof(TypeNetCoursAvantTarvik, CoursFilsVolatiles) == 81 &&
-              offsetof(TypeNetCoursAvantTarvik, IdentPresident) == 82 &&
-              offsetof(TypeNetCoursAvantTarvik, StatusExportationViraMel) == 86 &&
-              offsetof(TypeNetCoursAvantTarvik, ImpressionSeancesProfs) == 91 &&
-              offsetof(TypeNetCoursAvantTarvik, VerrouJaune) == 92);
-static_assert(sizeof(TypeNetCoursQELAvant1600) == 92 && offsetof(TypeNetCoursQELAvant1600, IdentPresident) == 82 &&
-              offsetof(TypeNetCoursQELAvant1600, ImpressionSeancesProfs) == 91);
-
-// The fields shared by the current record and the two timetable records,
-// in their order.
-#define MK_NET_COURS_CHAMPS_DEBUT(T)                                                                          \
-  MK_CHAMP(T, StatutCours, &TypeInfo_TypeStatutCours), MK_CHAMP(T, ChoixSemaine, &TypeInfo_TypeChoixSemaine), \
-      MK_CHAMP(T, DomaineCours, &TypeInfo_TypeDomaine), MK_CHAMP(T, DomainePotentiel, &TypeInfo_TypeDomaine)
-#define MK_NET_COURS_CHAMPS_MILIEU(T)                                                                        \
-  MK_CHAMP(T, Place, &TypeInfo_Cardinal), MK_CHAMP(T, Duree, &TypeInfo_Cardinal),                            \
-      MK_CHAMP(T, IdentLibelle, &TypeInfo_Cardinal), MK_CHAMP(T, Etat, &TypeInfo_TypeEtatCours),             \
-      MK_CHAMP(T, Periode, &TypeInfo_TypeGenrePeriode), MK_CHAMP(T, RaisonEchec, &TypeInfo_TypeRaisonEchec), \
-      MK_CHAMP(T, ModeRepartition, &TypeInfo_TypeModeRepartition),                                           \
-      MK_CHAMP(T, ModeRepartitionReel, &TypeInfo_TypeModeRepartition),                                       \
-      MK_CHAMP(T, Parente, &TypeInfo_TypeParenteCours), MK_CHAMP(T, IdentifiantCours, &TypeInfo_Cardinal),   \
-      MK_CHAMP(T, ModaliteDElection, &TypeInfo_TypeModaliteDElection),                                       \
-      MK_CHAMP(T, AvecInterClasse, &TypeInfo_Boolean), MK_CHAMP(T, InfosCours, &TypeInfo_TypeInfosCours),    \
-      MK_CHAMP(T, DerniereModif, &TypeInfo_TDateTime), MK_CHAMP(T, Fractionnable, &TypeInfo_Boolean),        \
-      MK_CHAMP(T, IdentMatiere, &TypeInfo_Cardinal), MK_CHAMP(T, IdentSite, &TypeInfo_Cardinal),             \
-      MK_CHAMP(T, IdentPonderation, &TypeInfo_Cardinal), MK_CHAMP(T, IdentAlternance, &TypeInfo_Cardinal),   \
-      MK_CHAMP(T, IdentModalite, &TypeInfo_Cardinal), MK_CHAMP(T, IdentCalendrier, &TypeInfo_Cardinal),      \
-      MK_CHAMP(T, CoursFilsVolatiles, &TypeInfo_Boolean)
-#define MK_NET_COURS_CHAMPS_FIN(T)                                                                       \
-  MK_CHAMP(T, StatusExportationViraMel, &TypeInfo_TypeStatusExportationViraMel),                         \
-      MK_CHAMP(T, StatutExportationSTSWEB, &TypeInfo_TypeStatutExportationSTSWEB),                       \
-      MK_CHAMP(T, CoEnseignement, &TypeInfo_Boolean), MK_CHAMP(T, PersonnaliseForce, &TypeInfo_Boolean), \
-      MK_CHAMP(T, ImpressionMonoBloc, &TypeInfo_TypeImpsMonoBloc),                                       \
-      MK_CHAMP(T, ImpressionSeancesProfs, &TypeInfo_TypeImpSeancesProfs)
-
-MK_TYPEINFO_RECORD(TypeNetCours, MK_CHAMP(TypeNetCours, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetCours, IdentQEL, &TypeInfo_Cardinal), MK_NET_COURS_CHAMPS_DEBUT(TypeNetCours),
-                   MK_CHAMP(TypeNetCours, DomaineAppel, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetCours, DomaineAppelSaisieProf, &TypeInfo_TypeDomaine),
-                   MK_NET_COURS_CHAMPS_MILIEU(TypeNetCours), MK_NET_COURS_CHAMPS_FIN(TypeNetCours),
-                   MK_CHAMP(TypeNetCours, VerrouJaune, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetCoursAvantTarvik, MK_CHAMP(TypeNetCoursAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_NET_COURS_CHAMPS_DEBUT(TypeNetCoursAvantTarvik),
-                   MK_NET_COURS_CHAMPS_MILIEU(TypeNetCoursAvantTarvik),
-                   MK_CHAMP(TypeNetCoursAvantTarvik, IdentPresident, &TypeInfo_Cardinal),
-                   MK_NET_COURS_CHAMPS_FIN(TypeNetCoursAvantTarvik),
-                   MK_CHAMP(TypeNetCoursAvantTarvik, VerrouJaune, &TypeInfo_Boolean));
-MK_TYPEINFO_RECORD(TypeNetCoursQELAvant1600, MK_CHAMP(TypeNetCoursQELAvant1600, Ident, &TypeInfo_Cardinal),
-                   MK_NET_COURS_CHAMPS_DEBUT(TypeNetCoursQELAvant1600),
-                   MK_NET_COURS_CHAMPS_MILIEU(TypeNetCoursQELAvant1600),
-                   MK_CHAMP(TypeNetCoursQELAvant1600, IdentPresident, &TypeInfo_Cardinal),
-                   MK_NET_COURS_CHAMPS_FIN(TypeNetCoursQELAvant1600));
-#undef MK_NET_COURS_CHAMPS_DEBUT
-#undef MK_NET_COURS_CHAMPS_MILIEU
-#undef MK_NET_COURS_CHAMPS_FIN
 
 // Every stored field copied (enumerations beyond their range read as their
 // first value, reported); the seven references translated, the subject,

@@ -37,33 +37,26 @@ class TNetBase;
 MK_ENREGISTREMENT_STOCKE(TypeNetRelationCoursRessource, 38);
 
 #pragma pack(push, 1)
-// Timetable product below 16.0.3, 68 bytes.
-struct TypeNetRelationCoursRessourceQELAvant16_0_3 {
-  uint32_t Ident;
-  uint32_t IdentCours;
-  uint32_t IdentRessource;
-  uint8_t GenreRessource;
-  TypeChaineCourte16 NomGroupe;
-  TypeDomaine DomaineRelation;
-  uint32_t IdentAlternance;
-  uint32_t IdentPonderation;
-  uint32_t IdentMatiere;
-  Boolean RessourceObligatoire;
-};
-// Timetable product from 16.0.3 to below 20, 72 bytes.
-struct TypeNetRelationCoursRessourceQELAvant20_0_0 {
-  uint32_t Ident;
-  uint32_t IdentCours;
-  uint32_t IdentRessource;
-  uint8_t GenreRessource;
-  TypeChaineCourte16 NomGroupe;
-  TypeDomaine DomaineRelation;
-  uint32_t IdentAlternance;
-  uint32_t IdentPonderation;
-  uint32_t IdentMatiere;
-  Boolean RessourceObligatoire;
-  uint32_t IdentProfesseurProprietaire;
-};
+// Timetable product below 16.0.3, 68 bytes: the group name in a short
+// string of 16.
+#define MK_CHAMPS_TypeNetRelationCoursRessourceQELAvant16_0_3(CHAMP)       \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                         \
+  CHAMP(uint32_t, IdentCours, &TypeInfo_Cardinal, Main)                    \
+  CHAMP(uint32_t, IdentRessource, &TypeInfo_Cardinal, Main)                \
+  CHAMP(uint8_t, GenreRessource, &TypeInfo_Byte, Main)                     \
+  CHAMP(TypeChaineCourte16, NomGroupe, &TypeInfo_TypeChaineCourte16, Main) \
+  CHAMP(TypeDomaine, DomaineRelation, &TypeInfo_TypeDomaine, Main)         \
+  CHAMP(uint32_t, IdentAlternance, &TypeInfo_Cardinal, Main)               \
+  CHAMP(uint32_t, IdentPonderation, &TypeInfo_Cardinal, Main)              \
+  CHAMP(uint32_t, IdentMatiere, &TypeInfo_Cardinal, Main)                  \
+  CHAMP(Boolean, RessourceObligatoire, &TypeInfo_Boolean, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationCoursRessourceQELAvant16_0_3, 68);
+// Timetable product from 16.0.3 to below 20, 72 bytes: the same and the
+// teacher who owned the course.
+#define MK_CHAMPS_TypeNetRelationCoursRessourceQELAvant20_0_0(CHAMP) \
+  MK_CHAMPS_TypeNetRelationCoursRessourceQELAvant16_0_3(CHAMP)       \
+  CHAMP(uint32_t, IdentProfesseurProprietaire, &TypeInfo_Cardinal, Main)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationCoursRessourceQELAvant20_0_0, 72);
 // Grades product below 20, 12 bytes: a course and one of its teachers.
 #define MK_CHAMPS_TypeNetRelationCoursProfesseurVLMAvant20_0_0(CHAMP) \
   CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Main)                    \
@@ -72,30 +65,6 @@ struct TypeNetRelationCoursRessourceQELAvant20_0_0 {
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetRelationCoursProfesseurVLMAvant20_0_0, 12);
 #pragma pack(pop)
 using TypeNetRelationCoursProfesseurVLMAvant11_0_0 = TypeNetRelationCoursProfesseurVLMAvant20_0_0;
-static_assert(sizeof(TypeNetRelationCoursRessourceQELAvant16_0_3) == 68 &&
-              offsetof(TypeNetRelationCoursRessourceQELAvant16_0_3, NomGroupe) == 13 &&
-              offsetof(TypeNetRelationCoursRessourceQELAvant16_0_3, DomaineRelation) == 47 &&
-              offsetof(TypeNetRelationCoursRessourceQELAvant16_0_3, IdentAlternance) == 55 &&
-              offsetof(TypeNetRelationCoursRessourceQELAvant16_0_3, IdentPonderation) == 59 &&
-              offsetof(TypeNetRelationCoursRessourceQELAvant16_0_3, IdentMatiere) == 63 &&
-              offsetof(TypeNetRelationCoursRessourceQELAvant16_0_3, RessourceObligatoire) == 67);
-static_assert(sizeof(TypeNetRelationCoursRessourceQELAvant20_0_0) == 72 &&
-              offsetof(TypeNetRelationCoursRessourceQELAvant20_0_0, IdentProfesseurProprietaire) == 68);
-
-#define MK_NETRELATIONCOURSRESSOURCE_QEL(T)                                                            \
-  MK_CHAMP(T, Ident, &TypeInfo_Cardinal), MK_CHAMP(T, IdentCours, &TypeInfo_Cardinal),                 \
-      MK_CHAMP(T, IdentRessource, &TypeInfo_Cardinal), MK_CHAMP(T, GenreRessource, &TypeInfo_Byte),    \
-      MK_CHAMP(T, NomGroupe, &TypeInfo_TypeChaineCourte16),                                            \
-      MK_CHAMP(T, DomaineRelation, &TypeInfo_TypeDomaine), MK_CHAMP(T, IdentAlternance, &TypeInfo_Cardinal), \
-      MK_CHAMP(T, IdentPonderation, &TypeInfo_Cardinal), MK_CHAMP(T, IdentMatiere, &TypeInfo_Cardinal), \
-      MK_CHAMP(T, RessourceObligatoire, &TypeInfo_Boolean)
-MK_TYPEINFO_RECORD(TypeNetRelationCoursRessourceQELAvant16_0_3,
-                   MK_NETRELATIONCOURSRESSOURCE_QEL(TypeNetRelationCoursRessourceQELAvant16_0_3));
-MK_TYPEINFO_RECORD(TypeNetRelationCoursRessourceQELAvant20_0_0,
-                   MK_NETRELATIONCOURSRESSOURCE_QEL(TypeNetRelationCoursRessourceQELAvant20_0_0),
-                   MK_CHAMP(TypeNetRelationCoursRessourceQELAvant20_0_0, IdentProfesseurProprietaire,
-                            &TypeInfo_Cardinal));
-#undef MK_NETRELATIONCOURSRESSOURCE_QEL
 
 class TNetRelationCoursRessource
     : public TNetXiTrvType<TypeRelationCoursRessource, TypeNetRelationCoursRessource,

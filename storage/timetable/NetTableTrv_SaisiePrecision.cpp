@@ -1,10 +1,7 @@
 #include "storage/timetable/NetTableTrv_SaisiePrecision.h"
 
-#include <cstring>
-
 #include "base/BaseXiTrv.h"
 #include "datacore/NetBaseMonoFichier.h"
-#include "foundation/LectureNonAlignee.h"
 #include "platform/ErreursClasses.h"
 #include "storage/common/InstanciateurNetXiTrv.h"
 #include "storage/common/TraductionReferences.h"
@@ -16,6 +13,7 @@
 #include "tables/timetable/TableTrv_RelationCoursRessource.h"
 
 MK_COPIES_STOCKEES(TypeNetSaisiePrecision, TypeSaisiePrecision);
+MK_COPIES_STOCKEES_LECTURE(TypeNetSaisiePrecisionQELAvantTarvik, TypeSaisiePrecision);
 
 MK_DEFINIR_CLASSE(TNetSaisiePrecision, TNetXiTrv, nullptr)
 MK_DEFINIR_CLASSE(TNetSaisiePrecisionQELAvantTarvik, TNetXiTrv, nullptr)
@@ -23,19 +21,14 @@ MK_DEFINIR_CLASSE(TNetSaisiePrecisionQELAvantTarvik, TNetXiTrv, nullptr)
 namespace {
 
 // Both forms read alike.
-void NetTableTrv_SaisiePrecisionLire(TNetXiTrv* ANetXi, const TypeNetSaisiePrecision& ANet,
-                                     TypeSaisiePrecision& AArticle, IPtr<IResultat>& AErreur) {
+template <class TStocke>
+void NetTableTrv_SaisiePrecisionLire(TNetXiTrv* ANetXi, const TStocke& ANet, TypeSaisiePrecision& AArticle,
+                                     IPtr<IResultat>& AErreur) {
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(ANetXi->GetBaseXiTrv());
   TXiClientServeur_* table = ANetXi->GetXi();
-  const auto* octets = reinterpret_cast<const uint8_t*>(&ANet);
-  AArticle.Ident = ANet.Ident;
-  AArticle.IndiceGroupePrecision = ANet.IndiceGroupePrecision;
   AArticle.FormePrecision = static_cast<TypeFormePrecision>(
       ValeurEnumerationStockee(ANetXi, AErreur, ANet.FormePrecision, fpClassePartiePredefinie + 1, u"FormePrecision"));
-  AArticle.PartitionPredefinie = ANet.PartitionPredefinie;
-  AArticle.DomainePrecise = LireNonAligne<TypeDomaine>(octets + offsetof(TypeNetSaisiePrecision, DomainePrecise));
-  AArticle.NomGroupePrecise =
-      LireNonAligne<TypeChaineCourte255>(octets + offsetof(TypeNetSaisiePrecision, NomGroupePrecise)).EnChaine();
+  CopierChampsDepuisNet(ANet, AArticle);
   AArticle.NumeroRelationCoursRessource = IdentVersNumero(
       base->XiRelationCoursRessource(), ANet.IdentRelationCoursRessource, true, 0, false, AErreur, table);
   AArticle.NumeroPartitionImposee =
@@ -65,7 +58,6 @@ void TNetSaisiePrecision::ConvertirVersNet(const TypeSaisiePrecision& AArticle, 
                                            IPtr<IResultat>& AErreur, uint32_t, uint8_t) {
   AErreur.reset();
   TBaseXiTrv* base = TranstyperObjet<TBaseXiTrv>(GetBaseXiTrv());
-  auto* octets = reinterpret_cast<uint8_t*>(&ANet);
   CopierChampsVersNet(AArticle, ANet);
   ANet.IdentRelationCoursRessource = NumeroVersIdent(
       base->XiRelationCoursRessource(), AArticle.NumeroRelationCoursRessource, true, 0, false, AErreur, GetXi());
@@ -76,10 +68,6 @@ void TNetSaisiePrecision::ConvertirVersNet(const TypeSaisiePrecision& AArticle, 
       NetTableTrv_SaisiePrecisionIdent(base->XiAlternance(), AArticle.NumeroAlternancePrecisee);
   ANet.IdentPonderationPrecisee =
       NetTableTrv_SaisiePrecisionIdent(base->XiPonderation(), AArticle.NumeroPonderationPrecisee);
-  std::memcpy(octets + offsetof(TypeNetSaisiePrecision, DomainePrecise), &AArticle.DomainePrecise,
-              sizeof(TypeDomaine));
-  const TypeChaineCourte255 nom(AArticle.NomGroupePrecise);
-  std::memcpy(octets + offsetof(TypeNetSaisiePrecision, NomGroupePrecise), &nom, sizeof nom);
 }
 
 void TNetSaisiePrecisionQELAvantTarvik::ConvertirDepuisNet(const TypeNetSaisiePrecisionQELAvantTarvik& ANet,

@@ -21,34 +21,22 @@ class TNetBase;
 
 #pragma pack(push, 1)
 #define MK_CHAMPS_TypeNetSaisiePrecision(CHAMP)                          \
-  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Ecriture)                   \
+  CHAMP(uint32_t, Ident, &TypeInfo_Cardinal, Copie)                      \
   CHAMP(uint32_t, IdentRelationCoursRessource, &TypeInfo_Cardinal, Main) \
-  CHAMP(int32_t, IndiceGroupePrecision, &TypeInfo_Integer, Ecriture)     \
+  CHAMP(int32_t, IndiceGroupePrecision, &TypeInfo_Integer, Copie)        \
   CHAMP(uint8_t, FormePrecision, &TypeInfo_Byte, Main)                   \
   CHAMP(uint32_t, IdentPartitionImposee, &TypeInfo_Cardinal, Main)       \
-  CHAMP(int32_t, PartitionPredefinie, &TypeInfo_Integer, Ecriture)       \
+  CHAMP(int32_t, PartitionPredefinie, &TypeInfo_Integer, Copie)          \
   CHAMP(uint32_t, IdentMatierePrecisee, &TypeInfo_Cardinal, Main)        \
   CHAMP(uint32_t, IdentAlternancePrecisee, &TypeInfo_Cardinal, Main)     \
   CHAMP(uint32_t, IdentPonderationPrecisee, &TypeInfo_Cardinal, Main)    \
-  CHAMP(TypeDomaine, DomainePrecise, &TypeInfo_TypeDomaine, Main)        \
-  CHAMP(TypeChaineCourte255, NomGroupePrecise, &TypeInfo_TypeChaineCourte255, Main)
+  CHAMP(TypeDomaine, DomainePrecise, &TypeInfo_TypeDomaine, Copie)       \
+  CHAMP(TypeChaineCourte255, NomGroupePrecise, &TypeInfo_TypeChaineCourte255, Copie)
 MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSaisiePrecision, 553);
 // Timetable product below 20: the same record.
-struct TypeNetSaisiePrecisionQELAvantTarvik : TypeNetSaisiePrecision {};
+#define MK_CHAMPS_TypeNetSaisiePrecisionQELAvantTarvik(CHAMP) MK_CHAMPS_TypeNetSaisiePrecision(CHAMP)
+MK_ENREGISTREMENT_STOCKE_COMPACT(TypeNetSaisiePrecisionQELAvantTarvik, 553);
 #pragma pack(pop)
-static_assert(sizeof(TypeNetSaisiePrecisionQELAvantTarvik) == 553);
-MK_TYPEINFO_RECORD(TypeNetSaisiePrecisionQELAvantTarvik,
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, Ident, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentRelationCoursRessource, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IndiceGroupePrecision, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, FormePrecision, &TypeInfo_Byte),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentPartitionImposee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, PartitionPredefinie, &TypeInfo_Integer),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentMatierePrecisee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentAlternancePrecisee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, IdentPonderationPrecisee, &TypeInfo_Cardinal),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, DomainePrecise, &TypeInfo_TypeDomaine),
-                   MK_CHAMP(TypeNetSaisiePrecisionQELAvantTarvik, NomGroupePrecise, &TypeInfo_TypeChaineCourte255));
 
 // An unknown form is reported and read as fpRessourcePrimaire.
 class TNetSaisiePrecision
