@@ -831,7 +831,7 @@ Chaine StrIntituleAppreciation(bool AAvecMarque) {
 // ---------------------------------------------------------------- teacher of a service
 
 bool& ProfesseurCourantSansService() {
-  static bool professeurCourant = false;
+  thread_local constinit bool professeurCourant = false;
   return professeurCourant;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "datacore/VerrouBase.h"
+#include "foundation/BaseCourante.h"
 #include "http/FilsRequetesHttp.h"
 #include "http/MkConnexionHttp.h"
 #include "http/ReponseHttp.h"
@@ -109,11 +110,14 @@ void TAppelsFonctionSurFils::Lancer(TypeAppelEnAttente AAppel, Chaine AClair) {
   const std::weak_ptr<bool> tableVivante = FTable.Vivante();
   const uint64_t generation = FTable.Generation();
   const Chaine cle = FTable.Session(session).CleAES();
+  // The request thread works on the base this thread works on.
+  const int32_t base = Stockage::BaseCourante;
   auto appel = std::make_shared<TypeAppelEnAttente>(std::move(AAppel));
   const std::weak_ptr<bool> vivant = FVivant;
   // The user part, on whichever thread runs it.
-  auto construire = [table, tableVivante, generation, cle, session, appel, clair = std::move(AClair)] {
+  auto construire = [table, tableVivante, generation, cle, session, appel, base, clair = std::move(AClair)] {
     auto resultat = std::make_shared<TypeResultatFil>();
+    const Stockage::TGardeBaseCourante baseCourante(base);
     const TGardeLectureBase lecture;
     // The slots are made afresh only under the exclusive side: read under
     // the shared one, an unchanged generation means the slot is the one

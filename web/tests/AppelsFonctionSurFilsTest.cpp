@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/BaseCourante.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "http/AiguilleurHttp.h"
 #include "http/FilsRequetesHttp.h"
@@ -66,6 +67,8 @@ class TSessionUtilisateurTemoin : public ISessionUtilisateurXML {
       FTemoins.Servies.emplace_back(VersUtf8(ANomFonction), std::this_thread::get_id() != FTemoins.Principal);
     }
     AReponse = u"<R f=\"" + ANomFonction + u"\">" + AParametre + u"</R>";
+    // The base the page is built on.
+    if (ANomFonction == u"PageBase") AReponse = u"<R base=\"" + IntToStr(Stockage::BaseCourante) + u"\"/>";
     FEnCours = false;
   }
   bool ServiableSurFil(const Chaine& ANomFonction) const override { return ANomFonction.rfind(u"Page", 0) == 0; }
@@ -203,6 +206,21 @@ TEST_F(AppelsFonctionSurFils, LesAppelsDUneSessionUnALaFoisDansLeurOrdre) {
   EXPECT_EQ(Temoins.Servies[1], (std::pair<std::string, bool>{"PageLente", true}));
   EXPECT_EQ(Temoins.Servies[2], (std::pair<std::string, bool>{"SaisieNote", false}));
   EXPECT_FALSE(Temoins.Chevauchement.load());
+}
+
+// A page built on a request thread works on the base the main thread worked
+// on when it handed the page over, whatever base the thread worked on before.
+TEST_F(AppelsFonctionSurFils, LaPageTravailleSurLaBaseDuFilQuiLaConfie) {
+  TNavigateurSessionsEssai navigateur = Ouvrir();
+  for (const int32_t base : {3, 0, 5}) {
+    const Stockage::TGardeBaseCourante garde(base);
+    auto page = Envoyer(navigateur, "PageBase", navigateur.Ordre + 1);
+    EXPECT_EQ(Clair(navigateur, *page), "<R base=\"" + std::to_string(base) + "\"/>") << base;
+  }
+  const std::lock_guard<std::mutex> garde(Temoins.Verrou);
+  ASSERT_EQ(Temoins.Servies.size(), 4u);
+  for (size_t i = 1; i < Temoins.Servies.size(); ++i)
+    EXPECT_EQ(Temoins.Servies[i], (std::pair<std::string, bool>{"PageBase", true})) << i;
 }
 
 // The pages of other sessions are built while one session's slow page
