@@ -16,7 +16,7 @@ int32_t DernierResultat() { return GDernierResultat; }
 
 // ---------------------------------------------------------- TGestionCourant_
 
-TGestionCourant_::TGestionCourant_(TXiCourant* AXi) : FXi(AXi) {}
+TGestionCourant_::TGestionCourant_(TXiCourant* AXi, int32_t ASlot) : FXi(AXi), FSlot(ASlot) {}
 
 TGestionCourant_::~TGestionCourant_() = default;
 
@@ -30,12 +30,12 @@ bool TGestionCourant_::AccederNumero(uint32_t ANumero) {
     // The window holds the searched key until the copy.
     const bool cleDifferente =
         FIndexCourant != nullptr && FIndexCourant->AvecComparaison() && FIndexCourant->Comparer(FPointeurFenetre, record, 0) != 0;
-    FXi->SetDernierResultatCurseur(cleDifferente ? 2 : 1);
+    FXi->SetDernierResultatCurseur(FSlot, cleDifferente ? 2 : 1);
     FXi->DescriptionArticle().Copier(record, FPointeurFenetre);
     return true;
   }
   FNumeroArticleCourant = 0;
-  FXi->SetDernierResultatCurseur(0);
+  FXi->SetDernierResultatCurseur(FSlot, 0);
   ViderFenetre();
   return false;
 }
@@ -107,15 +107,25 @@ bool TGestionCourant_::NonModifie() const {
 
 TXiCourant::TXiCourant(TClasseArticle AClasseArticle) : TXi(AClasseArticle) {}
 
-TXiCourant::~TXiCourant() { delete FGestionCourant; }
+TXiCourant::~TXiCourant() {
+  for (TGestionCourant_* curseur : FGestionsCourant) delete curseur;
+}
 
-TGestionCourant_* TXiCourant::CreerGestionCourant() { return nullptr; }
+TGestionCourant_* TXiCourant::CreerGestionCourant(int32_t) { return nullptr; }
+
+TGestionCourant_* TXiCourant::CurseurDuFil() const {
+  const int32_t slot = SlotFil();
+  // Only this thread writes its slot's entry; the changes that read it run
+  // while no reader does.
+  FGestionsCourant[slot] = const_cast<TXiCourant*>(this)->CreerGestionCourant(slot);
+  return FGestionsCourant[slot];
+}
 
 void TXiCourant::PublierResultat() const { GDernierResultat = DernierResultatXi(); }
 
-void TXiCourant::SetDernierResultatCurseur(int32_t AResultat) {
-  SetDernierResultat(AResultat);
-  GDernierResultat = AResultat;
+void TXiCourant::SetDernierResultatCurseur(int32_t ASlot, int32_t AResultat) {
+  SetDernierResultatDuSlot(ASlot, AResultat);
+  if (ASlot == SlotFil()) GDernierResultat = AResultat;
 }
 
 uint32_t TXiCourant::Creer(void* ARecord) {
@@ -131,41 +141,45 @@ uint32_t TXiCourant::CreerSansHooks(void* ARecord) {
 }
 
 void TXiCourant::SuivreCreation() {
-  if (FGestionCourant != nullptr) {
-    FGestionCourant->OublierIndex();
-    PublierResultat();
-  }
+  if (FGestionsCourant[0] == nullptr) return;
+  for (TGestionCourant_* curseur : FGestionsCourant)
+    if (curseur != nullptr) curseur->OublierIndex();
+  PublierResultat();
 }
 
 bool TXiCourant::Modifier(uint32_t ANumero, void* ARecord) {
   const bool fait = TXi::Modifier(ANumero, ARecord);
-  if (FGestionCourant != nullptr) {
-    if (fait && ANumero == FGestionCourant->FNumeroArticleCourant && ARecord != FGestionCourant->FPointeurFenetre)
-      DescriptionArticle().Copier(ARecord, FGestionCourant->FPointeurFenetre);
-    FGestionCourant->OublierIndex();
-    PublierResultat();
+  if (FGestionsCourant[0] == nullptr) return fait;
+  for (TGestionCourant_* curseur : FGestionsCourant) {
+    if (curseur == nullptr) continue;
+    if (fait && ANumero == curseur->FNumeroArticleCourant && ARecord != curseur->FPointeurFenetre)
+      DescriptionArticle().Copier(ARecord, curseur->FPointeurFenetre);
+    curseur->OublierIndex();
   }
+  PublierResultat();
   return fait;
 }
 
 bool TXiCourant::Supprimer(uint32_t ANumero) {
   const bool fait = TXi::Supprimer(ANumero);
-  if (FGestionCourant != nullptr) {
-    if (fait && ANumero == FGestionCourant->FNumeroArticleCourant) {
-      FGestionCourant->ViderFenetre();
-      FGestionCourant->FNumeroArticleCourant = 0;
+  if (FGestionsCourant[0] == nullptr) return fait;
+  for (TGestionCourant_* curseur : FGestionsCourant)
+    if (curseur != nullptr && fait && ANumero == curseur->FNumeroArticleCourant) {
+      curseur->ViderFenetre();
+      curseur->FNumeroArticleCourant = 0;
     }
-    PublierResultat();
-  }
+  PublierResultat();
   return fait;
 }
 
 void TXiCourant::Rollback() {
   TXi::Rollback();
-  if (FGestionCourant != nullptr) FGestionCourant->AnnulerModifications();
+  for (TGestionCourant_* curseur : FGestionsCourant)
+    if (curseur != nullptr) curseur->AnnulerModifications();
 }
 
 void TXiCourant::Vider() {
   TXi::Vider();
-  if (FGestionCourant != nullptr) FGestionCourant->Acceder(0);
+  for (TGestionCourant_* curseur : FGestionsCourant)
+    if (curseur != nullptr) curseur->Acceder(0);
 }
