@@ -118,6 +118,7 @@ TGestionCourant_* TXiCourant::CurseurDuFil() const {
   // Only this thread writes its slot's entry; the changes that read it run
   // while no reader does.
   FGestionsCourant[slot] = const_cast<TXiCourant*>(this)->CreerGestionCourant(slot);
+  FSlotsAvecCurseur.fetch_or(uint32_t{1} << slot, std::memory_order_relaxed);
   return FGestionsCourant[slot];
 }
 
@@ -142,20 +143,18 @@ uint32_t TXiCourant::CreerSansHooks(void* ARecord) {
 
 void TXiCourant::SuivreCreation() {
   if (FGestionsCourant[0] == nullptr) return;
-  for (TGestionCourant_* curseur : FGestionsCourant)
-    if (curseur != nullptr) curseur->OublierIndex();
+  PourChaqueCurseur([](TGestionCourant_* ACurseur) { ACurseur->OublierIndex(); });
   PublierResultat();
 }
 
 bool TXiCourant::Modifier(uint32_t ANumero, void* ARecord) {
   const bool fait = TXi::Modifier(ANumero, ARecord);
   if (FGestionsCourant[0] == nullptr) return fait;
-  for (TGestionCourant_* curseur : FGestionsCourant) {
-    if (curseur == nullptr) continue;
-    if (fait && ANumero == curseur->FNumeroArticleCourant && ARecord != curseur->FPointeurFenetre)
-      DescriptionArticle().Copier(ARecord, curseur->FPointeurFenetre);
-    curseur->OublierIndex();
-  }
+  PourChaqueCurseur([&](TGestionCourant_* ACurseur) {
+    if (fait && ANumero == ACurseur->FNumeroArticleCourant && ARecord != ACurseur->FPointeurFenetre)
+      DescriptionArticle().Copier(ARecord, ACurseur->FPointeurFenetre);
+    ACurseur->OublierIndex();
+  });
   PublierResultat();
   return fait;
 }
@@ -163,23 +162,23 @@ bool TXiCourant::Modifier(uint32_t ANumero, void* ARecord) {
 bool TXiCourant::Supprimer(uint32_t ANumero) {
   const bool fait = TXi::Supprimer(ANumero);
   if (FGestionsCourant[0] == nullptr) return fait;
-  for (TGestionCourant_* curseur : FGestionsCourant)
-    if (curseur != nullptr && fait && ANumero == curseur->FNumeroArticleCourant) {
-      curseur->ViderFenetre();
-      curseur->FNumeroArticleCourant = 0;
-    }
+  if (fait)
+    PourChaqueCurseur([&](TGestionCourant_* ACurseur) {
+      if (ANumero != ACurseur->FNumeroArticleCourant) return;
+      ACurseur->ViderFenetre();
+      ACurseur->FNumeroArticleCourant = 0;
+    });
   PublierResultat();
   return fait;
 }
 
 void TXiCourant::Rollback() {
   TXi::Rollback();
-  for (TGestionCourant_* curseur : FGestionsCourant)
-    if (curseur != nullptr) curseur->AnnulerModifications();
+  if (FGestionsCourant[0] != nullptr)
+    PourChaqueCurseur([](TGestionCourant_* ACurseur) { ACurseur->AnnulerModifications(); });
 }
 
 void TXiCourant::Vider() {
   TXi::Vider();
-  for (TGestionCourant_* curseur : FGestionsCourant)
-    if (curseur != nullptr) curseur->Acceder(0);
+  if (FGestionsCourant[0] != nullptr) PourChaqueCurseur([](TGestionCourant_* ACurseur) { ACurseur->Acceder(0); });
 }

@@ -18,6 +18,8 @@
 // state and its slot's result code. The changes, made under the bases'
 // exclusive side while no other thread reads, keep every slot's cursor in
 // step.
+#include <atomic>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -140,7 +142,19 @@ class TXiCourant : public TXi {
   // The first use of the cursor on this thread's slot (not the main one's).
   TGestionCourant_* CurseurDuFil() const;
 
+  // Calls AFaire on every slot's cursor, the main thread's last.
+  template <class TFaire>
+  void PourChaqueCurseur(TFaire AFaire) {
+    for (uint32_t autres = FSlotsAvecCurseur.load(std::memory_order_relaxed) & ~1u; autres != 0; autres &= autres - 1)
+      AFaire(FGestionsCourant[std::countr_zero(autres)]);
+    AFaire(FGestionsCourant[0]);
+  }
+
   // Indexed by slot; each entry is written only by its slot's thread (its
   // first use) and by the changes, while no other thread reads.
   mutable TGestionCourant_* FGestionsCourant[kNombreSlotsFils] = {};
+  // The slots other than 0 that made their cursor (bit by slot), so that a
+  // change on a table only the main thread reads visits one cursor.
+  mutable std::atomic<uint32_t> FSlotsAvecCurseur{0};
+  static_assert(kNombreSlotsFils <= 32);
 };
