@@ -6,6 +6,8 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "platform/Conversions.h"
+
 struct TFilsRequetesHttp::TEtat {
   struct TypeTache {
     uint64_t Cle;
@@ -47,9 +49,18 @@ void TFilsRequetesHttp::TJetonCle::Rendre() {
 TFilsRequetesHttp::TFilsRequetesHttp(int32_t ANombreFils, int32_t ATailleMaxFile)
     : FEtat(std::make_shared<TEtat>()) {
   FEtat->TailleMaxFile = std::max<int32_t>(ATailleMaxFile, 1);
-  const int32_t nombre = std::clamp<int32_t>(ANombreFils, 1, kNombreMaxFils);
+  if (ANombreFils > kNombreMaxFils)
+    throw EArgumentException(u"Pas plus de " + IntToStr(kNombreMaxFils) + u" fils de requêtes (" +
+                             IntToStr(ANombreFils) + u" demandés)");
+  const int32_t nombre = std::max<int32_t>(ANombreFils, 1);
+  FSlots.reserve(static_cast<size_t>(nombre));
+  for (int32_t i = 0; i < nombre; ++i) FSlots.emplace_back();
   FFils.reserve(static_cast<size_t>(nombre));
-  for (int32_t i = 0; i < nombre; ++i) FFils.emplace_back([etat = FEtat] { Boucle(etat); });
+  for (int32_t i = 0; i < nombre; ++i)
+    FFils.emplace_back([etat = FEtat, slot = &FSlots[static_cast<size_t>(i)]] {
+      slot->Occuper();
+      Boucle(etat);
+    });
 }
 
 TFilsRequetesHttp::~TFilsRequetesHttp() { Arreter(); }
@@ -87,6 +98,7 @@ void TFilsRequetesHttp::Arreter() {
   for (std::thread& fil : FFils)
     if (fil.joinable()) fil.join();
   FFils.clear();
+  FSlots.clear();
   // Dropped outside the lock: what the tasks hold may take it again.
   abandonnees.clear();
 }

@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/SlotsFils.h"
+
 class TFilsRequetesHttp {
  public:
   struct TEtat;
@@ -41,8 +43,10 @@ class TFilsRequetesHttp {
   // The task gets its key's token; it gives it back itself or hands it on.
   using TTache = std::function<void(TJetonCle AJeton)>;
 
-  // ANombreFils threads (within [1, kNombreMaxFils]); at most ATailleMaxFile
-  // tasks waiting.
+  // ANombreFils threads (at least 1); at most ATailleMaxFile tasks waiting.
+  // Each thread reads the bases in a thread slot of its own (SlotsFils.h):
+  // EArgumentException past kNombreMaxFils threads, ESlotsFilsEpuises when
+  // other pools hold the slots.
   TFilsRequetesHttp(int32_t ANombreFils, int32_t ATailleMaxFile);
   ~TFilsRequetesHttp();
   TFilsRequetesHttp(const TFilsRequetesHttp&) = delete;
@@ -59,11 +63,13 @@ class TFilsRequetesHttp {
   // The count of threads a server takes when none is configured: what the
   // machine offers, within [1, kNombreMaxFils].
   static int32_t NombreFilsParDefaut();
-  static constexpr int32_t kNombreMaxFils = 64;
+  static constexpr int32_t kNombreMaxFils = kNombreMaxFilsInscrits;
 
  private:
   static void Boucle(const std::shared_ptr<TEtat>& AEtat);
 
   std::shared_ptr<TEtat> FEtat;
+  // One per thread, given back once the threads are joined.
+  std::vector<TSlotFil> FSlots;
   std::vector<std::thread> FFils;
 };

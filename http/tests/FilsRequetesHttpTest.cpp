@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -186,10 +187,43 @@ TEST(FilsRequetesHttp, FileBorneeEtArretSansLesTachesEnAttente) {
 
 TEST(FilsRequetesHttp, NombreDeFilsBorne) {
   EXPECT_EQ(TFilsRequetesHttp(0, 1).NombreFils(), 1);
-  EXPECT_EQ(TFilsRequetesHttp(1000, 1).NombreFils(), TFilsRequetesHttp::kNombreMaxFils);
+  EXPECT_EQ(TFilsRequetesHttp(TFilsRequetesHttp::kNombreMaxFils, 1).NombreFils(), TFilsRequetesHttp::kNombreMaxFils);
+  // Past the bound of the thread slots, a pool is refused, not cut down.
+  EXPECT_THROW(TFilsRequetesHttp(TFilsRequetesHttp::kNombreMaxFils + 1, 1), EArgumentException);
+  EXPECT_THROW(TFilsRequetesHttp(1000, 1), EArgumentException);
   const int32_t parDefaut = TFilsRequetesHttp::NombreFilsParDefaut();
   EXPECT_GE(parDefaut, 1);
   EXPECT_LE(parDefaut, TFilsRequetesHttp::kNombreMaxFils);
+}
+
+// Each thread of a pool reads the bases in a slot of its own; two pools
+// together are held to the slots' bound, and slots come back with a pool.
+TEST(FilsRequetesHttp, UnSlotParFilEtLesPoolsBornesEnsemble) {
+  std::mutex verrou;
+  std::set<int32_t> slots;
+  TPorteEssai porte;
+  TCompteurEssai arrivees;
+  {
+    TFilsRequetesHttp fils(4, 10);
+    // Four keys, each task held at the gate until all four run: one per thread.
+    for (uint64_t cle = 1; cle <= 4; ++cle)
+      ASSERT_TRUE(fils.Confier(cle, [&](TJeton) {
+        {
+          const std::lock_guard<std::mutex> garde(verrou);
+          slots.insert(SlotFil());
+        }
+        arrivees.Ajouter();
+        porte.Attendre();
+      }));
+    ASSERT_TRUE(arrivees.AttendreAuMoins(4));
+    EXPECT_THROW(TFilsRequetesHttp(TFilsRequetesHttp::kNombreMaxFils - 3, 1), ESlotsFilsEpuises);
+    porte.Ouvrir();
+  }
+  EXPECT_EQ(slots.size(), 4u);
+  EXPECT_GE(*slots.begin(), 1);
+  EXPECT_LE(*slots.rbegin(), kNombreMaxFilsInscrits);
+  EXPECT_EQ(SlotFil(), 0);
+  EXPECT_EQ(TFilsRequetesHttp(TFilsRequetesHttp::kNombreMaxFils, 1).NombreFils(), TFilsRequetesHttp::kNombreMaxFils);
 }
 
 // A handler whose answer is built on the request threads: the body is the
