@@ -341,18 +341,21 @@ TEST_F(Publication, LimitesDuServeurDesEspaces) {
 // negative one leaves it to the machine, a count past the bound is held to
 // it; the server takes the count when it comes.
 TEST_F(Publication, FilsRequetesDuServeurDesEspaces) {
+  constexpr int32_t defaut = TAdminGestionPublicationServeurHttp::cFilsRequetesParDefaut;
+  const int32_t nombreParDefaut = TFilsRequetesHttp::NombreFilsSelonReglage(defaut);
   const struct {
     const char* Options;
     int32_t Reglage;
     int32_t Nombre;
   } cas[] = {
-      {"", TAdminGestionPublicationServeurHttp::cFilsRequetesParDefaut, 0},
+      {"", defaut, nombreParDefaut},
+      {"<FILSREQUETES>0</FILSREQUETES>", 0, 0},
       {"<FILSREQUETES>3</FILSREQUETES>", 3, 3},
       {"<FILSREQUETES>1</FILSREQUETES>", 1, 1},
       {"<FILSREQUETES>-1</FILSREQUETES>", -1, TFilsRequetesHttp::NombreFilsParDefaut()},
       {"<FILSREQUETES>-40</FILSREQUETES>", -1, TFilsRequetesHttp::NombreFilsParDefaut()},
       {"<FILSREQUETES>500</FILSREQUETES>", TFilsRequetesHttp::kNombreMaxFils, TFilsRequetesHttp::kNombreMaxFils},
-      {"<FILSREQUETES>x</FILSREQUETES>", TAdminGestionPublicationServeurHttp::cFilsRequetesParDefaut, 0},
+      {"<FILSREQUETES>x</FILSREQUETES>", defaut, nombreParDefaut},
   };
   for (const auto& c : cas) {
     EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>8080</PORT><OPTIONS>" + std::string(c.Options) +
@@ -366,7 +369,7 @@ TEST_F(Publication, FilsRequetesDuServeurDesEspaces) {
     p->SetPort(u"8081");
     const std::string fichier = Dossier.Lire(kFichier);
     const std::string attendu = "<FILSREQUETES>" + std::to_string(c.Reglage) + "</FILSREQUETES>";
-    if (c.Reglage == TAdminGestionPublicationServeurHttp::cFilsRequetesParDefaut)
+    if (c.Reglage == defaut)
       EXPECT_EQ(fichier.find("FILSREQUETES"), std::string::npos) << c.Options << fichier;
     else
       EXPECT_NE(fichier.find(attendu), std::string::npos) << c.Options << fichier;
