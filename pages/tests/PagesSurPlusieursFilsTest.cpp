@@ -176,14 +176,12 @@ class PagesSurPlusieursFils : public ::testing::Test {
   std::unique_ptr<TServeurHttpViramel> Serveur;
 };
 
-// Off until the pages' builders read the base without writing anything they
-// share: a table's cursor and its scratch records, its indexes' lazy work
-// (the pending entries sorted, the text prefixes completed, the last
-// position found), the current base and grading period, the current
-// teacher, the averages' memo. It is what the space server's request
-// threads must pass, under scripts/tests-tsan --pages, before a count of
-// them is configured.
-TEST_F(PagesSurPlusieursFils, DISABLED_BulletinEtEmploiDuTempsPendantDesModificationsDeLaBase) {
+// What the space server's request threads must pass, here and under
+// scripts/tests-tsan --pages: the pages' builders read the base without
+// writing anything they share (a table's cursor and its scratch records,
+// its indexes' lazy work, the current base and grading period, the current
+// teacher, the averages' memo).
+TEST_F(PagesSurPlusieursFils, BulletinEtEmploiDuTempsPendantDesModificationsDeLaBase) {
   const uint32_t eleve = DocumentsEleveEssai::ElevesEssai().Eleve;
   const Chaine parametresBulletin =
       DocumentsEleveEssai::Parametres(eleve, DocumentsEleveEssai::IdentTrimestre(pnTrimestre1), 2);
