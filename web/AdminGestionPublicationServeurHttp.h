@@ -116,7 +116,7 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   // count leaves it to the machine, 0 or 1 builds every page on the main
   // thread.
   static constexpr int32_t cFilsRequetesSelonMachine = -1;
-  static constexpr int32_t cFilsRequetesParDefaut = 0;
+  static constexpr int32_t cFilsRequetesParDefaut = cFilsRequetesSelonMachine;
   static constexpr const char16_t* cAdresseParDefaut = u"0.0.0.0";
   static constexpr int32_t cVersion = 1;
 
