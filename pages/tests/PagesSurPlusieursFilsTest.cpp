@@ -201,15 +201,19 @@ TEST_F(PagesSurPlusieursFils, BulletinEtEmploiDuTempsPendantDesModificationsDeLa
   std::vector<TPageEssai> pagesEleve = {
       {u"PageBulletins",
        u"<PageBulletins><_Signature_><Onglet G=\"" + IntToStr(Onglet_Bulletin) + u"\"/></_Signature_>" +
-           parametresBulletin + u"</PageBulletins>"},
-      {u"PageEmploiDuTemps", emploiDuTemps(PagesEssai::kSemaineEssai)},
-      {u"PageEmploiDuTemps", emploiDuTemps(PagesEssai::kSemaineEssai + 1)},
+           parametresBulletin + u"</PageBulletins>",
+       {},
+       {}},
+      {u"PageEmploiDuTemps", emploiDuTemps(PagesEssai::kSemaineEssai), {}, {}},
+      {u"PageEmploiDuTemps", emploiDuTemps(PagesEssai::kSemaineEssai + 1), {}, {}},
   };
   // The guardian's view of his child's report card names the child.
   std::vector<TPageEssai> pagesParent = {
       {u"PageBulletins", u"<PageBulletins><_Signature_><Onglet G=\"" + IntToStr(Onglet_Bulletin) +
                              u"\"/><Membre G=\"4\" N=\"" + UIntToStr(eleve) + u"\"/></_Signature_>" +
-                             parametresBulletin + u"</PageBulletins>"},
+                             parametresBulletin + u"</PageBulletins>",
+       {},
+       {}},
   };
   // The change the main thread makes meanwhile: the report card's layout
   // shows its absences' summary or not.
