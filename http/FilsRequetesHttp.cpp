@@ -12,6 +12,7 @@ struct TFilsRequetesHttp::TEtat {
   struct TypeTache {
     uint64_t Cle;
     TTache Tache;
+    TAbandon Abandon;
   };
   void RendreCle(uint64_t ACle) {
     {
@@ -53,12 +54,17 @@ TFilsRequetesHttp::TFilsRequetesHttp(int32_t ANombreFils, int32_t ATailleMaxFile
     throw EArgumentException(u"Pas plus de " + IntToStr(kNombreMaxFils) + u" fils de requêtes (" +
                              IntToStr(ANombreFils) + u" demandés)");
   const int32_t nombre = std::max<int32_t>(ANombreFils, 1);
-  FSlots.reserve(static_cast<size_t>(nombre));
-  for (int32_t i = 0; i < nombre; ++i) FSlots.emplace_back();
+  // Every slot reserved before any thread starts, so that a pool past what
+  // is left is refused whole. Each thread then owns its reservation: a
+  // thread a stop leaves to end on its own (Arreter(false)) gives its slot
+  // back only once it has ended, never to a thread that would share it.
+  std::vector<TSlotFil> slots;
+  slots.reserve(static_cast<size_t>(nombre));
+  for (int32_t i = 0; i < nombre; ++i) slots.emplace_back();
   FFils.reserve(static_cast<size_t>(nombre));
-  for (int32_t i = 0; i < nombre; ++i)
-    FFils.emplace_back([etat = FEtat, slot = &FSlots[static_cast<size_t>(i)]] {
-      slot->Occuper();
+  for (TSlotFil& reserve : slots)
+    FFils.emplace_back([etat = FEtat, slot = std::move(reserve)] {
+      slot.Occuper();
       Boucle(etat);
     });
 }
@@ -67,14 +73,19 @@ TFilsRequetesHttp::~TFilsRequetesHttp() { Arreter(); }
 
 int32_t TFilsRequetesHttp::NombreFilsParDefaut() {
   const auto coeurs = static_cast<int32_t>(std::thread::hardware_concurrency());
-  return std::clamp<int32_t>(coeurs, 1, kNombreMaxFils);
+  return std::clamp<int32_t>(coeurs - 1, 1, kNombreMaxFils);
 }
 
-bool TFilsRequetesHttp::Confier(uint64_t ACle, TTache ATache) {
+int32_t TFilsRequetesHttp::NombreFilsSelonReglage(int32_t AReglage) {
+  if (AReglage < 0) return NombreFilsParDefaut();
+  return std::min(AReglage, kNombreMaxFils);
+}
+
+bool TFilsRequetesHttp::Confier(uint64_t ACle, TTache ATache, TAbandon AAbandon) {
   {
     const std::lock_guard<std::mutex> garde(FEtat->Verrou);
     if (FEtat->Arret || static_cast<int32_t>(FEtat->File.size()) >= FEtat->TailleMaxFile) return false;
-    FEtat->File.push_back(TEtat::TypeTache{ACle, std::move(ATache)});
+    FEtat->File.push_back(TEtat::TypeTache{ACle, std::move(ATache), std::move(AAbandon)});
   }
   // Every thread looks: the one woken alone may find only tasks of a key
   // already taken.
@@ -87,7 +98,7 @@ int32_t TFilsRequetesHttp::NombreEnAttente() const {
   return static_cast<int32_t>(FEtat->File.size());
 }
 
-void TFilsRequetesHttp::Arreter() {
+void TFilsRequetesHttp::Arreter(bool AAttendre) {
   std::deque<TEtat::TypeTache> abandonnees;
   {
     const std::lock_guard<std::mutex> garde(FEtat->Verrou);
@@ -95,11 +106,24 @@ void TFilsRequetesHttp::Arreter() {
     abandonnees.swap(FEtat->File);
   }
   FEtat->Reveil.notify_all();
-  for (std::thread& fil : FFils)
-    if (fil.joinable()) fil.join();
+  for (std::thread& fil : FFils) {
+    if (!fil.joinable()) continue;
+    if (AAttendre)
+      fil.join();
+    else
+      fil.detach();
+  }
   FFils.clear();
-  FSlots.clear();
   // Dropped outside the lock: what the tasks hold may take it again.
+  for (TEtat::TypeTache& tache : abandonnees) {
+    tache.Tache = nullptr;
+    if (!tache.Abandon) continue;
+    try {
+      tache.Abandon();
+    } catch (...) {
+      // The stop goes on: the other dropped tasks are told too.
+    }
+  }
   abandonnees.clear();
 }
 

@@ -16,7 +16,8 @@
 // Confier, NombreEnAttente and Arreter from any thread but the pool's own;
 // tokens may be given back from any thread, also after the pool is gone.
 // Arreter (and the destructor) lets the running tasks end, drops the waiting
-// ones without running them, and joins the threads.
+// ones without running them (each dropped task's abandonment, when it has
+// one, runs then, on the stopping thread), and joins the threads.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +43,9 @@ class TFilsRequetesHttp {
   };
   // The task gets its key's token; it gives it back itself or hands it on.
   using TTache = std::function<void(TJetonCle AJeton)>;
+  // What a task taken but dropped unrun by Arreter leaves to do instead (a
+  // caller waiting for its result is told).
+  using TAbandon = std::function<void()>;
 
   // ANombreFils threads (at least 1); at most ATailleMaxFile tasks waiting.
   // Each thread reads the bases in a thread slot of its own (SlotsFils.h):
@@ -52,17 +56,27 @@ class TFilsRequetesHttp {
   TFilsRequetesHttp(const TFilsRequetesHttp&) = delete;
   TFilsRequetesHttp& operator=(const TFilsRequetesHttp&) = delete;
 
-  // Queues ATache under ACle; false (nothing queued) when the queue is full
-  // or the pool stopped.
-  bool Confier(uint64_t ACle, TTache ATache);
-  void Arreter();
+  // Queues ATache under ACle; false (nothing queued, AAbandon not run) when
+  // the queue is full or the pool stopped. AAbandon runs if Arreter drops
+  // the task before it ran.
+  bool Confier(uint64_t ACle, TTache ATache, TAbandon AAbandon = nullptr);
+  // AAttendre false: the threads are not joined but left to end their
+  // running task on their own, for a caller that holds what such a task may
+  // be waiting for (the bases' exclusive side).
+  void Arreter(bool AAttendre = true);
 
   int32_t NombreFils() const { return static_cast<int32_t>(FFils.size()); }
   int32_t NombreEnAttente() const;
 
-  // The count of threads a server takes when none is configured: what the
-  // machine offers, within [1, kNombreMaxFils].
+  // The count of threads a server takes when its setting leaves it to the
+  // machine: one core per thread, one left to the main thread, within
+  // [1, kNombreMaxFils].
   static int32_t NombreFilsParDefaut();
+  // The count a setting asks: a negative one leaves it to the machine
+  // (NombreFilsParDefaut), any other is kept within [0, kNombreMaxFils]
+  // (0 and 1: no threads, the main thread builds every answer).
+  static int32_t NombreFilsSelonReglage(int32_t AReglage);
+  // At most as many threads as the tables keep per-thread state for.
   static constexpr int32_t kNombreMaxFils = kNombreMaxFilsInscrits;
 
  private:
@@ -70,6 +84,5 @@ class TFilsRequetesHttp {
 
   std::shared_ptr<TEtat> FEtat;
   // One per thread, given back once the threads are joined.
-  std::vector<TSlotFil> FSlots;
   std::vector<std::thread> FFils;
 };

@@ -10,11 +10,13 @@
 #include <optional>
 #include <vector>
 
+#include "datacore/VerrouBase.h"
 #include "foundation/ListeChemins.h"
 #include "http/AiguilleurHttp.h"
 #include "http/BlackListServeurHttp.h"
 #include "http/CompresseurHttp.h"
 #include "http/EvenementsServeurHttp.h"
+#include "http/FilsRequetesHttp.h"
 #include "http/MkConnexionHttp.h"
 #include "http/PlaceConnexionsHttp.h"
 #include "http/ReponseHttp.h"
@@ -116,6 +118,7 @@ TMkServeurHttp::TMkServeurHttp() {
 }
 
 TMkServeurHttp::~TMkServeurHttp() {
+  TerminerFilsPropres();
   SolderJournauxPlafond(Now(), true);
   FMinuterieDelais.reset();
   FEcoute.reset();
@@ -183,12 +186,32 @@ void TMkServeurHttp::Demarrer() {
     SurLigneIcs(Format(LoadResString(rsHttpErreurAcceptation), {ACode, TexteErreurSocket(ACode)}));
   };
   SurLigneIcs(Format(LoadResString(rsHttpEcoute), {Adresse, static_cast<int>(PortEcoute())}));
+  // Each connection holds one request at a time: the queue never needs more
+  // room than the connections' cap.
+  if (FilsRequetes == nullptr && NombreFilsRequetes > 1) {
+    FFilsPropres = std::make_unique<TFilsRequetesHttp>(NombreFilsRequetes, std::max(Limites.NombreMaxConnexions, 1));
+    FilsRequetes = FFilsPropres.get();
+  }
   Actif = true;
   Journaliser(new TActivationHttp(this));
 }
 
+void TMkServeurHttp::TerminerFilsPropres() {
+  if (!FFilsPropres) return;
+  if (FilsRequetes == FFilsPropres.get()) FilsRequetes = nullptr;
+  // The answers being built end; those waiting are dropped, their callers
+  // told (their connections close with the server's). A stop made while
+  // this thread changes the bases cannot wait for a thread that waits for
+  // the bases: such a thread ends on its own once the change is done (what
+  // it would read then goes only under the same exclusive side, which its
+  // page build holds off).
+  FFilsPropres->Arreter(!EcritureBaseEnCours());
+  FFilsPropres.reset();
+}
+
 void TMkServeurHttp::Arreter() {
   FEcoute->Fermer();
+  TerminerFilsPropres();
   std::vector<std::shared_ptr<TMkConnexionHttp>> connexions;
   for (const auto& [cle, connexion] : FConnexions) connexions.push_back(connexion);
   for (const auto& connexion : connexions) connexion->Fermer();
@@ -492,6 +515,11 @@ std::shared_ptr<TMkServeurHttp::TypeReponseDiffereeHttp> TMkServeurHttp::Diferer
   // Repondre hands it the response once the handler has returned.
   FDiffereeDemandee = differee;
   return differee;
+}
+
+TFilsRequetesHttp* TMkServeurHttp::FilsRequetesDe(const std::shared_ptr<TypeReponseDiffereeHttp>& ADifferee) {
+  if (!ADifferee || !ADifferee->Vivant.lock()) return nullptr;
+  return ADifferee->Serveur->FilsRequetes;
 }
 
 void TMkServeurHttp::TerminerReponseDifferee(const std::shared_ptr<TypeReponseDiffereeHttp>& ADifferee,

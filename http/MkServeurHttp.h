@@ -115,8 +115,17 @@ class TMkServeurHttp : public TObject {
   static void TerminerReponseDifferee(const std::shared_ptr<TypeReponseDiffereeHttp>& ADifferee,
                                       const TFinReponseDiffereeHttp& AFin);
   // The request threads deferred answers are built on (none: every answer
-  // is built on the main thread). Not owned; outlives the server.
+  // is built on the main thread). Given by the owner (not owned; it
+  // outlives the server), or the server's own while it listens.
   TFilsRequetesHttp* FilsRequetes = nullptr;
+  // The threads the server makes for itself when it starts listening, if
+  // none were given: 0 or 1, none. They end when it stops, their running
+  // answers built first, so that nothing is built on them once the server's
+  // owner frees what the answers read (the sessions, the bases).
+  int32_t NombreFilsRequetes = 0;
+  // The request threads of the server a deferred answer belongs to, now
+  // (null when it has none any more, or is gone).
+  static TFilsRequetesHttp* FilsRequetesDe(const std::shared_ptr<TypeReponseDiffereeHttp>& ADifferee);
   // FermerSiInactive on every connection.
   void VerifierConnexions();
   size_t NombreConnexions() const { return FConnexions.size(); }
@@ -212,6 +221,8 @@ class TMkServeurHttp : public TObject {
   // (journaled when it does).
   bool TropLente(TMkConnexionHttp& AConnexion, TDateTime AMaintenant);
   void EnvoyerReponseDifferee(TypeReponseDiffereeHttp& ADifferee, const TFinReponseDiffereeHttp& AFin);
+  // Ends the threads made at Demarrer, if any.
+  void TerminerFilsPropres();
 
   std::unique_ptr<TGestionnaireJournauxHttp> FGestionnaireJournaux;
   std::unique_ptr<TGestionnaireCompresseursHttp> FGestionnaireCompresseurs;
@@ -219,6 +230,8 @@ class TMkServeurHttp : public TObject {
   std::unique_ptr<TListeChemins> FChemins;
   std::unique_ptr<TSocketServeurTcp> FEcoute;
   std::unique_ptr<TMinuterie> FMinuterieDelais;
+  // The threads made at Demarrer (NombreFilsRequetes), ended at Arreter.
+  std::unique_ptr<TFilsRequetesHttp> FFilsPropres;
   TPlagesAdressesIp FProxysDeConfiance;
   std::unordered_map<TMkConnexionHttp*, std::shared_ptr<TMkConnexionHttp>> FConnexions;
   TConnexionsParClientHttp FConnexionsParClient;

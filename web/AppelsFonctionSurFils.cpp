@@ -67,8 +67,8 @@ struct TAppelsFonctionSurFils::TypeResultatFil {
   TypeHttpErreurRequete Erreur = HttpErreurRequete_Aucune;
   std::vector<TypeSignalementClient> Signalements;
   std::exception_ptr Echec;
-  // The slots were made afresh meanwhile (a new base): the call's session
-  // is gone.
+  // The slots were made afresh meanwhile (a new base), or the threads
+  // stopped before the call's part ran: the call's session is gone.
   bool SessionPerdue = false;
 };
 
@@ -85,8 +85,7 @@ bool TAppelsFonctionSurFils::Prendre(TMkConnexionHttp& AConnexion, TypeAppelFonc
   const auto enCours = FEnCours.find(session);
   if (enCours != FEnCours.end()) {
     // Its turn comes when the call in progress is answered.
-    enCours->second.push_back({std::move(AAppel), serveur.DifererReponse(AConnexion), std::move(AFin),
-                               serveur.FilsRequetes});
+    enCours->second.push_back({std::move(AAppel), serveur.DifererReponse(AConnexion), std::move(AFin)});
     return true;
   }
   // As the table's Execute begins.
@@ -96,8 +95,7 @@ bool TAppelsFonctionSurFils::Prendre(TMkConnexionHttp& AConnexion, TypeAppelFonc
   if (slot.EstLibre() ||
       !slot.PreparerUtilisateur(AAppel.Ordre, AAppel.Cryptage, AAppel.Parametre, AAppel.NomFonction, clair))
     return false;
-  TypeAppelEnAttente appel{std::move(AAppel), serveur.DifererReponse(AConnexion), std::move(AFin),
-                           serveur.FilsRequetes};
+  TypeAppelEnAttente appel{std::move(AAppel), serveur.DifererReponse(AConnexion), std::move(AFin)};
   FEnCours[session];
   Lancer(std::move(appel), std::move(clair));
   return true;
@@ -148,14 +146,26 @@ void TAppelsFonctionSurFils::Lancer(TypeAppelEnAttente AAppel, Chaine AClair) {
   const auto terminer = [this, vivant, appel](const std::shared_ptr<TypeResultatFil>& AResultat) {
     if (vivant.lock()) Terminer(*appel, *AResultat);
   };
-  const bool confie = appel->Fils && appel->Fils->Confier(session, [construire, terminer](TFilsRequetesHttp::TJetonCle AJeton) {
-    std::shared_ptr<TypeResultatFil> resultat = construire();
-    // The session's key stays taken until its answer is out.
-    PosterSurThreadPrincipal([terminer, resultat, jeton = AJeton]() mutable {
-      terminer(resultat);
-      jeton.Rendre();
-    });
-  });
+  // The threads stopped (their server stopped) before the part ran: the
+  // call ends as one whose session is gone, on the next turn of the loop,
+  // and the session's next calls are served.
+  const auto abandon = [terminer] {
+    auto perdue = std::make_shared<TypeResultatFil>();
+    perdue->SessionPerdue = true;
+    PosterSurThreadPrincipal([terminer, perdue] { terminer(perdue); });
+  };
+  TFilsRequetesHttp* fils = TMkServeurHttp::FilsRequetesDe(appel->Reponse);
+  const bool confie = fils && fils->Confier(
+                                  session,
+                                  [construire, terminer](TFilsRequetesHttp::TJetonCle AJeton) {
+                                    std::shared_ptr<TypeResultatFil> resultat = construire();
+                                    // The session's key stays taken until its answer is out.
+                                    PosterSurThreadPrincipal([terminer, resultat, jeton = AJeton]() mutable {
+                                      terminer(resultat);
+                                      jeton.Rendre();
+                                    });
+                                  },
+                                  abandon);
   if (confie) return;
   // The threads' queue is full: built here, answered on the next turn of the
   // loop, as the handler that deferred has not returned yet.

@@ -70,11 +70,12 @@ class TAppelsFonctionSurFils {
     TypeAppelFonctionSession Appel;
     std::shared_ptr<TMkServeurHttp::TypeReponseDiffereeHttp> Reponse;
     TFinAppelFonction Fin;
-    TFilsRequetesHttp* Fils = nullptr;
   };
   struct TypeResultatFil;
-  // Hands the prepared page request's user part to the request threads
-  // (in place when their queue is full); the session is marked busy.
+  // Hands the prepared page request's user part to the request threads its
+  // server has now (in place when it has none any more, or their queue is
+  // full); the session is marked busy until the call is answered, also when
+  // the threads stop before the part ran.
   void Lancer(TypeAppelEnAttente AAppel, Chaine AClair);
   // On the main thread once the user part ran.
   void Terminer(TypeAppelEnAttente& AAppel, TypeResultatFil& AResultat);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "datacore/VerrouBase.h"
 #include "http/AiguilleurHttp.h"
 #include "http/MkConnexionHttp.h"
 #include "http/MkServeurHttp.h"
@@ -185,15 +187,61 @@ TEST(FilsRequetesHttp, FileBorneeEtArretSansLesTachesEnAttente) {
   EXPECT_FALSE(fils->Confier(40, [](TJeton) {}));
 }
 
+// The tasks a stop drops are told, on the stopping thread; neither the
+// running one nor one the queue refused is.
+TEST(FilsRequetesHttp, ArretSignaleLesTachesAbandonnees) {
+  TFilsRequetesHttp fils(1, 2);
+  TPorteEssai porte;
+  TCompteurEssai demarrees;
+  std::atomic<int> executees{0};
+  std::vector<int> abandonnees;
+  const std::thread::id principal = std::this_thread::get_id();
+  std::atomic<bool> horsDuFilQuiArrete{false};
+  const auto abandon = [&](int ACle) {
+    return [&, ACle] {
+      if (std::this_thread::get_id() != principal) horsDuFilQuiArrete = true;
+      abandonnees.push_back(ACle);
+    };
+  };
+  ASSERT_TRUE(fils.Confier(
+      1,
+      [&](TJeton) {
+        demarrees.Ajouter();
+        porte.Attendre();
+        ++executees;
+      },
+      abandon(1)));
+  ASSERT_TRUE(demarrees.AttendreAuMoins(1));
+  EXPECT_TRUE(fils.Confier(2, [&](TJeton) { ++executees; }, abandon(2)));
+  EXPECT_TRUE(fils.Confier(3, [&](TJeton) { ++executees; }, abandon(3)));
+  EXPECT_FALSE(fils.Confier(4, [&](TJeton) { ++executees; }, abandon(4)));
+  std::thread ouvreur([&] {
+    while (fils.NombreEnAttente() != 0) std::this_thread::yield();
+    porte.Ouvrir();
+  });
+  fils.Arreter();
+  ouvreur.join();
+  EXPECT_EQ(executees.load(), 1);
+  EXPECT_EQ(abandonnees, (std::vector<int>{2, 3}));
+  EXPECT_FALSE(horsDuFilQuiArrete.load());
+}
+
 TEST(FilsRequetesHttp, NombreDeFilsBorne) {
   EXPECT_EQ(TFilsRequetesHttp(0, 1).NombreFils(), 1);
   EXPECT_EQ(TFilsRequetesHttp(TFilsRequetesHttp::kNombreMaxFils, 1).NombreFils(), TFilsRequetesHttp::kNombreMaxFils);
   // Past the bound of the thread slots, a pool is refused, not cut down.
   EXPECT_THROW(TFilsRequetesHttp(TFilsRequetesHttp::kNombreMaxFils + 1, 1), EArgumentException);
   EXPECT_THROW(TFilsRequetesHttp(1000, 1), EArgumentException);
+  // One core per thread, one left to the main thread, at least one.
+  const auto coeurs = static_cast<int32_t>(std::thread::hardware_concurrency());
   const int32_t parDefaut = TFilsRequetesHttp::NombreFilsParDefaut();
-  EXPECT_GE(parDefaut, 1);
-  EXPECT_LE(parDefaut, TFilsRequetesHttp::kNombreMaxFils);
+  EXPECT_EQ(parDefaut, std::clamp<int32_t>(coeurs - 1, 1, TFilsRequetesHttp::kNombreMaxFils));
+  // What a setting asks.
+  const struct {
+    int32_t Reglage;
+    int32_t Nombre;
+  } cas[] = {{-1, parDefaut}, {-7, parDefaut}, {0, 0}, {1, 1}, {5, 5}, {1000, TFilsRequetesHttp::kNombreMaxFils}};
+  for (const auto& c : cas) EXPECT_EQ(TFilsRequetesHttp::NombreFilsSelonReglage(c.Reglage), c.Nombre) << c.Reglage;
 }
 
 // Each thread of a pool reads the bases in a slot of its own; two pools
@@ -356,6 +404,91 @@ TEST_F(ReponsesDifferees, ClientPartiAvantLaReponse) {
   // The completion finds no client and sends nothing; the server goes on.
   Route(u"/p", [](const Chaine& AChemin) { return AChemin; });
   EXPECT_EQ(EchangerAvecServeurEssai(Essai.Port(), "GET /p HTTP/1.1\r\n\r\n").Corps, "/p;");
+}
+
+// The threads a server makes for itself from its count, when it starts
+// listening: none for 0 or 1 (the answer built in place), else that many;
+// they end when it stops, the running answer built first and the waiting
+// one dropped with its connection.
+TEST(FilsPropresDuServeur, FaitsAuDemarrageFinisALArret) {
+  ServeurTraitementsEssai essai;
+  auto* traitement = new TTraitementDiffereEssai([](const Chaine& AChemin) { return AChemin; });
+  traitement->Serveur = &essai.Serveur;
+  essai.Serveur.Aiguilleur()->AjouterLienUrl(GRH_Get, u"/p", traitement);
+  TPorteEssai porte;
+  TCompteurEssai bloquees;
+  auto* lente = new TTraitementDiffereEssai([&](const Chaine& AChemin) {
+    bloquees.Ajouter();
+    porte.Attendre();
+    return AChemin;
+  });
+  lente->Serveur = &essai.Serveur;
+  essai.Serveur.Aiguilleur()->AjouterLienUrl(GRH_Get, u"/lente", lente);
+  for (const int32_t nombre : {0, 1}) {
+    essai.Serveur.Arreter();
+    essai.Serveur.NombreFilsRequetes = nombre;
+    essai.Serveur.Demarrer();
+    EXPECT_EQ(essai.Serveur.FilsRequetes, nullptr) << nombre;
+    EXPECT_EQ(essai.Echanger("GET /p HTTP/1.1\r\n\r\n").Corps, "sur place") << nombre;
+  }
+  essai.Serveur.Arreter();
+  essai.Serveur.NombreFilsRequetes = 3;
+  essai.Serveur.Demarrer();
+  TFilsRequetesHttp* fils = essai.Serveur.FilsRequetes;
+  ASSERT_NE(fils, nullptr);
+  EXPECT_EQ(fils->NombreFils(), 3);
+  EXPECT_EQ(essai.Echanger("GET /p HTTP/1.1\r\n\r\n").Corps, "/p;");
+  // One slow answer running, a second of the same key waiting behind it.
+  TClientHttpEssai premier(essai.Port());
+  premier.Envoyer("GET /lente?cle=a HTTP/1.1\r\n\r\n");
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return bloquees.Valeur() == 1; }, kDelai));
+  TClientHttpEssai second(essai.Port());
+  second.Envoyer("GET /lente?cle=a HTTP/1.1\r\n\r\n");
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return fils->NombreEnAttente() == 1; }, kDelai));
+  std::thread ouvreur([&] {
+    while (fils->NombreEnAttente() != 0) std::this_thread::yield();
+    porte.Ouvrir();
+  });
+  essai.Serveur.Arreter();
+  ouvreur.join();
+  EXPECT_EQ(essai.Serveur.FilsRequetes, nullptr);
+  EXPECT_EQ(bloquees.Valeur(), 1);
+  EXPECT_TRUE(premier.AttendreFermeture());
+  EXPECT_TRUE(second.AttendreFermeture());
+  // Listening again, on threads made afresh.
+  essai.Serveur.Demarrer();
+  ASSERT_NE(essai.Serveur.FilsRequetes, nullptr);
+  EXPECT_EQ(essai.Echanger("GET /p HTTP/1.1\r\n\r\n").Corps, "/p;");
+}
+
+// A stop made while the main thread changes the bases does not wait for a
+// thread that waits for them: that thread ends its task once the change is
+// done.
+TEST(FilsPropresDuServeur, ArretPendantUneModificationDesBases) {
+  ServeurTraitementsEssai essai;
+  essai.Serveur.Arreter();
+  essai.Serveur.NombreFilsRequetes = 2;
+  essai.Serveur.Demarrer();
+  TFilsRequetesHttp* fils = essai.Serveur.FilsRequetes;
+  ASSERT_NE(fils, nullptr);
+  // Shared with the task, which may outlive the test's frame by a little.
+  auto entrees = std::make_shared<TCompteurEssai>();
+  auto finies = std::make_shared<TCompteurEssai>();
+  {
+    const TGardeEcritureBase ecriture;
+    ASSERT_TRUE(fils->Confier(0, [entrees, finies](TJeton) {
+      entrees->Ajouter();
+      {
+        const TGardeLectureBase lecture;
+      }
+      finies->Ajouter();
+    }));
+    ASSERT_TRUE(entrees->AttendreAuMoins(1));
+    essai.Serveur.Arreter();
+    EXPECT_EQ(essai.Serveur.FilsRequetes, nullptr);
+    EXPECT_EQ(finies->Valeur(), 0);
+  }
+  EXPECT_TRUE(finies->AttendreAuMoins(1));
 }
 
 }  // namespace FilsRequetesHttpTest

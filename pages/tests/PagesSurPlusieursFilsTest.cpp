@@ -1,8 +1,9 @@
 // The space pages built on the request threads: browsers of the generated
-// school, each from a thread of its own, ask their report card and
-// timetable over HTTP from the space server, which builds them side by side
-// while the main thread changes the base between them. Every answer must be
-// whole and the one a lone browser gets for the base as it stood.
+// school's pupil and guardian, each from a thread of its own, ask the
+// report card and two weeks of the timetable over HTTP from the space
+// server, which builds them side by side on its own threads while the main
+// thread changes the base between them. Every answer must be whole and the
+// one a lone browser gets for the base as it stood.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -26,7 +27,6 @@
 #include "datacore/VerrouBase.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/I_PersistanceParametresApplicatif.h"
-#include "http/FilsRequetesHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "pages/tests/DocumentsEleveEssai.h"
 #include "pages/tests/PagesEssai.h"
@@ -50,6 +50,7 @@ namespace PagesSurPlusieursFilsTest {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+constexpr int kFils = 4;
 constexpr int kNavigateurs = 6;
 constexpr int kAppelsParNavigateur = 12;
 constexpr auto kDelai = 300s;
@@ -125,11 +126,13 @@ class PagesSurPlusieursFils : public ::testing::Test {
     Serveur->Port = u"0";
     Serveur->EvenementPost = TMkServeurHttp::TEvenementCheminHttp(
         Table.get(), &Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur);
+    // The server's own request threads, made as it starts listening.
+    Serveur->NombreFilsRequetes = kFils;
     Serveur->Demarrer();
+    ASSERT_NE(Serveur->FilsRequetes, nullptr);
   }
   void TearDown() override {
-    // The threads end before the server and the table they serve.
-    Fils.reset();
+    // The server's threads end with it, before the table they serve.
     Serveur.reset();
     fs::remove_all(Dossier);
     ServicesEchangeWeb() = TServicesEchangeWeb();
@@ -138,21 +141,22 @@ class PagesSurPlusieursFils : public ::testing::Test {
     Courante.reset();
   }
 
-  // A pupil's browser, logged in through the table, its calls then going
-  // over HTTP to the space server, as the web client makes them.
-  std::unique_ptr<TNavigateurSessionsEssai> Connecter() {
-    const GenerateurBaseScolaire::TCompteEssai& compte = Compte("eleve");
+  // The browser of an account of the generated school in its space,
+  // logged in through the table, its calls then going over HTTP to the
+  // space server, as the web client makes them.
+  std::unique_ptr<TNavigateurSessionsEssai> Connecter(const char* ACas, TypeGenreEspace AEspace) {
+    const GenerateurBaseScolaire::TCompteEssai& compte = Compte(ACas);
     auto navigateur = std::make_unique<TNavigateurSessionsEssai>(
         TNavigateurSessionsEssai{*Table, 0, 0, Chaine(), HttpErreurRequete_Aucune});
-    navigateur->Connecter(Espace_Eleve, compte.Login, compte.MotDePasse);
-    EXPECT_TRUE(navigateur->Connecte());
+    navigateur->Connecter(AEspace, compte.Login, compte.MotDePasse);
+    EXPECT_TRUE(navigateur->Connecte()) << ACas;
     TNavigateurSessionsEssai* nav = navigateur.get();
     const uint16_t port = Serveur->PortEcoute();
-    nav->Transport = [nav, port](const Chaine& AFonction, const Chaine& AOrdre, const Chaine& AParametre,
-                                 const Chaine& AIDSaisie) {
+    nav->Transport = [nav, port, AEspace](const Chaine& AFonction, const Chaine& AOrdre, const Chaine& AParametre,
+                                          const Chaine& AIDSaisie) {
       char session[6];
       std::snprintf(session, sizeof session, "%05u", nav->Session);
-      const std::string corps = "espace=" + std::to_string(Espace_Eleve) + "&session=" + std::to_string(nav->Session) +
+      const std::string corps = "espace=" + std::to_string(AEspace) + "&session=" + std::to_string(nav->Session) +
                                 "&numeroordrecommunication=" + EncoderValeurFormulaire(VersUtf8(AOrdre)) +
                                 "&nomdefonction=" + VersUtf8(AFonction) +
                                 "&cryptage=HEXA&IDSaisie=" + EncoderValeurFormulaire(VersUtf8(AIDSaisie)) +
@@ -170,26 +174,47 @@ class PagesSurPlusieursFils : public ::testing::Test {
   TBlackListNavigateurEssai BlackList;
   fs::path Dossier;
   std::unique_ptr<TServeurHttpViramel> Serveur;
-  std::unique_ptr<TFilsRequetesHttp> Fils;
 };
 
-// Off until the pages' builders read the base without writing anything they
-// share: a table's cursor and its scratch records, its indexes' lazy work
-// (the pending entries sorted, the text prefixes completed, the last
-// position found), the current base and grading period, the current
-// teacher, the averages' memo. It is what the space server's request
-// threads must pass, under scripts/tests-tsan --pages, before a count of
-// them is configured.
-TEST_F(PagesSurPlusieursFils, DISABLED_BulletinEtEmploiDuTempsPendantDesModificationsDeLaBase) {
+// What the space server's request threads must pass, here and under
+// scripts/tests-tsan --pages: the pages' builders read the base without
+// writing anything they share (a table's cursor and its scratch records,
+// its indexes' lazy work, the current base and grading period, the current
+// teacher, the averages' memo).
+TEST_F(PagesSurPlusieursFils, BulletinEtEmploiDuTempsPendantDesModificationsDeLaBase) {
   const uint32_t eleve = DocumentsEleveEssai::ElevesEssai().Eleve;
-  const Chaine bulletin = u"<PageBulletins><_Signature_><Onglet G=\"" + IntToStr(Onglet_Bulletin) +
-                          u"\"/></_Signature_>" +
-                          DocumentsEleveEssai::Parametres(eleve, DocumentsEleveEssai::IdentTrimestre(pnTrimestre1), 2) +
-                          u"</PageBulletins>";
-  const Chaine emploiDuTemps = u"<PageEmploiDuTemps><_Signature_><Onglet G=\"" + IntToStr(Onglet_EmploiDuTemps) +
-                               u"\"/></_Signature_><Ressource G=\"4\" N=\"" +
-                               UIntToStr(eleve) + u"\"/><NumeroSemaine T=\"1\">" +
-                               UIntToStr(PagesEssai::kSemaineEssai) + u"</NumeroSemaine></PageEmploiDuTemps>";
+  const Chaine parametresBulletin =
+      DocumentsEleveEssai::Parametres(eleve, DocumentsEleveEssai::IdentTrimestre(pnTrimestre1), 2);
+  const auto emploiDuTemps = [&](uint32_t ASemaine) {
+    return u"<PageEmploiDuTemps><_Signature_><Onglet G=\"" + IntToStr(Onglet_EmploiDuTemps) +
+           u"\"/></_Signature_><Ressource G=\"4\" N=\"" + UIntToStr(eleve) + u"\"/><NumeroSemaine T=\"1\">" +
+           UIntToStr(ASemaine) + u"</NumeroSemaine></PageEmploiDuTemps>";
+  };
+  // A page a browser asks over and over, with the answers a lone browser
+  // gets for it in each state of the base the main thread switches between.
+  struct TPageEssai {
+    const char16_t* Fonction;
+    Chaine Requete;
+    std::string Avant;
+    std::string Sans;
+  };
+  std::vector<TPageEssai> pagesEleve = {
+      {u"PageBulletins",
+       u"<PageBulletins><_Signature_><Onglet G=\"" + IntToStr(Onglet_Bulletin) + u"\"/></_Signature_>" +
+           parametresBulletin + u"</PageBulletins>",
+       {},
+       {}},
+      {u"PageEmploiDuTemps", emploiDuTemps(PagesEssai::kSemaineEssai), {}, {}},
+      {u"PageEmploiDuTemps", emploiDuTemps(PagesEssai::kSemaineEssai + 1), {}, {}},
+  };
+  // The guardian's view of his child's report card names the child.
+  std::vector<TPageEssai> pagesParent = {
+      {u"PageBulletins", u"<PageBulletins><_Signature_><Onglet G=\"" + IntToStr(Onglet_Bulletin) +
+                             u"\"/><Membre G=\"4\" N=\"" + UIntToStr(eleve) + u"\"/></_Signature_>" +
+                             parametresBulletin + u"</PageBulletins>",
+       {},
+       {}},
+  };
   // The change the main thread makes meanwhile: the report card's layout
   // shows its absences' summary or not.
   TXiBulletin& bulletins = *PagesEssai::Base().XiBulletin();
@@ -205,23 +230,37 @@ TEST_F(PagesSurPlusieursFils, DISABLED_BulletinEtEmploiDuTempsPendantDesModifica
     ASSERT_TRUE(bulletins.Modifier(modele, ligne));
   };
 
-  // The answers of a lone browser, in place, for both states of the base.
-  std::vector<std::unique_ptr<TNavigateurSessionsEssai>> navigateurs;
-  for (int i = 0; i < kNavigateurs; ++i) navigateurs.push_back(Connecter());
-  TNavigateurSessionsEssai reference{*Table, 0, 0, Chaine(), HttpErreurRequete_Aucune};
-  reference.Connecter(Espace_Eleve, Compte("eleve").Login, Compte("eleve").MotDePasse);
-  ASSERT_TRUE(reference.Connecte());
-  const std::string edt = SansChrono(reference.Appeler(u"PageEmploiDuTemps", emploiDuTemps));
-  const std::string bulletinAvant = SansChrono(reference.Appeler(u"PageBulletins", bulletin));
-  changer(false);
-  const std::string bulletinSans = SansChrono(reference.Appeler(u"PageBulletins", bulletin));
-  changer(true);
-  ASSERT_NE(edt.find("<PageEmploiDuTempsReponse"), std::string::npos) << edt.substr(0, 300);
-  ASSERT_NE(bulletinAvant.find("<PageBulletinsReponse"), std::string::npos) << bulletinAvant.substr(0, 300);
-  ASSERT_NE(bulletinAvant, bulletinSans);
+  // Four pupils' browsers and two guardians', each from a thread of its
+  // own; the answers of a lone browser, in place, for both states of the
+  // base.
+  struct TNavigateurEssai {
+    std::unique_ptr<TNavigateurSessionsEssai> Session;
+    const std::vector<TPageEssai>* Pages;
+  };
+  std::vector<TNavigateurEssai> navigateurs;
+  for (int i = 0; i < kNavigateurs; ++i) {
+    const bool parent = i % 3 == 2;
+    navigateurs.push_back({parent ? Connecter("parent", Espace_Parent) : Connecter("eleve", Espace_Eleve),
+                           parent ? &pagesParent : &pagesEleve});
+  }
+  const auto references = [&](const char* ACas, TypeGenreEspace AEspace, std::vector<TPageEssai>& APages) {
+    TNavigateurSessionsEssai reference{*Table, 0, 0, Chaine(), HttpErreurRequete_Aucune};
+    reference.Connecter(AEspace, Compte(ACas).Login, Compte(ACas).MotDePasse);
+    ASSERT_TRUE(reference.Connecte()) << ACas;
+    for (TPageEssai& page : APages) page.Avant = SansChrono(reference.Appeler(page.Fonction, page.Requete));
+    changer(false);
+    for (TPageEssai& page : APages) page.Sans = SansChrono(reference.Appeler(page.Fonction, page.Requete));
+    changer(true);
+    for (const TPageEssai& page : APages)
+      ASSERT_NE(page.Avant.find("<" + VersUtf8(page.Fonction) + "Reponse"), std::string::npos)
+          << ACas << " " << page.Avant.substr(0, 300);
+  };
+  references("eleve", Espace_Eleve, pagesEleve);
+  references("parent", Espace_Parent, pagesParent);
+  ASSERT_NE(pagesEleve[0].Avant, pagesEleve[0].Sans);
+  ASSERT_NE(pagesParent[0].Avant, pagesParent[0].Sans);
+  ASSERT_NE(pagesEleve[1].Avant, pagesEleve[2].Avant);
 
-  Fils = std::make_unique<TFilsRequetesHttp>(4, 256);
-  Serveur->FilsRequetes = Fils.get();
   std::atomic<int> finis{0};
   std::atomic<int> appels{0};
   std::mutex verrou;
@@ -229,14 +268,12 @@ TEST_F(PagesSurPlusieursFils, DISABLED_BulletinEtEmploiDuTempsPendantDesModifica
   std::vector<std::thread> clients;
   for (int i = 0; i < kNavigateurs; ++i) {
     clients.emplace_back([&, i] {
-      TNavigateurSessionsEssai& navigateur = *navigateurs[static_cast<size_t>(i)];
+      TNavigateurEssai& navigateur = navigateurs[static_cast<size_t>(i)];
       for (int n = 0; n < kAppelsParNavigateur; ++n) {
-        const bool estBulletin = (n + i) % 2 == 0;
-        const std::string recu = SansChrono(navigateur.Appeler(estBulletin ? u"PageBulletins" : u"PageEmploiDuTemps",
-                                                               estBulletin ? bulletin : emploiDuTemps));
+        const TPageEssai& page = (*navigateur.Pages)[static_cast<size_t>(n + i) % navigateur.Pages->size()];
+        const std::string recu = SansChrono(navigateur.Session->Appeler(page.Fonction, page.Requete));
         ++appels;
-        const bool conforme = estBulletin ? (recu == bulletinAvant || recu == bulletinSans) : recu == edt;
-        if (!conforme) {
+        if (recu != page.Avant && recu != page.Sans) {
           const std::lock_guard<std::mutex> garde(verrou);
           ecarts.push_back("navigateur " + std::to_string(i) + ", appel " + std::to_string(n) + ": " +
                            recu.substr(0, 300));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -278,6 +279,49 @@ TEST_F(AppelsFonctionSurFils, SessionsRefaitesAvantLaPage) {
   EXPECT_EQ(Clair(navigateur, *page), "");
   EXPECT_EQ(navigateur.Erreur, HttpErreurRequete_PageExpiree_1);
   unFil.Arreter();
+}
+
+// The server's own threads (its setting) stop with the server while a
+// session's page still waits for one of them: the page is dropped, and the
+// session is not left busy: once the server listens again, on threads
+// made afresh, its next call is answered.
+TEST_F(AppelsFonctionSurFils, ServeurArreteAvantLaPage) {
+  Serveur.Serveur.Arreter();
+  Serveur.Serveur.FilsRequetes = nullptr;
+  Serveur.Serveur.NombreFilsRequetes = 2;
+  Serveur.Serveur.Demarrer();
+  TFilsRequetesHttp* fils = Serveur.Serveur.FilsRequetes;
+  ASSERT_NE(fils, nullptr);
+  ASSERT_EQ(fils->NombreFils(), 2);
+  // Both threads held by slow pages of two sessions; a third session's
+  // page waits in their queue.
+  TNavigateurSessionsEssai premier = Ouvrir();
+  TNavigateurSessionsEssai second = Ouvrir();
+  TNavigateurSessionsEssai attente = Ouvrir();
+  auto lente1 = Envoyer(premier, "PageLente", premier.Ordre + 1);
+  auto lente2 = Envoyer(second, "PageLente", second.Ordre + 1);
+  ASSERT_TRUE(AttendrePagesLentes(2));
+  auto page = Envoyer(attente, "PageRapide", attente.Ordre + 1);
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return fils->NombreEnAttente() == 1; }, kDelai));
+  // The slow pages end once the stop has taken the waiting page off the
+  // queue.
+  std::thread ouvreur([&] {
+    const auto limite = std::chrono::steady_clock::now() + kDelai;
+    while (fils->NombreEnAttente() != 0 && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
+    OuvrirLaPorte();
+  });
+  Serveur.Serveur.Arreter();
+  ouvreur.join();
+  EXPECT_EQ(Serveur.Serveur.FilsRequetes, nullptr);
+  EXPECT_TRUE(page->AttendreFermeture());
+  Serveur.Serveur.Demarrer();
+  ASSERT_NE(Serveur.Serveur.FilsRequetes, nullptr);
+  auto suivante = Envoyer(attente, "PageRapide", attente.Ordre + 3);
+  EXPECT_EQ(Clair(attente, *suivante), "<R f=\"PageRapide\"><PageRapide/></R>");
+  const std::lock_guard<std::mutex> garde(Temoins.Verrou);
+  EXPECT_EQ(std::count(Temoins.Servies.begin(), Temoins.Servies.end(), std::pair<std::string, bool>{"PageRapide", true}),
+            1);
+  EXPECT_FALSE(Temoins.Chevauchement.load());
 }
 
 }  // namespace AppelsFonctionSurFilsTest
