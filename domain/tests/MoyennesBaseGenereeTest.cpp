@@ -256,10 +256,13 @@ namespace {
 // The values of a report card that name their pupil and class, in one
 // vector: for each pupil and subject service of the class, his averages
 // with the page's class and with his class at each date; his general
-// averages; the class's general averages and his rank. They move no cursor.
-std::vector<TypeNote> ValeursDesEleves(TBaseXiVlm& ABase, uint32_t AClasse, const std::vector<uint32_t>& AEleves) {
+// averages; the class's general averages and his rank. Given the class's
+// subject services, they move no cursor and search no index once the memo
+// holds them.
+std::vector<TypeNote> ValeursDesEleves(uint32_t AClasse, const TypeListeCardinal& AServices,
+                                       const std::vector<uint32_t>& AEleves) {
   std::vector<TypeNote> valeurs;
-  const TypeListeCardinal services = ABase.XiService()->NumerosServicesMatiereDeClasse(AClasse, true);
+  const TypeListeCardinal& services = AServices;
   TypeNote brute, nette;
   uint32_t rang = 0;
   for (const uint32_t eleve : AEleves) {
@@ -279,8 +282,8 @@ std::vector<TypeNote> ValeursDesEleves(TBaseXiVlm& ABase, uint32_t AClasse, cons
 // Every value a report card reads: those of the pupils, then for each
 // service the class average, the table and the rank, and the extremes.
 std::vector<TypeNote> ValeursDeLaClasse(TBaseXiVlm& ABase, uint32_t AClasse, const std::vector<uint32_t>& AEleves) {
-  std::vector<TypeNote> valeurs = ValeursDesEleves(ABase, AClasse, AEleves);
   const TypeListeCardinal services = ABase.XiService()->NumerosServicesMatiereDeClasse(AClasse, true);
+  std::vector<TypeNote> valeurs = ValeursDesEleves(AClasse, services, AEleves);
   ABase.XiClasse()->GestionCourant()->Acceder(AClasse);
   TypeNote brute, nette;
   uint32_t rang = 0;
@@ -479,17 +482,21 @@ TEST_F(BaseGeneree, PlusieursFilsLisentLeMemeMemoALaFois) {
   ASSERT_EQ(classes.size(), 3u);
   // Each class's values asked single-threaded without the memo, its pupils
   // in order and in reverse (another order of the memo's lookups).
+  // The lists are read here: the threads search no index of their own.
+  std::vector<TypeListeCardinal> services;
   std::vector<std::vector<uint32_t>> eleves[2];
   std::vector<std::vector<TypeNote>> attendues[2];
   for (const uint32_t classe : classes) {
+    services.push_back(B().XiService()->NumerosServicesMatiereDeClasse(classe, true));
     eleves[0].push_back(Eleves(classe));
     eleves[1].emplace_back(eleves[0].back().rbegin(), eleves[0].back().rend());
-    for (int sens = 0; sens < 2; ++sens) attendues[sens].push_back(ValeursDesEleves(B(), classe, eleves[sens].back()));
+    for (int sens = 0; sens < 2; ++sens)
+      attendues[sens].push_back(ValeursDesEleves(classe, services.back(), eleves[sens].back()));
   }
   size_t moyennes = 0;
   {
     const M::TMemoMoyennes memo;
-    for (size_t c = 0; c < classes.size(); ++c) ValeursDesEleves(B(), classes[c], eleves[0][c]);
+    for (size_t c = 0; c < classes.size(); ++c) ValeursDesEleves(classes[c], services[c], eleves[0][c]);
     moyennes = M::TMemoMoyennes::NombreMoyennes();
   }
   constexpr size_t cFils = 6;
@@ -501,7 +508,7 @@ TEST_F(BaseGeneree, PlusieursFilsLisentLeMemeMemoALaFois) {
     const int sens = static_cast<int>(AFil / classes.size()) % 2;
     for (int tour = 0; tour < cTours; ++tour) {
       const M::TMemoMoyennes memo;
-      obtenues[AFil].push_back(ValeursDesEleves(B(), classes[c], eleves[sens][c]));
+      obtenues[AFil].push_back(ValeursDesEleves(classes[c], services[c], eleves[sens][c]));
       nombres[AFil] = M::TMemoMoyennes::NombreMoyennes();
     }
     EXPECT_FALSE(M::TMemoMoyennes::Ouvert()) << "fil " << AFil;
