@@ -14,10 +14,11 @@
 // (cNoteIndefinie) for no average; both enter tables as special codes and
 // never count in an average or a rank. The hyper average that the report
 // cards of another product fill is left out: nothing here ever computed it.
-// Main thread only.
+// Main thread only, but for the memo of averages (TMemoMoyennes).
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/Interface.h"
@@ -96,8 +97,11 @@ bool ReaffecterSousMatiereDuService(TBaseXiTrv* ABase, uint32_t ANumeroService);
 // the next requests as long as no base changes: any change of any base's
 // rows or settings (CompteurModificationsBases.h) forgets them all before the
 // next scope reads anything. Nothing may change the base while a scope
-// lives. A scope opened inside another shares the outer one's memo. Main
-// thread only, as the selection.
+// lives. A scope opened inside another on the same thread shares the outer
+// one's memo. Scopes may be open on several threads at once (pages built
+// under the shared side of the bases' lock): they share the one memo kept,
+// each lookup and fill under a lock of its own, and its bound holds for
+// all of them.
 class TMemoMoyennes {
  public:
   TMemoMoyennes();
@@ -105,8 +109,8 @@ class TMemoMoyennes {
   TMemoMoyennes(const TMemoMoyennes&) = delete;
   TMemoMoyennes& operator=(const TMemoMoyennes&) = delete;
 
-  // Whether a memo is open; the pupils' service averages it holds (0 when
-  // none is open).
+  // Whether a memo is open on this thread; the pupils' service averages it
+  // holds (0 when none is open).
   static bool Ouvert();
   static size_t NombreMoyennes();
   // The entries an open memo holds, the lookups behind its averages
@@ -136,6 +140,8 @@ class TMemoMoyennes {
 
  private:
   bool FProprietaire;
+  // The memo this scope reads, held while it lives (its owner only).
+  std::shared_ptr<void> FMemo;
 };
 
 // ---- Averages of a pupil in a service (the current pupil, or the given one)

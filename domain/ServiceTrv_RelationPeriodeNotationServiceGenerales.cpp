@@ -63,18 +63,6 @@ void AjouterMoyenneGenerale(const TRequetesCalculMoyenne& ACalcul, TypeNote AMoy
                       ATableau);
 }
 
-// 1 + the numeric averages of the table strictly above the pupil's; 0 when
-// his average is a special code.
-uint32_t RangDansTableau(const TypeTableauDeNotes& ATableau, TypeNote AMoyenne) {
-  if (!Type_Note::EstNoteNumerique(AMoyenne)) return 0;
-  uint32_t rang = 1;
-  for (int32_t i = 1; i <= ATableau.NombreTotalNotes; ++i) {
-    const TypeNote note = ATableau.Note(i);
-    if (Type_Note::EstNoteNumerique(note) && note > AMoyenne) ++rang;
-  }
-  return rang;
-}
-
 // The figures of a resource's pupils: the plain and net averages of the
 // whole, then each pupil's number and net average, in the resource's order.
 // AFigures is run to compute them when the memo does not hold them.
@@ -116,25 +104,34 @@ std::vector<uint32_t> FiguresDeLaListe(const TypeEnsembleCardinal& AEleves, bool
 
 // The pupils' net averages of AFigures into the table, and the pupil's rank
 // among them (0 when he is not among them or his average is a special code).
-void LireFiguresDesEleves(const std::vector<uint32_t>& AFigures, uint32_t ANumeroEleve, bool AFacultatif,
+void LireFiguresDesEleves(const std::vector<uint32_t>& AFigures, uint32_t ANumeroEleve,
                           TypeTableauDeNotes* ATableau, uint32_t& ARang, TypeNote& AMoyenneNette,
                           TypeNote& AMoyenneBrute) {
   const TRequetesCalculMoyenne& calcul = *BaseGenerales()->RequetesCalculMoyenne();
   AMoyenneBrute = static_cast<TypeNote>(AFigures[0]);
   AMoyenneNette = static_cast<TypeNote>(AFigures[1]);
-  TypeTableauDeNotes nettes;
   TypeNote netteEleve = cNoteNonNotee;
   bool eleveVu = false;
   for (size_t i = 2; i + 1 < AFigures.size(); i += 2) {
     const TypeNote nette = static_cast<TypeNote>(AFigures[i + 1]);
-    AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, AFacultatif, nettes);
     if (AFigures[i] == ANumeroEleve) {
       netteEleve = nette;
       eleveVu = true;
     }
     if (ATableau != nullptr) AjouterMoyenneGenerale(calcul, nette, cNoteCoefficientNeutre, false, *ATableau);
   }
-  ARang = eleveVu ? RangDansTableau(nettes, netteEleve) : 0;
+  // 1 + the numeric net averages strictly above the pupil's, 0 when his is a
+  // special code: counted in the figures themselves (a table of them, grown
+  // five marks at a time, cost seven allocations per five pupils on every
+  // call).
+  ARang = 0;
+  if (eleveVu && Type_Note::EstNoteNumerique(netteEleve)) {
+    ARang = 1;
+    for (size_t i = 2; i + 1 < AFigures.size(); i += 2) {
+      const TypeNote nette = static_cast<TypeNote>(AFigures[i + 1]);
+      if (Type_Note::EstNoteNumerique(nette) && nette > netteEleve) ++ARang;
+    }
+  }
 }
 
 // The service averages of a resource's pupils (AClasse: the class, 0 for a
@@ -168,7 +165,7 @@ void MoyennesDesElevesDansService(TypeGenreRessource AGenreRessource, uint32_t A
         eleves, facultatif, moyennes, true,
         base->RequetesServiceNotation()->ArrondiMoyClasseGroupeService(ANumeroService, selection));
   });
-  LireFiguresDesEleves(figures, ANumeroEleve, facultatif, ATableau, ARang, AMoyenneNette, AMoyenneBrute);
+  LireFiguresDesEleves(figures, ANumeroEleve, ATableau, ARang, AMoyenneNette, AMoyenneBrute);
 }
 
 }  // namespace
@@ -398,7 +395,7 @@ void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroPro
     };
     return FiguresDeLaListe(eleves, false, moyennes, false, Type_Arrondi::TypeArrondi::PasDArrondi);
   });
-  LireFiguresDesEleves(figures, ANumeroEleve, false, ATableau, ARang, AMoyenneNette, AMoyenneBrute);
+  LireFiguresDesEleves(figures, ANumeroEleve, ATableau, ARang, AMoyenneNette, AMoyenneBrute);
 }
 
 void CalculerMoyennesGeneralesClasse(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t ANumeroEleve,

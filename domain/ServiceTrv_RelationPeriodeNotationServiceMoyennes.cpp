@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -98,6 +99,11 @@ struct TEmpreinteSelection {
   bool operator==(const TEmpreinteSelection&) const = default;
 };
 
+// Every field is read and written under VerrouMemo(): pages built on several
+// threads read and fill one memo at once. Nothing found in it is used once
+// the lock is released but a copy (or a shared hold, for the lists of
+// assignments), so that a scope that sheds or forgets it, on another thread,
+// leaves no reader with a dangling reference.
 struct TMemo {
   // The count of the bases' changes when the figures below were computed.
   uint64_t Compteur = 0;
@@ -108,7 +114,7 @@ struct TMemo {
   std::map<std::array<uint32_t, 7>, std::pair<TypeNote, TypeNote>> Moyennes;
   // (selection, service) -> the service's assignments, in its links' order,
   // that exist and fall in the selection's period.
-  std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> DevoirsDeService;
+  std::map<std::pair<uint32_t, uint32_t>, std::shared_ptr<const std::vector<uint32_t>>> DevoirsDeService;
   // (selection, assignment, class) -> DevoirRetenu at the assignment's date.
   std::map<std::array<uint32_t, 3>, bool> DevoirsRetenus;
   // assignment -> its mark rows, (pupil, row) sorted by pupil.
@@ -145,20 +151,45 @@ struct TMemo {
 // classes read by many sessions stay served.
 constexpr size_t cTailleMaxMemo = 400000;
 
+// Guards the memo kept and every memo's content: one lock, taken for each
+// lookup or fill and never while the bases are read.
+std::mutex& VerrouMemo() {
+  static std::mutex verrou;
+  return verrou;
+}
+
 // The memo kept between requests (nil before the first scope or after it was
-// forgotten) and whether a scope is open.
-std::unique_ptr<TMemo>& MemoGarde() {
-  static std::unique_ptr<TMemo> memo;
+// forgotten), under VerrouMemo(). The scopes open hold it too: one forgotten
+// while others read it lives until the last of them closes.
+std::shared_ptr<TMemo>& MemoGarde() {
+  static std::shared_ptr<TMemo> memo;
   return memo;
 }
 
-bool& MemoOuvert() {
-  static bool ouvert = false;
-  return ouvert;
+// The memo of the scope open on this thread, nil when none is.
+TMemo*& MemoDuFil() {
+  thread_local TMemo* memo = nullptr;
+  return memo;
 }
 
-// The memo while a scope is open, nil otherwise.
-TMemo* MemoCourant() { return MemoOuvert() ? MemoGarde().get() : nullptr; }
+TMemo* MemoCourant() { return MemoDuFil(); }
+
+// The value kept under AKey in AMap, found under the lock; else computed by
+// ACalcul outside it (the computation reads the bases and may itself look
+// up the memo), then kept. Two threads may compute the same entry at once:
+// the answers are the same, the first one kept stays.
+template <class TMap, class TCalcul>
+typename TMap::mapped_type LireOuCalculer(TMap TMemo::*AMap, TMemo& AMemo, const typename TMap::key_type& AKey,
+                                          TCalcul&& ACalcul) {
+  {
+    const std::lock_guard<std::mutex> verrou(VerrouMemo());
+    const auto trouve = (AMemo.*AMap).find(AKey);
+    if (trouve != (AMemo.*AMap).end()) return trouve->second;
+  }
+  typename TMap::mapped_type valeur = ACalcul();
+  const std::lock_guard<std::mutex> verrou(VerrouMemo());
+  return (AMemo.*AMap).try_emplace(AKey, std::move(valeur)).first->second;
+}
 
 uint32_t IndiceSelection(TMemo& AMemo) {
   const TypeSelectionNotation& s = VlmPeriodeNotation::Selection();
@@ -177,6 +208,7 @@ uint32_t IndiceSelection(TMemo& AMemo) {
   e.GenreSelection = s.GenreNotationSelection;
   e.ChoixTrimestriel = VlmPeriodeNotation::ChoixParNotation(TypeGenreNotation::Trimestrielle);
   e.ChoixSemestriel = VlmPeriodeNotation::ChoixParNotation(TypeGenreNotation::Semestrielle);
+  const std::lock_guard<std::mutex> verrou(VerrouMemo());
   for (size_t i = 0; i < AMemo.Selections.size(); ++i)
     if (AMemo.Selections[i] == e) return static_cast<uint32_t>(i);
   AMemo.Selections.push_back(e);
@@ -185,60 +217,75 @@ uint32_t IndiceSelection(TMemo& AMemo) {
 
 // The pupil's mark row on the assignment (0: none), from the assignment's
 // rows read once.
+// The row of ANumeroEleve in an assignment's rows sorted by pupil: 0 when
+// none, cPlusieursLignes when he has two.
+constexpr uint32_t cPlusieursLignes = UINT32_MAX;
+
+uint32_t LigneDeLEleve(const std::vector<std::pair<uint32_t, uint32_t>>& ALignes, uint32_t ANumeroEleve) {
+  const auto ligne = std::lower_bound(ALignes.begin(), ALignes.end(), ANumeroEleve,
+                                      [](const auto& A, uint32_t B) { return A.first < B; });
+  if (ligne == ALignes.end() || ligne->first != ANumeroEleve) return 0;
+  if (ligne + 1 != ALignes.end() && (ligne + 1)->first == ANumeroEleve) return cPlusieursLignes;
+  return ligne->second;
+}
+
 uint32_t NumeroNoteMemo(TMemo& AMemo, uint32_t ANumeroDevoir, uint32_t ANumeroEleve) {
   TXiNoteDEleve& notes = *BaseMoyennes()->XiNoteDEleve();
-  auto trouve = AMemo.NotesDeDevoir.find(ANumeroDevoir);
-  if (trouve == AMemo.NotesDeDevoir.end()) {
+  uint32_t ligne = 0;
+  bool trouvee = false;
+  {
+    const std::lock_guard<std::mutex> verrou(VerrouMemo());
+    const auto trouve = AMemo.NotesDeDevoir.find(ANumeroDevoir);
+    if (trouve != AMemo.NotesDeDevoir.end()) {
+      ligne = LigneDeLEleve(trouve->second, ANumeroEleve);
+      trouvee = true;
+    }
+  }
+  if (!trouvee) {
     std::vector<std::pair<uint32_t, uint32_t>> lignes;
     const TypeListeCardinal numeros = notes.NumerosNotesDeDevoir(ANumeroDevoir);
+    lignes.reserve(static_cast<size_t>(numeros.Count()));
     for (int32_t i = 0; i < numeros.Count(); ++i) {
       const TypeNoteDEleve* note = RecordSiExiste(notes, numeros.Element(i));
       if (note != nullptr) lignes.emplace_back(note->NumeroEleve, numeros.Element(i));
     }
     std::stable_sort(lignes.begin(), lignes.end(),
                      [](const auto& A, const auto& B) { return A.first < B.first; });
-    trouve = AMemo.NotesDeDevoir.emplace(ANumeroDevoir, std::move(lignes)).first;
+    ligne = LigneDeLEleve(lignes, ANumeroEleve);
+    const std::lock_guard<std::mutex> verrou(VerrouMemo());
+    AMemo.NotesDeDevoir.try_emplace(ANumeroDevoir, std::move(lignes));
   }
-  const auto& lignes = trouve->second;
-  const auto ligne = std::lower_bound(lignes.begin(), lignes.end(), ANumeroEleve,
-                                      [](const auto& A, uint32_t B) { return A.first < B; });
-  if (ligne == lignes.end() || ligne->first != ANumeroEleve) return 0;
   // Two rows of one pupil on one assignment: the index decides, as without
   // the memo.
-  if (ligne + 1 != lignes.end() && (ligne + 1)->first == ANumeroEleve)
-    return notes.NumeroNote(ANumeroDevoir, ANumeroEleve);
-  return ligne->second;
+  if (ligne == cPlusieursLignes) return notes.NumeroNote(ANumeroDevoir, ANumeroEleve);
+  return ligne;
 }
 
 bool DevoirRetenuMemo(TMemo* AMemo, uint32_t ASelection, uint32_t ANumeroDevoir, uint32_t AClasse, TDateTime ADate) {
   if (AMemo == nullptr) return VlmPeriodeNotation::DevoirRetenu(ANumeroDevoir, &AClasse, ADate);
-  const std::array<uint32_t, 3> cle{ASelection, ANumeroDevoir, AClasse};
-  const auto trouve = AMemo->DevoirsRetenus.find(cle);
-  if (trouve != AMemo->DevoirsRetenus.end()) return trouve->second;
-  const bool retenu = VlmPeriodeNotation::DevoirRetenu(ANumeroDevoir, &AClasse, ADate);
-  AMemo->DevoirsRetenus.emplace(cle, retenu);
-  return retenu;
+  return LireOuCalculer(&TMemo::DevoirsRetenus, *AMemo, {ASelection, ANumeroDevoir, AClasse},
+                        [&] { return VlmPeriodeNotation::DevoirRetenu(ANumeroDevoir, &AClasse, ADate); });
 }
 
 // The service's assignments that exist and fall in the selection's period,
 // in its links' order. Those left out count for no pupil and no service of
 // the selection, so leaving them out of the seen set changes nothing.
-const std::vector<uint32_t>& DevoirsDeLaPeriodeMemo(TMemo& AMemo, uint32_t ASelection, uint32_t ANumeroService) {
-  const std::pair<uint32_t, uint32_t> cle{ASelection, ANumeroService};
-  auto trouve = AMemo.DevoirsDeService.find(cle);
-  if (trouve != AMemo.DevoirsDeService.end()) return trouve->second;
-  TBaseXiTrv* base = BaseMoyennes();
-  TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
-  std::vector<uint32_t> devoirs;
-  const TypeListeCardinal numeros = liens.NumerosRelationsDeService(ANumeroService);
-  for (int32_t i = 0; i < numeros.Count(); ++i) {
-    const TypeRelationDevoirService* lien = RecordSiExiste(liens, numeros.Element(i));
-    if (lien == nullptr) continue;
-    const TypeDevoir* devoir = RecordSiExiste(*base->XiDevoir(), lien->NumeroDevoir);
-    if (devoir != nullptr && VlmPeriodeNotation::DevoirDansLaPeriodeRetenue(lien->NumeroDevoir, *devoir))
-      devoirs.push_back(lien->NumeroDevoir);
-  }
-  return AMemo.DevoirsDeService.emplace(cle, std::move(devoirs)).first->second;
+std::shared_ptr<const std::vector<uint32_t>> DevoirsDeLaPeriodeMemo(TMemo& AMemo, uint32_t ASelection,
+                                                                    uint32_t ANumeroService) {
+  return LireOuCalculer(&TMemo::DevoirsDeService, AMemo, {ASelection, ANumeroService}, [&] {
+    TBaseXiTrv* base = BaseMoyennes();
+    TXiRelationDevoirService& liens = *base->XiRelationDevoirService();
+    auto devoirs = std::make_shared<std::vector<uint32_t>>();
+    const TypeListeCardinal numeros = liens.NumerosRelationsDeService(ANumeroService);
+    for (int32_t i = 0; i < numeros.Count(); ++i) {
+      const TypeRelationDevoirService* lien = RecordSiExiste(liens, numeros.Element(i));
+      if (lien == nullptr) continue;
+      const TypeDevoir* devoir = RecordSiExiste(*base->XiDevoir(), lien->NumeroDevoir);
+      if (devoir != nullptr && VlmPeriodeNotation::DevoirDansLaPeriodeRetenue(lien->NumeroDevoir, *devoir))
+        devoirs->push_back(lien->NumeroDevoir);
+    }
+    return std::shared_ptr<const std::vector<uint32_t>>(std::move(devoirs));
+  });
 }
 
 // The pupil's mark of an assignment already known to exist and to fall in
@@ -257,17 +304,15 @@ void AjouterNoteDuDevoirDeLaPeriode(TMemo* AMemo, uint32_t ASelection, uint32_t 
   if (classe == 0 && AMemo == nullptr) {
     classe = eleves.ClasseDEleveALaDate(ANumeroEleve, date);
   } else if (classe == 0) {
-    const auto trouve = AMemo->ClassesALaDate.try_emplace({ANumeroEleve, date}, 0u);
-    if (trouve.second) trouve.first->second = eleves.ClasseDEleveALaDate(ANumeroEleve, date);
-    classe = trouve.first->second;
+    classe = LireOuCalculer(&TMemo::ClassesALaDate, *AMemo, {ANumeroEleve, date},
+                            [&] { return eleves.ClasseDEleveALaDate(ANumeroEleve, date); });
   }
   if (classe == 0) return;
   if (AMemo == nullptr) {
     if (!eleves.EstEleveDeClasseALaDate(ANumeroEleve, classe, date)) return;
-  } else {
-    const auto trouve = AMemo->ElevesDeClasseALaDate.try_emplace({ANumeroEleve, classe, date}, false);
-    if (trouve.second) trouve.first->second = eleves.EstEleveDeClasseALaDate(ANumeroEleve, classe, date);
-    if (!trouve.first->second) return;
+  } else if (!LireOuCalculer(&TMemo::ElevesDeClasseALaDate, *AMemo, {ANumeroEleve, classe, date},
+                             [&] { return eleves.EstEleveDeClasseALaDate(ANumeroEleve, classe, date); })) {
+    return;
   }
   if (!DevoirRetenuMemo(AMemo, ASelection, ANumeroDevoir, classe, ADevoir.DateDevoir)) return;
   const bool facultatif = ADevoir.Facultatif;
@@ -281,23 +326,35 @@ void AjouterNoteDuDevoirDeLaPeriode(TMemo* AMemo, uint32_t ASelection, uint32_t 
 // The figures kept stand for the bases as they were when the count of
 // changes last moved: a change of any base since, made between two requests,
 // forgets them when the next scope opens; one made while a scope was open
-// (which its contract forbids) forgets them when it closes.
-TMemoMoyennes::TMemoMoyennes() : FProprietaire(!MemoOuvert()) {
+// (which its contract forbids) forgets them when it closes. A base changes
+// under the exclusive side of the bases' lock, while no page reads them: the
+// first scope opened after it starts a fresh memo, and the scopes of other
+// threads then open share it.
+TMemoMoyennes::TMemoMoyennes() : FProprietaire(MemoDuFil() == nullptr) {
   if (!FProprietaire) return;
-  std::unique_ptr<TMemo>& memo = MemoGarde();
   const uint64_t compteur = CompteurModificationsBases::Valeur();
-  if (!memo || memo->Compteur != compteur) {
-    memo = std::make_unique<TMemo>();
-    memo->Compteur = compteur;
+  {
+    const std::lock_guard<std::mutex> verrou(VerrouMemo());
+    std::shared_ptr<TMemo>& memo = MemoGarde();
+    if (!memo || memo->Compteur != compteur) {
+      memo = std::make_shared<TMemo>();
+      memo->Compteur = compteur;
+    }
+    FMemo = memo;
   }
-  MemoOuvert() = true;
+  MemoDuFil() = static_cast<TMemo*>(FMemo.get());
 }
 
 TMemoMoyennes::~TMemoMoyennes() {
   if (!FProprietaire) return;
-  MemoOuvert() = false;
-  std::unique_ptr<TMemo>& memo = MemoGarde();
-  if (!memo) return;
+  MemoDuFil() = nullptr;
+  std::shared_ptr<void> libere;
+  const std::lock_guard<std::mutex> verrou(VerrouMemo());
+  // The memo of this scope may be no longer the one kept (forgotten by
+  // another thread's scope): the last scope that holds it frees it.
+  libere = std::move(FMemo);
+  std::shared_ptr<TMemo>& memo = MemoGarde();
+  if (!memo || memo != libere) return;
   if (memo->Compteur != CompteurModificationsBases::Valeur()) {
     memo.reset();
     return;
@@ -311,7 +368,7 @@ size_t& TMemoMoyennes::TailleMax() {
   return taille;
 }
 
-bool TMemoMoyennes::Ouvert() { return MemoOuvert(); }
+bool TMemoMoyennes::Ouvert() { return MemoDuFil() != nullptr; }
 
 namespace {
 
@@ -324,21 +381,35 @@ std::array<uint32_t, 7> CleFigures(TMemo& AMemo, uint32_t AGenre, const std::arr
 bool TMemoMoyennes::Lire(uint32_t AGenre, const std::array<uint32_t, 5>& ACle, std::vector<uint32_t>& AValeurs) {
   TMemo* memo = MemoCourant();
   if (memo == nullptr || BaseMoyennes() == nullptr) return false;
-  const auto trouve = memo->Figures.find(CleFigures(*memo, AGenre, ACle));
+  const std::array<uint32_t, 7> cle = CleFigures(*memo, AGenre, ACle);
+  const std::lock_guard<std::mutex> verrou(VerrouMemo());
+  const auto trouve = memo->Figures.find(cle);
   if (trouve == memo->Figures.end()) return false;
-  AValeurs = trouve->second;
+  AValeurs.assign(trouve->second.begin(), trouve->second.end());
   return true;
 }
 
 void TMemoMoyennes::Garder(uint32_t AGenre, const std::array<uint32_t, 5>& ACle, std::vector<uint32_t> AValeurs) {
   TMemo* memo = MemoCourant();
   if (memo == nullptr || BaseMoyennes() == nullptr) return;
-  memo->Figures.insert_or_assign(CleFigures(*memo, AGenre, ACle), std::move(AValeurs));
+  const std::array<uint32_t, 7> cle = CleFigures(*memo, AGenre, ACle);
+  const std::lock_guard<std::mutex> verrou(VerrouMemo());
+  memo->Figures.insert_or_assign(cle, std::move(AValeurs));
 }
 
-size_t TMemoMoyennes::NombreMoyennes() { return MemoCourant() != nullptr ? MemoCourant()->Moyennes.size() : 0; }
+size_t TMemoMoyennes::NombreMoyennes() {
+  TMemo* memo = MemoCourant();
+  if (memo == nullptr) return 0;
+  const std::lock_guard<std::mutex> verrou(VerrouMemo());
+  return memo->Moyennes.size();
+}
 
-size_t TMemoMoyennes::Taille() { return MemoCourant() != nullptr ? MemoCourant()->Taille() : 0; }
+size_t TMemoMoyennes::Taille() {
+  TMemo* memo = MemoCourant();
+  if (memo == nullptr) return 0;
+  const std::lock_guard<std::mutex> verrou(VerrouMemo());
+  return memo->Taille();
+}
 
 void AjouterNoteDuDevoir(uint32_t ANumeroEleve, uint32_t ANumeroDevoir, uint32_t ANumeroClasse,
                          bool AUniquementNotesSupA10, TypeTableauDeNotes& ALigne) {
@@ -369,7 +440,8 @@ void AjouterNotesDuService(uint32_t ANumeroEleve, uint32_t ANumeroService, uint3
   }
   if (TMemo* memo = MemoCourant()) {
     const uint32_t selection = IndiceSelection(*memo);
-    for (const uint32_t numero : DevoirsDeLaPeriodeMemo(*memo, selection, ANumeroService)) {
+    const std::shared_ptr<const std::vector<uint32_t>> devoirs = DevoirsDeLaPeriodeMemo(*memo, selection, ANumeroService);
+    for (const uint32_t numero : *devoirs) {
       if (AServicesVus.Contient(numero)) continue;
       AServicesVus.Ajouter(numero);
       AjouterNoteDuDevoirDeLaPeriode(memo, selection, ANumeroEleve, numero, *RecordSiExiste(*base->XiDevoir(), numero),
@@ -489,15 +561,15 @@ void CalculerMoyennesServiceDEleve(uint32_t ANumeroEleve, uint32_t ANumeroServic
   const std::array<uint32_t, 7> cle{IndiceSelection(*memo),       ANumeroEleve, ANumeroService, ANumeroProfesseur,
                                     ANumeroClasse,                AAvecSousServices ? 1u : 0u,
                                     AAvecServicesRattaches ? 1u : 0u};
-  const auto trouve = memo->Moyennes.find(cle);
-  if (trouve != memo->Moyennes.end()) {
-    AMoyenneBrute = trouve->second.first;
-    AMoyenneNette = trouve->second.second;
-    return;
-  }
-  MoyennesServiceDEleveSansMemo(ANumeroEleve, ANumeroService, ANumeroProfesseur, ANumeroClasse, AAvecSousServices,
-                                AAvecServicesRattaches, AMoyenneBrute, AMoyenneNette);
-  memo->Moyennes.emplace(cle, std::make_pair(AMoyenneBrute, AMoyenneNette));
+  const std::pair<TypeNote, TypeNote> moyennes = LireOuCalculer(&TMemo::Moyennes, *memo, cle, [&] {
+    TypeNote brute;
+    TypeNote nette;
+    MoyennesServiceDEleveSansMemo(ANumeroEleve, ANumeroService, ANumeroProfesseur, ANumeroClasse, AAvecSousServices,
+                                  AAvecServicesRattaches, brute, nette);
+    return std::make_pair(brute, nette);
+  });
+  AMoyenneBrute = moyennes.first;
+  AMoyenneNette = moyennes.second;
 }
 
 void CalculerMoyennesService(uint32_t ANumeroService, uint32_t ANumeroProfesseur, uint32_t ANumeroClasse,

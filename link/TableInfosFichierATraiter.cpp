@@ -1,5 +1,6 @@
 #include "link/TableInfosFichierATraiter.h"
 
+#include "foundation/CompteurModificationsBases.h"
 #include "link/RessourcesLien.h"
 #include "platform/Format.h"
 #include "shell/I_JournalEvenements.h"
@@ -27,6 +28,7 @@ void TTableInfosFichierATraiter::Journaliser(const Chaine& ATitre, const Chaine&
 }
 
 void TTableInfosFichierATraiter::Ajouter(uint32_t ANumero, TypeEtatFichierExterne AEtat) {
+  const CompteurModificationsBases::THorsDesBases horsDesBases;
   TypeInfosFichierATraiter infos{};
   infos.FNumeroFichierExterne = ANumero;
   infos.FEtat = AEtat;
@@ -44,6 +46,7 @@ bool TTableInfosFichierATraiter::Chercher(uint32_t ANumero, uint32_t& AArticle, 
 }
 
 void TTableInfosFichierATraiter::AjouterOuChanger(uint32_t ANumero, TypeEtatFichierExterne AEtat) {
+  const CompteurModificationsBases::THorsDesBases horsDesBases;
   uint32_t article = 0;
   TypeInfosFichierATraiter infos{};
   if (!Chercher(ANumero, article, infos)) {
@@ -56,6 +59,7 @@ void TTableInfosFichierATraiter::AjouterOuChanger(uint32_t ANumero, TypeEtatFich
 }
 
 void TTableInfosFichierATraiter::ChangerEtat(uint32_t ANumero, TypeEtatFichierExterne AEtat) {
+  const CompteurModificationsBases::THorsDesBases horsDesBases;
   uint32_t article = 0;
   TypeInfosFichierATraiter infos{};
   if (!Chercher(ANumero, article, infos) || infos.FEtat == AEtat) return;
@@ -66,6 +70,7 @@ void TTableInfosFichierATraiter::ChangerEtat(uint32_t ANumero, TypeEtatFichierEx
 }
 
 void TTableInfosFichierATraiter::ChangerPriorite(uint32_t ANumero, uint32_t APriorite) {
+  const CompteurModificationsBases::THorsDesBases horsDesBases;
   uint32_t article = 0;
   TypeInfosFichierATraiter infos{};
   if (!Chercher(ANumero, article, infos)) return;
@@ -76,6 +81,7 @@ void TTableInfosFichierATraiter::ChangerPriorite(uint32_t ANumero, uint32_t APri
 }
 
 void TTableInfosFichierATraiter::SignalerErreur(uint32_t ANumero, bool AFatal) {
+  const CompteurModificationsBases::THorsDesBases horsDesBases;
   uint32_t article = 0;
   TypeInfosFichierATraiter infos{};
   if (!Chercher(ANumero, article, infos)) return;
@@ -102,12 +108,14 @@ void TTableInfosFichierATraiter::SignalerErreur(uint32_t ANumero, bool AFatal) {
 }
 
 void TTableInfosFichierATraiter::SupprimerFichier(uint32_t ANumero) {
+  const CompteurModificationsBases::THorsDesBases horsDesBases;
   uint32_t article = 0;
   TypeInfosFichierATraiter infos{};
   if (Chercher(ANumero, article, infos)) TXiCourant::Supprimer(article);
 }
 
 void TTableInfosFichierATraiter::SupprimerArticle(uint32_t AArticle) {
+  const CompteurModificationsBases::THorsDesBases horsDesBases;
   if (ArticleExiste(AArticle)) TXiCourant::Supprimer(AArticle);
 }
 

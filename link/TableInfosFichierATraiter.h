@@ -6,6 +6,8 @@
 // to fetch); a fatal error drops it at once. Files to fetch are taken by
 // descending priority, then oldest first. The owner sets the journal (may be
 // nil) and the external-file table (for the paths of journal lines).
+// Its rows are the cache's work, nothing of the bases: their changes do not
+// move the count of the bases' changes (CompteurModificationsBases.h).
 // Main thread only.
 #include <cstdint>
 

@@ -6,6 +6,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "platform/ParametresFormat.h"
 #include "queries/RessourcesRequetes.h"
 
 MK_DEFINIR_CLASSE(TRequetesVisuCalculMoyenne, TRequetesVisu, nullptr)
@@ -60,6 +61,23 @@ void TRequetesVisuCalculMoyenne::NoteEnTexte(TypeNote ANote, bool ADeuxChiffres,
       break;
   }
   const bool negative = (ANote & 0x8000) != 0;
+  // The marks of a page (positive, below 100, in hundredths) are written
+  // digit by digit as the pictures below write them: a report card shows
+  // hundreds of them, and the picture's general path costs a formatted
+  // conversion of a double for each.
+  if (!negative && ANote <= 25599 && Type_Note::Centiemes(ANote) < 100) {
+    const uint32_t entier = Type_Note::PartieEntiere(ANote);
+    const uint32_t centiemes = Type_Note::Centiemes(ANote);
+    Char chiffres[5];
+    size_t n = 0;
+    if (entier >= 10 || ADeuxChiffres) chiffres[n++] = static_cast<Char>(u'0' + entier / 10);
+    chiffres[n++] = static_cast<Char>(u'0' + entier % 10);
+    chiffres[n++] = FormatSettings().DecimalSeparator;
+    chiffres[n++] = static_cast<Char>(u'0' + centiemes / 10);
+    chiffres[n++] = static_cast<Char>(u'0' + centiemes % 10);
+    ATexte.assign(chiffres, n);
+    return;
+  }
   const char16_t* format = u"0.00";
   if (ANote > 25599 && !negative)
     format = u"000.0";

@@ -1,5 +1,6 @@
 #include "verification/VerificateurTable.h"
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -22,6 +23,29 @@ namespace {
 // A verification nobody asked for gives way to pending work every 150
 // articles.
 constexpr uint32_t cArticlesEntreSondes = 150;
+
+// The walk of the article checks over a table: opened for every check at
+// its start and after each corrected article, closed when it is left, an
+// exception included.
+class TPasseArticles {
+ public:
+  explicit TPasseArticles(const std::vector<std::unique_ptr<TVerificationArticle>>& AVerifications)
+      : FVerifications(AVerifications) {
+    Ouvrir();
+  }
+  ~TPasseArticles() {
+    for (const auto& verification : FVerifications) verification->FinPasse();
+  }
+  TPasseArticles(const TPasseArticles&) = delete;
+  TPasseArticles& operator=(const TPasseArticles&) = delete;
+
+  void Ouvrir() {
+    for (const auto& verification : FVerifications) verification->DebutPasse();
+  }
+
+ private:
+  const std::vector<std::unique_ptr<TVerificationArticle>>& FVerifications;
+};
 
 
 IPtr<ICorrecteurArticle> CreerCorrecteur(const TDeclarationCorrecteur& ADeclaration, TBaseXi* ABaseXi) {
@@ -200,6 +224,7 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
       for (auto& verification : FVerificateursArticles) verification->FTickCount = 0;
     TDynArray<uint32_t> numeros;
     FXiObj->GetNumerosArticles(numeros);
+    TPasseArticles passe(FVerificateursArticles);
     bool arretGeneral = false;
     for (int32_t i = 0; i < numeros.Length() && !arretGeneral; ++i) {
       const uint32_t numero = numeros[i];
@@ -209,15 +234,18 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
         rapport.AjouterLigne(Format(LoadResString(rsVerifArticleNonVerifie), {FNom, numero}));
       } else {
         options->SetArret(false);
+        bool corrige = false;
         for (auto& verification : FVerificateursArticles) {
           const uint32_t debut = avecCout ? TEnvironnementVerification::Millisecondes() : 0;
           TVerificationArticles::VerifierLArticleNumero(verification.get(), numero, texte, options);
           if (avecCout) verification->FTickCount += TEnvironnementVerification::Millisecondes() - debut;
+          corrige = corrige || options->NombreCorrections > 0;
           if (options->GetArret()) {
             if (AvecOption(ensemble, OV_ArretSurErreur)) arretGeneral = true;
             break;
           }
         }
+        if (corrige) passe.Ouvrir();
         if (arretGeneral) break;
         if (!options->ContinuerTable) break;
       }

@@ -81,6 +81,10 @@ void TVerificationArticle::Corriger(uint32_t, IOptionsVerification* AOptions, IP
   if (TOptionsVerificationArticle* options = OptionsArticle(AOptions)) options->ContinuerArticle = false;
 }
 
+void TVerificationArticle::DebutPasse() {}
+
+void TVerificationArticle::FinPasse() {}
+
 void TVerificationTable::Tester(IOptionsVerification*, IPtr<IErreur>& AErreur) { AErreur.reset(); }
 
 void TVerificationTable::Corriger(IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) {

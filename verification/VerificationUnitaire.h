@@ -70,6 +70,15 @@ class TVerificationArticle : public TVerificationUnitaire {
   // Corrects the fault just found; the answer tells what was done. Here:
   // nil, and the loop ends.
   virtual void Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur);
+  // The table verifier calls DebutPasse before it walks the table's
+  // articles, and again after each article it corrected (a correction goes
+  // through the services, whose answer may bring other changes of the
+  // base); FinPasse once the walk is over, even when a check raised.
+  // Between DebutPasse and the next call, a check may answer from what it
+  // read of other tables; outside a walk (a test of one article) it reads
+  // the base each time. Nothing here.
+  virtual void DebutPasse();
+  virtual void FinPasse();
 };
 
 class TVerificationTable : public TVerificationUnitaire {

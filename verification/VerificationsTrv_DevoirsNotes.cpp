@@ -12,12 +12,14 @@
 #include "queries/RequetesVisuVlm_Devoir.h"
 #include "queries/RequetesVisu_Eleve.h"
 #include "queries/Requetes_Eleve.h"
+#include "queries/Requetes_EleveClassesLues.h"
 #include "queries/Requetes_ServiceNotation.h"
 #include "services/interfaces/ServiceTrv_Devoir.h"
 #include "services/interfaces/ServiceTrv_NoteDEleve.h"
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationService.h"
 #include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 #include "tables/types/Type_Note.h"
 #include "tables/marks/TableTrv_CoefficientGeneral.h"
 #include "tables/marks/TableTrv_Devoir.h"
@@ -227,6 +229,23 @@ void TVerificateurPeriodeNotationDeRelation::Corriger(uint32_t ANumeroArticle, I
   if (reste) TerminerArticle(AOptions);
 }
 
+TVerificateurCoherenceDateDeNoteDEleve::TVerificateurCoherenceDateDeNoteDEleve() = default;
+
+TVerificateurCoherenceDateDeNoteDEleve::~TVerificateurCoherenceDateDeNoteDEleve() = default;
+
+void TVerificateurCoherenceDateDeNoteDEleve::DebutPasse() {
+  if (FClassesLues) {
+    FClassesLues->Oublier();
+    return;
+  }
+  // Not a school base: the tests of the walk say so, not its opening.
+  auto* base = dynamic_cast<TBaseXiTrv*>(FBaseXi);
+  if (base != nullptr && base->XiRelationRessourceEleve() != nullptr)
+    FClassesLues = std::make_unique<TClassesDElevesLues>(*base->XiRelationRessourceEleve());
+}
+
+void TVerificateurCoherenceDateDeNoteDEleve::FinPasse() { FClassesLues.reset(); }
+
 void TVerificateurCoherenceDateDeNoteDEleve::Tester(uint32_t ANumeroArticle, IOptionsVerification*,
                                                     IPtr<IErreur>& AErreur) {
   AErreur.reset();
@@ -236,7 +255,10 @@ void TVerificateurCoherenceDateDeNoteDEleve::Tester(uint32_t ANumeroArticle, IOp
   if (!base->XiNoteDEleve()->TryLireArticle(ANumeroArticle, note) ||
       !base->XiDevoir()->TryLireArticle(note.NumeroDevoir, devoir))
     return;
-  if (base->RequetesEleve()->ClasseDEleveALaDate(note.NumeroEleve, devoir.DateDevoir) != 0) return;
+  const uint32_t classe = FClassesLues
+                              ? FClassesLues->ClasseALaDate(note.NumeroEleve, devoir.DateDevoir)
+                              : base->RequetesEleve()->ClasseDEleveALaDate(note.NumeroEleve, devoir.DateDevoir);
+  if (classe != 0) return;
   Chaine texteNote;
   Chaine description;
   // The product's base holds the display queries; a bare school base gets
@@ -266,6 +288,8 @@ void TVerificateurCoherenceDateDeNoteDEleve::Corriger(uint32_t ANumeroArticle, I
       ServiceTrv_NoteDEleve::ServiceNoteDEleve(FBaseXi->Services(), notes);
       notes->Supprimer(ANumeroArticle, false);
     });
+  // What the services answered may have changed the memberships too.
+  if (FClassesLues) FClassesLues->Oublier();
   AOptions->SetArret(true);
 }
 

@@ -7,10 +7,13 @@
 // corrector of a link's principal period. A check is owned by the table
 // verifier it is added to. Main thread only.
 #include <cstdint>
+#include <memory>
 
 #include "foundation/TypeListe.h"
 #include "verification/CorrecteurArticle.h"
 #include "verification/VerificationUnitaire.h"
+
+class TClassesDElevesLues;
 
 // "%d RelationsDevoirService manquantes": the links of an assessment to its
 // service (to each part of a group service) that are missing; the
@@ -58,13 +61,25 @@ class TVerificateurPeriodeNotationDeRelation : public TVerificationArticleTrv {
 };
 
 // A pupil with a mark has a class on the assessment's date; the correction
-// deletes a mark that holds a special code and keeps a numeric one.
+// deletes a mark that holds a special code and keeps a numeric one. Over
+// the walk of the marks, each pupil's class memberships are read once (the
+// marks come assessment after assessment, the same pupils over and over),
+// and read again after a correction.
 class TVerificateurCoherenceDateDeNoteDEleve : public TVerificationArticleTrv {
   MK_CLASSE(TVerificateurCoherenceDateDeNoteDEleve);
 
  public:
+  TVerificateurCoherenceDateDeNoteDEleve();
+  ~TVerificateurCoherenceDateDeNoteDEleve() override;
+
   void Tester(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
   void Corriger(uint32_t ANumeroArticle, IOptionsVerification* AOptions, IPtr<IErreur>& AErreur) override;
+  void DebutPasse() override;
+  void FinPasse() override;
+
+ private:
+  // The memberships read during the walk; nil outside one.
+  std::unique_ptr<TClassesDElevesLues> FClassesLues;
 };
 
 // "NumeroClasse incorrect": a coefficient outside any simulation names an

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <latch>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -251,14 +253,16 @@ TEST_F(BaseGeneree, LeCandidatAuBrevetALesMoyennesDeSesDisciplines) {
 
 namespace {
 
-// Every value a report card reads, in one vector: for each pupil and
-// subject service of the class, his averages with the page's class and
-// with his class at each date; the general averages; for each service the
-// class average, the table and the rank, and the extremes.
-std::vector<TypeNote> ValeursDeLaClasse(TBaseXiVlm& ABase, uint32_t AClasse, const std::vector<uint32_t>& AEleves) {
+// The values of a report card that name their pupil and class, in one
+// vector: for each pupil and subject service of the class, his averages
+// with the page's class and with his class at each date; his general
+// averages; the class's general averages and his rank. Given the class's
+// subject services, they move no cursor and search no index once the memo
+// holds them.
+std::vector<TypeNote> ValeursDesEleves(uint32_t AClasse, const TypeListeCardinal& AServices,
+                                       const std::vector<uint32_t>& AEleves) {
   std::vector<TypeNote> valeurs;
-  const TypeListeCardinal services = ABase.XiService()->NumerosServicesMatiereDeClasse(AClasse, true);
-  ABase.XiClasse()->GestionCourant()->Acceder(AClasse);
+  const TypeListeCardinal& services = AServices;
   TypeNote brute, nette;
   uint32_t rang = 0;
   for (const uint32_t eleve : AEleves) {
@@ -272,6 +276,17 @@ std::vector<TypeNote> ValeursDeLaClasse(TBaseXiVlm& ABase, uint32_t AClasse, con
     M::CalculerMoyennesGeneralesClasse(AClasse, 0, eleve, nullptr, rang, nette, brute, false);
     valeurs.insert(valeurs.end(), {brute, nette, static_cast<TypeNote>(rang)});
   }
+  return valeurs;
+}
+
+// Every value a report card reads: those of the pupils, then for each
+// service the class average, the table and the rank, and the extremes.
+std::vector<TypeNote> ValeursDeLaClasse(TBaseXiVlm& ABase, uint32_t AClasse, const std::vector<uint32_t>& AEleves) {
+  const TypeListeCardinal services = ABase.XiService()->NumerosServicesMatiereDeClasse(AClasse, true);
+  std::vector<TypeNote> valeurs = ValeursDesEleves(AClasse, services, AEleves);
+  ABase.XiClasse()->GestionCourant()->Acceder(AClasse);
+  TypeNote brute, nette;
+  uint32_t rang = 0;
   for (int32_t s = 0; s < services.Count(); ++s) {
     TypeTableauDeNotes tableau;
     M::CalculerMoyennesClasseService(services.Element(s), AEleves.front(), true, &tableau, rang, nette, brute, true);
@@ -438,6 +453,125 @@ TEST_F(BaseGeneree, LeMemoTropGrandOublieSesRecherchesEtGardeSesMoyennes) {
   const M::TMemoMoyennes memo;
   EXPECT_EQ(M::TMemoMoyennes::NombreMoyennes(), 0u) << "forgotten whole past the bound without the lookups";
   EXPECT_EQ(ValeursDeLaClasse(B(), classe, eleves), sansMemo);
+}
+
+// Runs AFil(index) on ANombre threads started together, and waits for them.
+template <class TFil>
+void SurPlusieursFils(size_t ANombre, TFil&& AFil) {
+  std::latch depart(static_cast<std::ptrdiff_t>(ANombre));
+  std::vector<std::thread> fils;
+  for (size_t f = 0; f < ANombre; ++f)
+    fils.emplace_back([&, f] {
+      depart.arrive_and_wait();
+      AFil(f);
+    });
+  for (std::thread& fil : fils) fil.join();
+}
+
+// Pages built on several threads read the one memo at once: threads asking,
+// each in a scope of its own, the averages of the same class and of
+// different classes get the answers of one thread without the memo; a scope
+// of each thread is its own (closing one closes none of the others), and
+// what they read is what the first request kept.
+TEST_F(BaseGeneree, PlusieursFilsLisentLeMemeMemoALaFois) {
+  VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut,
+                                          B().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1));
+  std::vector<uint32_t> classes;
+  for (uint32_t n = 1; n <= B().XiClasse()->PlusGrandNumero() && classes.size() < 3; ++n)
+    if (B().XiClasse()->ArticleExiste(n) && !Eleves(n).empty()) classes.push_back(n);
+  ASSERT_EQ(classes.size(), 3u);
+  // Each class's values asked single-threaded without the memo, its pupils
+  // in order and in reverse (another order of the memo's lookups).
+  // The lists are read here: the threads search no index of their own.
+  std::vector<TypeListeCardinal> services;
+  std::vector<std::vector<uint32_t>> eleves[2];
+  std::vector<std::vector<TypeNote>> attendues[2];
+  for (const uint32_t classe : classes) {
+    services.push_back(B().XiService()->NumerosServicesMatiereDeClasse(classe, true));
+    eleves[0].push_back(Eleves(classe));
+    eleves[1].emplace_back(eleves[0].back().rbegin(), eleves[0].back().rend());
+    for (int sens = 0; sens < 2; ++sens)
+      attendues[sens].push_back(ValeursDesEleves(classe, services.back(), eleves[sens].back()));
+  }
+  size_t moyennes = 0;
+  {
+    const M::TMemoMoyennes memo;
+    for (size_t c = 0; c < classes.size(); ++c) ValeursDesEleves(classes[c], services[c], eleves[0][c]);
+    moyennes = M::TMemoMoyennes::NombreMoyennes();
+  }
+  constexpr size_t cFils = 6;
+  constexpr int cTours = 20;
+  std::vector<std::vector<std::vector<TypeNote>>> obtenues(cFils);
+  std::vector<size_t> nombres(cFils);
+  SurPlusieursFils(cFils, [&](size_t AFil) {
+    const size_t c = AFil % classes.size();
+    const int sens = static_cast<int>(AFil / classes.size()) % 2;
+    for (int tour = 0; tour < cTours; ++tour) {
+      const M::TMemoMoyennes memo;
+      obtenues[AFil].push_back(ValeursDesEleves(classes[c], services[c], eleves[sens][c]));
+      nombres[AFil] = M::TMemoMoyennes::NombreMoyennes();
+    }
+    EXPECT_FALSE(M::TMemoMoyennes::Ouvert()) << "fil " << AFil;
+  });
+  for (size_t f = 0; f < cFils; ++f) {
+    const size_t c = f % classes.size();
+    const int sens = static_cast<int>(f / classes.size()) % 2;
+    ASSERT_EQ(obtenues[f].size(), static_cast<size_t>(cTours));
+    for (int tour = 0; tour < cTours; ++tour)
+      EXPECT_EQ(obtenues[f][tour], attendues[sens][c]) << "fil " << f << ", tour " << tour;
+    EXPECT_EQ(nombres[f], moyennes) << "fil " << f << ": read back, not computed again";
+  }
+}
+
+// Pages on several threads fill the one memo at once, under keys of their
+// own and under keys they share, while their scopes close past a low bound
+// and shed or forget it under the others' feet: each reads back what it
+// kept or nothing (then keeps it again), never a torn or foreign figure, and
+// the memo kept after them holds within its bound.
+TEST_F(BaseGeneree, PlusieursFilsRemplissentLeMemeMemoALaFoisDansSaBorne) {
+  const size_t tailleMax = M::TMemoMoyennes::TailleMax();
+  struct TRetablir {
+    size_t Taille;
+    ~TRetablir() { M::TMemoMoyennes::TailleMax() = Taille; }
+  } retablir{tailleMax};
+  VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut,
+                                          B().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1));
+  for (const size_t borne : {tailleMax, size_t{300}}) {
+    M::TMemoMoyennes::TailleMax() = borne;
+    constexpr size_t cFils = 6;
+    constexpr uint32_t cCles = 200;
+    std::vector<uint32_t> fautes(cFils, 0);
+    std::vector<uint32_t> relues(cFils, 0);
+    SurPlusieursFils(cFils, [&](size_t AFil) {
+      const uint32_t fil = static_cast<uint32_t>(AFil);
+      for (int tour = 0; tour < 10; ++tour) {
+        const M::TMemoMoyennes memo;
+        for (uint32_t cle = 1; cle <= cCles; ++cle) {
+          // Its own key (the thread in it), and one shared by every thread
+          // whose figures are the same whoever keeps them.
+          for (const std::array<uint32_t, 5> c : {std::array<uint32_t, 5>{cle, fil + 1, 0, 0, 0},
+                                                  std::array<uint32_t, 5>{cle, 0, 0, 0, 0}}) {
+            const std::vector<uint32_t> figures{cle, c[1], cle * 3, cle * 7};
+            std::vector<uint32_t> lues;
+            if (M::TMemoMoyennes::Lire(M::TMemoMoyennes::cFiguresExtremesService, c, lues)) {
+              ++relues[AFil];
+              if (lues != figures) ++fautes[AFil];
+            } else {
+              M::TMemoMoyennes::Garder(M::TMemoMoyennes::cFiguresExtremesService, c, figures);
+            }
+          }
+        }
+      }
+    });
+    for (size_t f = 0; f < cFils; ++f) {
+      EXPECT_EQ(fautes[f], 0u) << "fil " << f << ", borne " << borne;
+      // Within the bound, every round after the first reads back the
+      // thread's own keys at least.
+      if (borne == tailleMax) EXPECT_GE(relues[f], 9 * cCles) << "fil " << f;
+    }
+    const M::TMemoMoyennes memo;
+    EXPECT_LE(M::TMemoMoyennes::Taille(), borne);
+  }
 }
 
 }  // namespace MoyennesBaseGenereeTest

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/CompteurModificationsBases.h"
 #include "foundation/ObjetInterfacable.h"
 #include "link/TableInfosFichierATraiter.h"
 #include "platform/DateHeure.h"
@@ -200,6 +202,48 @@ TEST(TableInfosFichierATraiter, NumerosDansEtatEtArticles) {
   table.SupprimerArticle(article);
   EXPECT_FALSE(table.Chercher(40, article, infos));
   EXPECT_ANY_THROW(table.NumeroDeArticle(article));
+}
+
+// The queue is the cache's own work list, no content of the bases: its
+// rows come and go while pages are served (a background tick drops a file
+// once fetched), and none of it may pass for a change of the bases, which
+// would make every figure computed from them be computed again.
+TEST(TableInfosFichierATraiter, SesChangementsNeComptentPasCommeDesModificationsDesBases) {
+  TTableInfosFichierATraiter table;
+  for (uint32_t n = 1; n <= 6; ++n) table.Ajouter(n, EFX_ATransferer);
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Changer;
+    bool Reste;
+  };
+  const std::vector<Cas> cas = {
+      {"Ajouter", [&] { table.Ajouter(20, EFX_AAnalyser); }, true},
+      {"AjouterOuChanger", [&] { table.AjouterOuChanger(1, EFX_AAnalyser); }, true},
+      {"ChangerEtat", [&] { table.ChangerEtat(1, EFX_ATransferer); }, true},
+      {"ChangerPriorite", [&] { table.ChangerPriorite(2, 7); }, true},
+      {"SignalerErreur", [&] { table.SignalerErreur(3, false); }, true},
+      {"SignalerErreur fatale", [&] { table.SignalerErreur(4, true); }, false},
+      {"SupprimerFichier", [&] { table.SupprimerFichier(5); }, false},
+      {"SupprimerArticle",
+       [&] {
+         uint32_t article = 0;
+         TypeInfosFichierATraiter infos{};
+         ASSERT_TRUE(table.Chercher(6, article, infos));
+         table.SupprimerArticle(article);
+       },
+       false},
+  };
+  const uint32_t numeros[] = {20, 1, 1, 2, 3, 4, 5, 6};
+  for (size_t i = 0; i < cas.size(); ++i) {
+    const uint64_t avant = CompteurModificationsBases::Valeur();
+    cas[i].Changer();
+    EXPECT_EQ(CompteurModificationsBases::Valeur(), avant) << cas[i].Nom;
+    EXPECT_EQ(Existe(table, numeros[i]), cas[i].Reste) << cas[i].Nom;
+  }
+  // Nothing of it outlives the queue's calls: a change elsewhere counts.
+  const uint64_t avant = CompteurModificationsBases::Valeur();
+  CompteurModificationsBases::Signaler();
+  EXPECT_NE(CompteurModificationsBases::Valeur(), avant);
 }
 
 }  // namespace TableInfosFichierATraiterTest

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
 
@@ -45,6 +46,24 @@ TEST(RequetesVisuVlm_CalculMoyenne, NoteEnTexte) {
     Chaine texte = u"avant";
     requetes.NoteEnTexte(c.note, c.deuxChiffres, c.court, texte);
     EXPECT_EQ(VersUtf8(texte), VersUtf8(c.texte)) << c.nom;
+  }
+}
+
+// Every mark, with and without two whole digits, is written as the pictures
+// "0.00", "00.00" and "000.0" write its value.
+TEST(RequetesVisuVlm_CalculMoyenne, NoteEnTexteEcritChaqueNoteCommeSonFormat) {
+  TRequetesVisuCalculMoyenne requetes;
+  Chaine texte;
+  for (uint32_t n = 0; n <= 0xFFFF; ++n) {
+    const auto note = static_cast<TypeNote>(n);
+    if (!Type_Note::EstNoteNumerique(note)) continue;
+    for (const bool deuxChiffres : {false, true}) {
+      const bool negative = (note & 0x8000) != 0;
+      const char16_t* format = note > 25599 && !negative ? u"000.0" : deuxChiffres ? u"00.00" : u"0.00";
+      requetes.NoteEnTexte(note, deuxChiffres, false, texte);
+      ASSERT_EQ(VersUtf8(texte), VersUtf8(FormatFloat(format, Type_Note::NoteEnReel(note))))
+          << "note 0x" << std::hex << n << (deuxChiffres ? " deux chiffres" : "");
+    }
   }
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/Erreur.h"
+#include "platform/Exceptions.h"
 #include "verification/CorrecteurArticle.h"
 #include "verification/DeclarationsVerification.h"
 #include "verification/OptionsVerification.h"
@@ -208,6 +211,65 @@ TEST(VerificateurTable, CoutMaximumSansCout) {
   verificateur->ChercherCoutMaximum(trouve, maximum, rang);
   EXPECT_EQ(trouve, nullptr);
   EXPECT_EQ(rang, -1);
+}
+
+// The walk of the article checks is opened before the first article and
+// again after a corrected one, and closed at its end, also when a check
+// raises: what a check keeps for the walk never outlives it.
+TEST(VerificateurTable, OuvertureEtFermetureDeLaPasse) {
+  // Records the walk around its tests and corrections; article AFautif is
+  // faulty until corrected, article ALeveur raises.
+  class TJournalPasse : public TVerificationArticle {
+   public:
+    TJournalPasse(std::vector<std::string>& AJournal, uint32_t AFautif, uint32_t ALeveur)
+        : FJournal(AJournal), FFautif(AFautif), FLeveur(ALeveur) {}
+    void Tester(uint32_t ANumero, IOptionsVerification*, IPtr<IErreur>& AErreur) override {
+      AErreur.reset();
+      FJournal.push_back("test " + std::to_string(ANumero));
+      if (ANumero == FLeveur) throw Exception(u"levée");
+      if (ANumero == FFautif && !FCorrige) GenerationErreurStandard(u"Fautif", ANumero, AErreur);
+    }
+    void Corriger(uint32_t ANumero, IOptionsVerification*, IPtr<IErreur>& AErreur) override {
+      AErreur.reset();
+      FJournal.push_back("corrige " + std::to_string(ANumero));
+      FCorrige = true;
+    }
+    void DebutPasse() override { FJournal.push_back("debut"); }
+    void FinPasse() override { FJournal.push_back("fin"); }
+
+   private:
+    std::vector<std::string>& FJournal;
+    const uint32_t FFautif;
+    const uint32_t FLeveur;
+    bool FCorrige = false;
+  };
+  struct TCas {
+    const char* Nom;
+    TypeOptionsVerification Options;
+    uint32_t Leveur;
+    std::vector<std::string> Journal;
+  };
+  const TCas cas[] = {
+      {"signalement seul", 12, 0, {"debut", "test 1", "test 2", "test 3", "fin"}},
+      {"correction: rouverte après l'article corrigé", 13, 0,
+       {"debut", "test 1", "test 2", "corrige 2", "test 2", "debut", "test 3", "fin"}},
+      {"un test qui lève: fermée quand même", 12, 2, {"debut", "test 1", "test 2", "fin"}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TEssai essai(u"");
+    for (const char16_t* nom : {u"Ana", u"Bob", u"Cyd"}) essai.base->CreerEleve(nom, essai.classe);
+    std::vector<std::string> journal;
+    const std::unique_ptr<TVerificateurTable> verificateur = essai.Verificateur();
+    verificateur->AjouterVerificationArticle(new TJournalPasse(journal, 2, c.Leveur));
+    const IPtr<IOptionsVerification> options = CreerOptionsVerification(c.Options);
+    IPtr<IErreur> erreur;
+    if (c.Leveur != 0)
+      EXPECT_THROW(verificateur->VerifierSpecifiques(options.get(), nullptr, erreur), Exception);
+    else
+      verificateur->VerifierSpecifiques(options.get(), nullptr, erreur);
+    EXPECT_EQ(journal, c.Journal);
+  }
 }
 
 }  // namespace VerificateurTableTest

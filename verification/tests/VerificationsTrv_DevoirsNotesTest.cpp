@@ -25,6 +25,7 @@
 #include "services/interfaces/ServiceTrv_RelationDevoirService.h"
 #include "services/interfaces/ServiceTrv_RelationPeriodeNotationService.h"
 #include "tables/structure/TableTrv_Classe.h"
+#include "tables/structure/TableTrv_RelationRessourceEleve.h"
 #include "tables/people/TableTrv_Eleve.h"
 #include "tables/types/Type_Note.h"
 #include "tables/marks/TableTrv_CoefficientGeneral.h"
@@ -601,6 +602,56 @@ TEST(DevoirsNotes, NotesDElevesSansClasse) {
     EXPECT_EQ(Verifier(base, u"TXiNoteDEleve", cDetection), c.Gardee ? rapport : "");
     EXPECT_EQ(base.XiNoteDEleve()->ArticleExiste(note), c.Gardee);
   }
+}
+
+// One verifier over several walks of the marks: a class given to the
+// pupil at the assessment's date between two walks, then taken back, counts
+// on the next walk, and the test of the mark alone, outside a walk, reads
+// the memberships as they are.
+TEST(DevoirsNotes, NoteSansClasseDUneVerificationALAutre) {
+  BaseScolaireVerifieeEssai::TVerificationEnCours declares;
+  TBaseXiVlm& base = declares.Base();
+  const TDevoirDeClasse d = DevoirDeClasse(base);
+  const uint32_t eleve = base.XiNoteDEleve()->NumerosElevesDeDevoir(d.Devoir).Element(0);
+  const TDateTime date = EncodeDate(2020, 3, 2);
+  const uint32_t devoir = NouveauDevoir(base, d.Service, date, 5);
+  ASSERT_NE(devoir, 0u);
+  const uint32_t note =
+      CreerLigneEssai<TXiNoteDEleve, TypeNoteDEleve>(*base.XiNoteDEleve(), [&](TypeNoteDEleve& ANote) {
+        ANote.NumeroEleve = eleve;
+        ANote.NumeroDevoir = devoir;
+        ANote.Note = Type_Note::ConstruireNote(12, 50);
+      });
+  ASSERT_NE(note, 0u);
+  TVerificateurCoherenceDateDeNoteDEleve seule;
+  seule.Init(&base, base.XiNoteDEleve());
+  const auto fauteSeule = [&] {
+    IPtr<IErreur> erreur;
+    seule.Tester(note, nullptr, erreur);
+    return static_cast<bool>(erreur);
+  };
+
+  const std::string sansClasse = declares.Metier(u"TXiNoteDEleve", cDetection);
+  EXPECT_NE(sansClasse.find("mais pas de classe à la date du devoir"), std::string::npos) << sansClasse;
+  EXPECT_TRUE(fauteSeule());
+  const uint32_t appartenance = CreerLigneEssai<TXiRelationRessourceEleve, TypeRelationRessourceEleve>(
+      *base.XiRelationRessourceEleve(), [&](TypeRelationRessourceEleve& AAppartenance) {
+        AAppartenance.NumeroEleve = eleve;
+        AAppartenance.GenreRessource = TypeGenreRessource::Classe;
+        AAppartenance.NumeroRessource = d.Classe;
+        AAppartenance.DateDebut = date;
+        AAppartenance.DateFin = date;
+      });
+  ASSERT_NE(appartenance, 0u);
+  EXPECT_EQ(declares.Metier(u"TXiNoteDEleve", cDetection), "");
+  EXPECT_FALSE(fauteSeule());
+  ModifierLigneEssai<TXiRelationRessourceEleve, TypeRelationRessourceEleve>(
+      *base.XiRelationRessourceEleve(), appartenance, [&](TypeRelationRessourceEleve& AAppartenance) {
+        AAppartenance.DateDebut = date + 1;
+        AAppartenance.DateFin = date + 1;
+      });
+  EXPECT_EQ(declares.Metier(u"TXiNoteDEleve", cDetection), sansClasse);
+  EXPECT_TRUE(fauteSeule());
 }
 
 // A general coefficient outside any simulation names an existing class,
