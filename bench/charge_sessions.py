@@ -10,6 +10,7 @@ program's processor time per request, one line per count.
 
     bench/charge-sessions.sh [--programmes build/release] [--sessions 1,16,64] [--duree 20] [--chauffe 3]
                              [--instant "2026-02-09 10:00:00"] [--semaine 24] [--profil DOSSIER] [--garder]
+                             [--fils N]
 
 --programmes  the release build: ServeurPublicationWeb (with Config.lng,
               langues/, ressources/), ServeurPrincipalSimule,
@@ -20,6 +21,9 @@ program's processor time per request, one line per count.
 --profil      also records the program with `perf record -g` over each
               count's measured window, into DOSSIER/perf-<N>.data
 --garder      keeps the temporary folder (the school, the journals)
+--fils        the program's count of request threads (its FILSREQUETES
+              setting: 0 builds every page on the main thread); without
+              it, the program's default
 
 Everything runs in a temporary folder of its own, on free ports; the
 program and the simulated main server are stopped at the end by their
@@ -79,6 +83,7 @@ def main():
     arguments.add_argument("--semaine", default="24", help="the timetable's week (24: that of the instant)")
     arguments.add_argument("--profil")
     arguments.add_argument("--garder", action="store_true")
+    arguments.add_argument("--fils", type=int, help="the program's request threads (FILSREQUETES; else its default)")
     options = arguments.parse_args()
     comptes = [int(n) for n in options.sessions.split(",")]
     charge = os.path.join(os.path.abspath(options.programmes), "ChargeSessions")
@@ -91,7 +96,7 @@ def main():
     os.environ.update(horloge_decalee(options.instant))
     port = demo.port_libre()
     demonstration = demo.Demonstration(types.SimpleNamespace(
-        programmes=options.programmes, dossier=dossier, port=port, taille="complete", duree=0, attente=300))
+        programmes=options.programmes, dossier=dossier, port=port, taille="complete", duree=0, attente=300, fils=options.fils))
     statut = 0
     try:
         demonstration.demarrer()

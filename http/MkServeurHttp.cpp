@@ -28,6 +28,7 @@
 #include "platform/Format.h"
 #include "platform/Minuterie.h"
 #include "platform/ProprietairePort.h"
+#include "platform/SlotsFils.h"
 #include "platform/SocketsTcp.h"
 #include "shell/GestionnaireJournauxHttp.h"
 
@@ -188,8 +189,12 @@ void TMkServeurHttp::Demarrer() {
   SurLigneIcs(Format(LoadResString(rsHttpEcoute), {Adresse, static_cast<int>(PortEcoute())}));
   // Each connection holds one request at a time: the queue never needs more
   // room than the connections' cap.
-  if (FilsRequetes == nullptr && NombreFilsRequetes > 1) {
-    FFilsPropres = std::make_unique<TFilsRequetesHttp>(NombreFilsRequetes, std::max(Limites.NombreMaxConnexions, 1));
+  // A second server of the program takes the thread slots the first left
+  // (none left: its pages are built on the main thread) rather than
+  // failing to start.
+  const int32_t nombreFils = std::min(NombreFilsRequetes, NombreSlotsFilsLibres());
+  if (FilsRequetes == nullptr && nombreFils > 1) {
+    FFilsPropres = std::make_unique<TFilsRequetesHttp>(nombreFils, std::max(Limites.NombreMaxConnexions, 1));
     FilsRequetes = FFilsPropres.get();
   }
   Actif = true;

@@ -21,6 +21,14 @@ bool gReserves[kNombreSlotsFils] = {};
 
 }  // namespace
 
+int32_t NombreSlotsFilsLibres() {
+  const std::lock_guard<std::mutex> garde(VerrouSlots());
+  int32_t libres = 0;
+  for (int32_t i = 1; i < kNombreSlotsFils; ++i)
+    if (!gReserves[i]) ++libres;
+  return libres;
+}
+
 TSlotFil::TSlotFil() : FNumero(0) {
   const std::lock_guard<std::mutex> garde(VerrouSlots());
   for (int32_t i = 1; i < kNombreSlotsFils; ++i)

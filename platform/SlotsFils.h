@@ -26,6 +26,9 @@ extern constinit thread_local int32_t tSlot;
 // This thread's slot: 0 unless it occupies a reserved one.
 inline int32_t SlotFil() { return SlotsFils::Detail::tSlot; }
 
+// How many slots are free now (a pool of more threads would be refused).
+int32_t NombreSlotsFilsLibres();
+
 // Every slot is reserved.
 MK_EXCEPTION(ESlotsFilsEpuises, Exception);
 

@@ -461,6 +461,32 @@ TEST(FilsPropresDuServeur, FaitsAuDemarrageFinisALArret) {
   EXPECT_EQ(essai.Echanger("GET /p HTTP/1.1\r\n\r\n").Corps, "/p;");
 }
 
+// A second server takes the thread slots the first left: none worth a pool,
+// it builds its answers in place and still starts; once the first stops,
+// it gets its own count again.
+TEST(FilsPropresDuServeur, UnSecondServeurPrendLesSlotsRestants) {
+  ServeurTraitementsEssai premier;
+  premier.Serveur.Arreter();
+  premier.Serveur.NombreFilsRequetes = TFilsRequetesHttp::kNombreMaxFils - 1;
+  premier.Serveur.Demarrer();
+  ASSERT_NE(premier.Serveur.FilsRequetes, nullptr);
+  ServeurTraitementsEssai second;
+  auto* traitement = new TTraitementDiffereEssai([](const Chaine& AChemin) { return AChemin; });
+  traitement->Serveur = &second.Serveur;
+  second.Serveur.Aiguilleur()->AjouterLienUrl(GRH_Get, u"/p", traitement);
+  second.Serveur.Arreter();
+  second.Serveur.NombreFilsRequetes = 4;
+  ASSERT_NO_THROW(second.Serveur.Demarrer());
+  EXPECT_EQ(second.Serveur.FilsRequetes, nullptr);
+  EXPECT_EQ(second.Echanger("GET /p HTTP/1.1\r\n\r\n").Corps, "sur place");
+  premier.Serveur.Arreter();
+  second.Serveur.Arreter();
+  second.Serveur.Demarrer();
+  ASSERT_NE(second.Serveur.FilsRequetes, nullptr);
+  EXPECT_EQ(second.Serveur.FilsRequetes->NombreFils(), 4);
+  EXPECT_EQ(second.Echanger("GET /p HTTP/1.1\r\n\r\n").Corps, "/p;");
+}
+
 // A stop made while the main thread changes the bases does not wait for a
 // thread that waits for them: that thread ends its task once the change is
 // done.
