@@ -6,6 +6,7 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "platform/CoeursProcesseur.h"
 #include "platform/Conversions.h"
 
 struct TFilsRequetesHttp::TEtat {
@@ -72,8 +73,7 @@ TFilsRequetesHttp::TFilsRequetesHttp(int32_t ANombreFils, int32_t ATailleMaxFile
 TFilsRequetesHttp::~TFilsRequetesHttp() { Arreter(); }
 
 int32_t TFilsRequetesHttp::NombreFilsParDefaut() {
-  const auto coeurs = static_cast<int32_t>(std::thread::hardware_concurrency());
-  return std::clamp<int32_t>(coeurs - 1, 1, kNombreMaxFils);
+  return std::clamp<int32_t>(NombreCoeursUtilisables() - 1, 1, kNombreMaxFils);
 }
 
 int32_t TFilsRequetesHttp::NombreFilsSelonReglage(int32_t AReglage) {

@@ -69,8 +69,8 @@ class TFilsRequetesHttp {
   int32_t NombreEnAttente() const;
 
   // The count of threads a server takes when its setting leaves it to the
-  // machine: one core per thread, one left to the main thread, within
-  // [1, kNombreMaxFils].
+  // machine: one per core the program may run on (NombreCoeursUtilisables),
+  // one left to the main thread, within [1, kNombreMaxFils].
   static int32_t NombreFilsParDefaut();
   // The count a setting asks: a negative one leaves it to the machine
   // (NombreFilsParDefaut), any other is kept within [0, kNombreMaxFils]

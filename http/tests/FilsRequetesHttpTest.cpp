@@ -23,6 +23,7 @@
 #include "http/TraitementRequeteHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/BoucleMessages.h"
+#include "platform/CoeursProcesseur.h"
 #include "platform/Exceptions.h"
 #include "platform/Texte.h"
 
@@ -233,7 +234,7 @@ TEST(FilsRequetesHttp, NombreDeFilsBorne) {
   EXPECT_THROW(TFilsRequetesHttp(TFilsRequetesHttp::kNombreMaxFils + 1, 1), EArgumentException);
   EXPECT_THROW(TFilsRequetesHttp(1000, 1), EArgumentException);
   // One core per thread, one left to the main thread, at least one.
-  const auto coeurs = static_cast<int32_t>(std::thread::hardware_concurrency());
+  const int32_t coeurs = NombreCoeursUtilisables();
   const int32_t parDefaut = TFilsRequetesHttp::NombreFilsParDefaut();
   EXPECT_EQ(parDefaut, std::clamp<int32_t>(coeurs - 1, 1, TFilsRequetesHttp::kNombreMaxFils));
   // What a setting asks.
