@@ -17,7 +17,11 @@
 // within its page, and only a page that fills (every kCapacitePage block
 // splits) touches the list of pages. Undoing a change costs the same.
 // Appending at the end fills the last block and page and then opens new ones,
-// so that lists built in order are full. Positions are 0-based.
+// so that lists built in order are full. Positions are 0-based. The blocks and
+// pages come from two block allocators of the list (foundation/
+// AllocateurParBloc.h), whose large blocks lie in huge pages: a search in a
+// list of millions of entries then reaches its page and block without a miss
+// of the processor's address cache at each.
 //
 // An entry may come without its prefix (AppendSansPrefixe: a key costly to
 // summarise, appended in order, needs none until a search): its block is then
@@ -31,6 +35,7 @@
 #include <vector>
 
 #include "datacore/JournalRollback.h"
+#include "foundation/AllocateurParBloc.h"
 #include "platform/TableauDynamique.h"
 
 class TListeTrieeParNumeros {
@@ -143,7 +148,15 @@ class TListeTrieeParNumeros {
                       const void* AContexte);
 
  private:
+  // Where the list's blocks and pages come from; a backup's content gives
+  // its blocks back there too.
+  struct TMemoire {
+    TAllocateurParBloc Blocs;
+    TAllocateurParBloc Pages;
+    TMemoire(int32_t ATailleBloc);
+  };
   struct TContenu {
+    TMemoire* Memoire = nullptr;
     std::vector<TPage*> Pages;
     std::vector<TPremier> Premiers;  // the first entry of each page
     std::vector<int32_t> Arbre;      // Fenwick tree of the pages' counts, 1-based
@@ -151,7 +164,7 @@ class TListeTrieeParNumeros {
     // No incomplete page before this one; -1 when every block is complete.
     int32_t PremierIncomplet = -1;
 
-    TContenu() = default;
+    explicit TContenu(TMemoire* AMemoire) : Memoire(AMemoire) {}
     TContenu(TContenu&& A) noexcept;
     TContenu& operator=(TContenu&& A) noexcept;
     ~TContenu() { Liberer(); }
@@ -166,8 +179,10 @@ class TListeTrieeParNumeros {
     int32_t DebutBloc;
   };
 
-  TBloc* NouveauBloc() const;
-  static TPage* NouvellePage();
+  TBloc* NouveauBloc();
+  TPage* NouvellePage();
+  void LibererBloc(TBloc* ABloc) { FMemoire.Blocs.Restituer(ABloc); }
+  void LibererPage(TPage* APage) { FMemoire.Pages.Restituer(APage); }
   // The block holding APosition (0 <= APosition < Count), kept in the cache
   // as a pointer with its start and count, so that a walk's step reads no
   // vector: every change empties the cache (OublierBloc).
@@ -233,6 +248,8 @@ class TListeTrieeParNumeros {
 
   bool FAvecPrefixes;
   bool FPrefixesCourts;
+  // Before the content, which gives its blocks back here when it goes.
+  TMemoire FMemoire;
   TContenu FContenu;
   TJournalRollback* FJournal = nullptr;
   mutable int32_t FCachePage = -1;
