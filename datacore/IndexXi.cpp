@@ -1,7 +1,6 @@
 #include "datacore/IndexXi.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "datacore/OptionsXi.h"
 #include "datacore/RessourcesDatacore.h"
@@ -1015,7 +1014,6 @@ bool TIndexComparaison_::ActiverAccesDirect() {
       FNbChampsCle != 1)
     return false;
   FAccesDirect = true;
-  FTranchesDirectes.GrandirEnGrandesPages();
   ReconstruireAccesDirect();
   return true;
 }
@@ -1023,7 +1021,6 @@ bool TIndexComparaison_::ActiverAccesDirect() {
 void TIndexComparaison_::ReconstruireAccesDirect() {
   if (!FAccesDirect) return;
   FNumerosDirects.clear();
-  FTranchesDirectes.Clear();
   for (uint32_t numero : *FXi) RetenirAccesDirect(numero);
 }
 
@@ -1035,9 +1032,7 @@ void TIndexComparaison_::RetenirAccesDirect(uint32_t ANumero) {
     // list: the array stays within a few bytes per article.
     if (valeur >= 2 * static_cast<uint64_t>(FXi->NbArticles()) + 4 * uint64_t{kTrancheDirecte}) return;
     if (tranche >= FNumerosDirects.size()) FNumerosDirects.resize(tranche + size_t{1});
-    auto* numeros = static_cast<uint32_t*>(FTranchesDirectes.Allouer());
-    std::memset(numeros, 0, sizeof(uint32_t) * kTrancheDirecte);
-    FNumerosDirects[tranche] = numeros;
+    FNumerosDirects[tranche] = std::make_unique<uint32_t[]>(kTrancheDirecte);
   }
   FNumerosDirects[tranche][valeur & (kTrancheDirecte - 1)] = ANumero;
 }

@@ -343,14 +343,11 @@ class TIndexComparaison_ : public TIndexXi {
   TEnsemble_Transactionnel FEnAttente;
   // The direct array in slices of kTrancheDirecte values, each allocated
   // when a value of it is first written: no copy as the table grows, and
-  // about four bytes per article. The slices come side by side from a block
-  // allocator, whose large blocks lie in huge pages: a lookup among millions
-  // of idents reaches its slice without a miss of the address cache.
+  // about four bytes per article.
   static constexpr uint32_t kBitsTrancheDirecte = 14;
   static constexpr uint32_t kTrancheDirecte = uint32_t{1} << kBitsTrancheDirecte;
   bool FAccesDirect = false;
-  std::vector<uint32_t*> FNumerosDirects;
-  TAllocateurParBloc FTranchesDirectes{static_cast<int32_t>(sizeof(uint32_t) * kTrancheDirecte), 1};
+  std::vector<std::unique_ptr<uint32_t[]>> FNumerosDirects;
   // The bulk build: on, the numbers created since the last sort, and whether
   // a unique key was met twice.
   bool FModeEnBloc = false;

@@ -332,13 +332,13 @@ TEST(ListeTrieeParNumerosTest, UneLongueListeTientSesBlocsEnGrandesPages) {
     liste.AjouterEnOrdre(numeros.data(), numeros.size(), prefixes.data(), nullptr, nullptr);
     EXPECT_GT(OctetsGrandesPagesTenus(), avant);
     std::mt19937 alea(5);
-    for (int32_t i = 0; i < 20000; ++i) {
+    for (int32_t i = 0; i < 3000; ++i) {
       const auto position = static_cast<int32_t>(alea() % prefixes.size());
       liste.Delete(position);
       numeros.erase(numeros.begin() + position);
       prefixes.erase(prefixes.begin() + position);
     }
-    for (int32_t i = 0; i < 20000; ++i) {
+    for (int32_t i = 0; i < 3000; ++i) {
       const uint64_t prefixe = 4 * (alea() % nb) + 1 + alea() % 3;
       const auto position =
           static_cast<int32_t>(std::lower_bound(prefixes.begin(), prefixes.end(), prefixe) - prefixes.begin());

@@ -109,8 +109,8 @@ TEST(AllocateurParBloc, GrandsBlocsEnGrandesPages) {
   }
 }
 
-// Elements read at random: from the slow growth on, blocks come whole in
-// huge pages rather than growing there by sixteenths.
+// Elements read at random: from the slow growth on, every block is one
+// huge page's worth, in huge pages; rows announced still come in one block.
 TEST(AllocateurParBloc, CroissanceEnGrandesPages) {
   TAllocateurParBloc a(4096, 10);
   a.GrandirEnGrandesPages();
@@ -121,8 +121,12 @@ TEST(AllocateurParBloc, CroissanceEnGrandesPages) {
     for (int32_t n = a.NbElementsProchaineAlloc(); n > 0; --n) a.Allouer();
     grandesPages.push_back(a.DernierBloc()->GrandesPages);
   }
-  EXPECT_EQ(tailles, (std::vector<int32_t>{10, 16, 25, 38, 58, 88, 133, 200, 512, 545}));
+  EXPECT_EQ(tailles, (std::vector<int32_t>{10, 16, 25, 38, 58, 88, 133, 200, 512, 512}));
   EXPECT_EQ(grandesPages, (std::vector<bool>{false, false, false, false, false, false, false, false, true, true}));
+  a.PrevoirElements(3000);
+  a.Allouer();
+  EXPECT_EQ(a.DernierBloc()->NbElems, 3000);
+  EXPECT_EQ(a.NbElementsProchaineAlloc(), 512);
 }
 
 // Rows announced: what the current block cannot hold comes in one block,
