@@ -73,8 +73,8 @@ void TAllocateurParBloc::NouveauBloc() {
   const int64_t compte = bloc->NbElems;
   const auto seuil = static_cast<int64_t>(std::max<size_t>(kOctetsCroissanceLente / pas, 1));
   int64_t suivant = std::min(compte + compte / 2 + 1, std::max(seuil, compte + compte / 16 + 1));
-  if (FGrandirEnGrandesPages && suivant >= seuil)
-    suivant = static_cast<int64_t>((kOctetsGrandesPages - debut + pas - 1) / pas);
+  const auto uneGrandePage = static_cast<int64_t>((kOctetsGrandesPages - debut + pas - 1) / pas);
+  if (FGrandirEnGrandesPages && suivant >= uneGrandePage) suivant = uneGrandePage;
   FNbElementsProchaineAlloc =
       static_cast<int32_t>(std::min<int64_t>(suivant, std::numeric_limits<int32_t>::max()));
 }

@@ -75,12 +75,11 @@ class TAllocateurParBloc : public TObject {
   // Frees every block at once; the next block again has the first block's count.
   virtual void Clear();
   // For elements read at random (rows, an index's blocks): once the blocks
-  // reach the slow growth, each new block is one huge page's worth
-  // (kOctetsGrandesPages bytes, rounded up to whole elements), in huge pages
-  // at once rather than after a dozen blocks growing by sixteenths, and the
-  // never-used tail of the newest one stays under a huge page however large
-  // the allocator grows. Rows announced (PrevoirElements) still come in one
-  // block of their count.
+  // have grown to a huge page's worth (kOctetsGrandesPages bytes, after some
+  // 16 MiB of blocks), they stop growing: every new block is that worth, in
+  // huge pages, and the never-used tail of the newest one stays under a huge
+  // page however large the allocator grows. Rows announced (PrevoirElements)
+  // still come in one block of their count.
   void GrandirEnGrandesPages() { FGrandirEnGrandesPages = true; }
   // The next ANombre elements come from at most one new block: when fewer
   // are left in the current block, the next one holds at least what is

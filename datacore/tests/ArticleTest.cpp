@@ -44,15 +44,15 @@ TEST(Article, BlocsDeDixPuisSeize) {
   EXPECT_GT(backups.OffsetOwner(), 0);
 }
 
-// A large table's rows lie in huge pages: past a mebibyte of articles each
-// new block is one huge page's worth; live and given-back articles keep being
-// told apart across them.
+// A large table's rows lie in huge pages: once its blocks have grown to a
+// huge page's worth, each new block is that worth; live and given-back
+// articles keep being told apart across them.
 TEST(Article, GrandeTableEnBlocsDUneGrandePage) {
   TAllocateurArticlesXi allocateur(TArticle<TypeNoteT>::Classe(), 10);
   const size_t pas = allocateur.Pas();
   const auto parGrandePage = static_cast<int32_t>((TAllocateurParBloc::kOctetsGrandesPages + pas - 1) / pas);
   std::vector<TArticleXi_*> articles;
-  while (static_cast<size_t>(allocateur.NbElemsAlloues()) * pas < 6 * TAllocateurParBloc::kOctetsGrandesPages)
+  while (static_cast<size_t>(allocateur.NbElemsAlloues()) * pas < 24 * TAllocateurParBloc::kOctetsGrandesPages)
     articles.push_back(allocateur.AllouerArticle());
   int32_t grandes = 0;
   for (TypePtrBlocMemoire bloc = allocateur.DernierBloc(); bloc != nullptr && bloc->GrandesPages;

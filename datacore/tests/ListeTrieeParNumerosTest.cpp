@@ -320,7 +320,7 @@ TEST(ListeTrieeParNumerosTest, UnVidageAnnuleRendLeContenu) {
 // the commit), and gives every huge page back when it goes.
 TEST(ListeTrieeParNumerosTest, UneLongueListeTientSesBlocsEnGrandesPages) {
   const size_t avant = OctetsGrandesPagesTenus();
-  constexpr int32_t nb = 200000;
+  constexpr int32_t nb = 2000000;
   {
     TListeTrieeParNumeros liste(true);
     std::vector<uint32_t> numeros;
@@ -332,13 +332,13 @@ TEST(ListeTrieeParNumerosTest, UneLongueListeTientSesBlocsEnGrandesPages) {
     liste.AjouterEnOrdre(numeros.data(), numeros.size(), prefixes.data(), nullptr, nullptr);
     EXPECT_GT(OctetsGrandesPagesTenus(), avant);
     std::mt19937 alea(5);
-    for (int32_t i = 0; i < 3000; ++i) {
+    for (int32_t i = 0; i < 300; ++i) {
       const auto position = static_cast<int32_t>(alea() % prefixes.size());
       liste.Delete(position);
       numeros.erase(numeros.begin() + position);
       prefixes.erase(prefixes.begin() + position);
     }
-    for (int32_t i = 0; i < 3000; ++i) {
+    for (int32_t i = 0; i < 300; ++i) {
       const uint64_t prefixe = 4 * (alea() % nb) + 1 + alea() % 3;
       const auto position =
           static_cast<int32_t>(std::lower_bound(prefixes.begin(), prefixes.end(), prefixe) - prefixes.begin());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -109,24 +110,30 @@ TEST(AllocateurParBloc, GrandsBlocsEnGrandesPages) {
   }
 }
 
-// Elements read at random: from the slow growth on, every block is one
-// huge page's worth, in huge pages; rows announced still come in one block.
+// Elements read at random: blocks grow as the plain ones until they reach a
+// huge page's worth, and stay at that worth, in huge pages; rows announced
+// still come in one block.
 TEST(AllocateurParBloc, CroissanceEnGrandesPages) {
+  TAllocateurParBloc simple(4096, 10);
   TAllocateurParBloc a(4096, 10);
   a.GrandirEnGrandesPages();
-  std::vector<int32_t> tailles;
-  std::vector<bool> grandesPages;
-  for (int i = 0; i < 10; ++i) {
-    tailles.push_back(a.NbElementsProchaineAlloc());
+  const int32_t uneGrandePage = 512;  // 24 bytes of header and 512 elements pass 2 MiB
+  bool atteinte = false;
+  int32_t grandes = 0;
+  for (int i = 0; i < 30; ++i) {
+    const int32_t attendu = atteinte ? uneGrandePage : std::min(simple.NbElementsProchaineAlloc(), uneGrandePage);
+    ASSERT_EQ(a.NbElementsProchaineAlloc(), attendu) << "block " << i;
     for (int32_t n = a.NbElementsProchaineAlloc(); n > 0; --n) a.Allouer();
-    grandesPages.push_back(a.DernierBloc()->GrandesPages);
+    for (int32_t n = simple.NbElementsProchaineAlloc(); n > 0; --n) simple.Allouer();
+    atteinte = atteinte || attendu == uneGrandePage;
+    EXPECT_EQ(a.DernierBloc()->GrandesPages, attendu == uneGrandePage) << "block " << i;
+    grandes += a.DernierBloc()->GrandesPages;
   }
-  EXPECT_EQ(tailles, (std::vector<int32_t>{10, 16, 25, 38, 58, 88, 133, 200, 512, 512}));
-  EXPECT_EQ(grandesPages, (std::vector<bool>{false, false, false, false, false, false, false, false, true, true}));
+  EXPECT_GE(grandes, 5);
   a.PrevoirElements(3000);
   a.Allouer();
   EXPECT_EQ(a.DernierBloc()->NbElems, 3000);
-  EXPECT_EQ(a.NbElementsProchaineAlloc(), 512);
+  EXPECT_EQ(a.NbElementsProchaineAlloc(), uneGrandePage);
 }
 
 // Rows announced: what the current block cannot hold comes in one block,
