@@ -675,6 +675,10 @@ void TListeTrieeParNumeros::AjouterEnOrdre(const uint32_t* ANumeros, size_t ANb,
   const bool incomplet = !connus && FAvecPrefixes;
   std::vector<TPage*>& pages = FContenu.Pages;
   bool dernierePleine = pages.empty() || pages.back()->NbBlocs == kCapacitePage;
+  // The blocks the entries fill, in one allocation of their count rather
+  // than in growing ones whose newest would keep a never-used tail.
+  const size_t nbBlocs = (ANb - i + kCapaciteBloc - 1) / kCapaciteBloc;
+  FMemoire.Blocs.PrevoirElements(static_cast<int32_t>(std::min<size_t>(nbBlocs, INT32_MAX)));
   while (i < ANb) {
     if (dernierePleine) {
       pages.push_back(NouvellePage());

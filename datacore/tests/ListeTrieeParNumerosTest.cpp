@@ -330,7 +330,13 @@ TEST(ListeTrieeParNumerosTest, UneLongueListeTientSesBlocsEnGrandesPages) {
       prefixes.push_back(4 * static_cast<uint64_t>(i));
     }
     liste.AjouterEnOrdre(numeros.data(), numeros.size(), prefixes.data(), nullptr, nullptr);
-    EXPECT_GT(OctetsGrandesPagesTenus(), avant);
+    // Filled in one go, the list takes its blocks in one allocation of their
+    // count, in huge pages.
+    constexpr size_t octetsBlocs = nb / TListeTrieeParNumeros::kCapaciteBloc *
+                                   (sizeof(TListeTrieeParNumeros::TBloc) +
+                                    sizeof(uint64_t) * TListeTrieeParNumeros::kCapaciteBloc);
+    EXPECT_GE(OctetsGrandesPagesTenus() - avant, octetsBlocs);
+    EXPECT_LT(OctetsGrandesPagesTenus() - avant, octetsBlocs + 8192);
     std::mt19937 alea(5);
     for (int32_t i = 0; i < 300; ++i) {
       const auto position = static_cast<int32_t>(alea() % prefixes.size());
