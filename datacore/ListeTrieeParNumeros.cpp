@@ -125,7 +125,7 @@ TListeTrieeParNumeros::TContenu& TListeTrieeParNumeros::TContenu::operator=(TCon
 
 void TListeTrieeParNumeros::TContenu::Liberer() {
   for (TPage* page : Pages) {
-    for (int32_t b = 0; b < page->NbBlocs; ++b) Memoire->Blocs.Restituer(page->Blocs[b]);
+    for (int32_t b = 0; b < page->NbBlocs; ++b) Memoire->Liberer(page->Blocs[b]);
     Memoire->Pages.Restituer(page);
   }
   Pages.clear();
@@ -144,11 +144,26 @@ int32_t TailleBloc(bool AAvecPrefixes, bool APrefixesCourts) {
 
 }  // namespace
 
-// One block and one page at first: most lists are short. A search reaches a
-// block at random: a long list's blocks lie in huge pages.
+// Blocks one huge page at a time (the first one too); one page at first:
+// most lists are short.
 TListeTrieeParNumeros::TMemoire::TMemoire(int32_t ATailleBloc)
-    : Blocs(ATailleBloc, 1), Pages(static_cast<int32_t>(sizeof(TPage)), 1) {
+    : Blocs(ATailleBloc,
+            static_cast<int32_t>((TAllocateurParBloc::kOctetsGrandesPages + static_cast<size_t>(ATailleBloc) - 1) /
+                                 static_cast<size_t>(ATailleBloc))),
+      Pages(static_cast<int32_t>(sizeof(TPage)), 1) {
   Blocs.GrandirEnGrandesPages();
+}
+
+void TListeTrieeParNumeros::TMemoire::Liberer(TBloc* ABloc) {
+  if (ABloc->EnGrandesPages)
+    Blocs.Restituer(ABloc);
+  else
+    ::operator delete(ABloc);
+}
+
+bool TListeTrieeParNumeros::AuDelaDesGrandesPages(size_t ANbEntrees) const {
+  return ANbEntrees / kCapaciteBloc * static_cast<size_t>(FMemoire.Blocs.TailleElement()) >=
+         kOctetsAvantGrandesPages;
 }
 
 TListeTrieeParNumeros::TListeTrieeParNumeros(bool AAvecPrefixes, bool APrefixesCourts)
@@ -167,9 +182,13 @@ TListeTrieeParNumeros::~TListeTrieeParNumeros() {
 void TListeTrieeParNumeros::LibererBackup(uintptr_t AValeur) { delete reinterpret_cast<TContenu*>(AValeur); }
 
 TListeTrieeParNumeros::TBloc* TListeTrieeParNumeros::NouveauBloc() {
-  auto* bloc = static_cast<TBloc*>(FMemoire.Blocs.Allouer());
+  if (!FMemoire.GrandesPages && AuDelaDesGrandesPages(static_cast<size_t>(FContenu.Count)))
+    FMemoire.GrandesPages = true;
+  auto* bloc = static_cast<TBloc*>(FMemoire.GrandesPages ? FMemoire.Blocs.Allouer()
+                                                          : ::operator new(static_cast<size_t>(FMemoire.Blocs.TailleElement())));
   bloc->Nb = 0;
   bloc->Incomplet = false;
+  bloc->EnGrandesPages = FMemoire.GrandesPages;
   bloc->Prefixes = FAvecPrefixes && !FPrefixesCourts ? reinterpret_cast<uint64_t*>(bloc + 1) : nullptr;
   bloc->PrefixesCourts = FPrefixesCourts ? reinterpret_cast<uint32_t*>(bloc + 1) : nullptr;
   return bloc;
@@ -675,10 +694,14 @@ void TListeTrieeParNumeros::AjouterEnOrdre(const uint32_t* ANumeros, size_t ANb,
   const bool incomplet = !connus && FAvecPrefixes;
   std::vector<TPage*>& pages = FContenu.Pages;
   bool dernierePleine = pages.empty() || pages.back()->NbBlocs == kCapacitePage;
-  // The blocks the entries fill, in one allocation of their count rather
-  // than in growing ones whose newest would keep a never-used tail.
-  const size_t nbBlocs = (ANb - i + kCapaciteBloc - 1) / kCapaciteBloc;
-  FMemoire.Blocs.PrevoirElements(static_cast<int32_t>(std::min<size_t>(nbBlocs, INT32_MAX)));
+  // A list that this fill takes past the heap's share takes the blocks it
+  // fills in huge pages, in one allocation of their count rather than one
+  // huge page at a time.
+  if (AuDelaDesGrandesPages(static_cast<size_t>(FContenu.Count) + (ANb - i))) {
+    FMemoire.GrandesPages = true;
+    const size_t nbBlocs = (ANb - i + kCapaciteBloc - 1) / kCapaciteBloc;
+    FMemoire.Blocs.PrevoirElements(static_cast<int32_t>(std::min<size_t>(nbBlocs, INT32_MAX)));
+  }
   while (i < ANb) {
     if (dernierePleine) {
       pages.push_back(NouvellePage());

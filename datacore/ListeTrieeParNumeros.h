@@ -17,11 +17,13 @@
 // within its page, and only a page that fills (every kCapacitePage block
 // splits) touches the list of pages. Undoing a change costs the same.
 // Appending at the end fills the last block and page and then opens new ones,
-// so that lists built in order are full. Positions are 0-based. The blocks and
-// pages come from two block allocators of the list (foundation/
-// AllocateurParBloc.h), whose large blocks lie in huge pages: a search in a
-// list of millions of entries then reaches its page and block without a miss
-// of the processor's address cache at each.
+// so that lists built in order are full. Positions are 0-based. The pages come
+// from a block allocator of the list; its blocks from the heap, one at a time,
+// until the list holds kOctetsAvantGrandesPages of them, and from then on from
+// a block allocator of the list whose blocks are huge pages (foundation/
+// AllocateurParBloc.h): a search in a list of millions of entries then
+// reaches its block without a miss of the processor's address cache, and a
+// short list keeps no never-used end of a huge page.
 //
 // An entry may come without its prefix (AppendSansPrefixe: a key costly to
 // summarise, appended in order, needs none until a search): its block is then
@@ -42,10 +44,13 @@ class TListeTrieeParNumeros {
  public:
   static constexpr int32_t kCapaciteBloc = 128;
   static constexpr int32_t kCapacitePage = 32;
+  // The blocks' bytes past which a list takes its new blocks in huge pages.
+  static constexpr size_t kOctetsAvantGrandesPages = size_t{16} << 20;
 
   struct TBloc {
     int32_t Nb;
     bool Incomplet;  // some entries' prefixes are not computed yet
+    bool EnGrandesPages;  // from the list's huge-page allocator, not the heap
     // The prefixes, 64 or 32 bits wide (one of them), both null when the
     // list holds none; they follow the block in its allocation, where a
     // search reaches them without reading this header.
@@ -151,9 +156,12 @@ class TListeTrieeParNumeros {
   // Where the list's blocks and pages come from; a backup's content gives
   // its blocks back there too.
   struct TMemoire {
-    TAllocateurParBloc Blocs;
+    TAllocateurParBloc Blocs;  // in huge pages
     TAllocateurParBloc Pages;
+    // Set once the list passed kOctetsAvantGrandesPages of blocks.
+    bool GrandesPages = false;
     TMemoire(int32_t ATailleBloc);
+    void Liberer(TBloc* ABloc);
   };
   struct TContenu {
     TMemoire* Memoire = nullptr;
@@ -181,7 +189,9 @@ class TListeTrieeParNumeros {
 
   TBloc* NouveauBloc();
   TPage* NouvellePage();
-  void LibererBloc(TBloc* ABloc) { FMemoire.Blocs.Restituer(ABloc); }
+  void LibererBloc(TBloc* ABloc) { FMemoire.Liberer(ABloc); }
+  // Whether ANbEntrees entries fill more than kOctetsAvantGrandesPages of blocks.
+  bool AuDelaDesGrandesPages(size_t ANbEntrees) const;
   void LibererPage(TPage* APage) { FMemoire.Pages.Restituer(APage); }
   // The block holding APosition (0 <= APosition < Count), kept in the cache
   // as a pointer with its start and count, so that a walk's step reads no

@@ -314,6 +314,16 @@ TEST(ListeTrieeParNumerosTest, UnVidageAnnuleRendLeContenu) {
   EXPECT_THROW(liste.Delete(-1), ERangeError);
 }
 
+// A short list keeps its blocks on the heap, one at a time: no huge page's
+// never-used end beside it.
+TEST(ListeTrieeParNumerosTest, UneListeCourteGardeSesBlocsSurLeTas) {
+  const size_t avant = OctetsGrandesPagesTenus();
+  TListeTrieeParNumeros liste(true);
+  for (uint32_t i = 1; i <= 300000; ++i) liste.Append(i, i);
+  EXPECT_EQ(OctetsGrandesPagesTenus(), avant);
+  EXPECT_STREQ(liste.VerifierStructure(), "");
+}
+
 // A long list takes its blocks in huge pages, keeps its order through
 // deletions, insertions and a cleared level undone and committed (blocks
 // given back to the list and taken again, a backup's blocks given back at
