@@ -24,6 +24,7 @@
 
 #include "datacore/XiClientServeurType.h"
 #include "platform/Chaines.h"
+#include "platform/GrandesPages.h"
 #include "platform/TypeInfo.h"
 
 namespace {
@@ -67,10 +68,11 @@ class TXiBench : public TXiClientServeur<TypeArticleBench> {
 
 constexpr int32_t kMillion = 1000000;
 
-// The heap's bytes in use (small chunks and mapped ones), for the memory per row.
+// The heap's bytes in use (small chunks and mapped ones) and the blocks the
+// tables took in huge pages from the system, for the memory per row.
 int64_t OctetsEnUsage() {
   const struct mallinfo2 infos = mallinfo2();
-  return static_cast<int64_t>(infos.uordblks + infos.hblkhd);
+  return static_cast<int64_t>(infos.uordblks + infos.hblkhd + OctetsGrandesPagesTenus());
 }
 
 // The process's resident bytes.

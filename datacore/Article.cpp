@@ -25,8 +25,12 @@ bool MarquePossible(TClasseArticle AClasseArticle, bool AMarqueLiberation) {
 
 }  // namespace
 
+// A table's rows are reached at random by lookups: a large table's blocks lie
+// in huge pages.
 TAllocateurArticlesXi::TAllocateurArticlesXi(TClasseArticle AClasseArticle, int32_t ANbElementsPremierBloc)
-    : TAllocateurArticlesXi(AClasseArticle, ANbElementsPremierBloc, true) {}
+    : TAllocateurArticlesXi(AClasseArticle, ANbElementsPremierBloc, true) {
+  GrandirEnGrandesPages();
+}
 
 TAllocateurArticlesXi::TAllocateurArticlesXi(TClasseArticle AClasseArticle, int32_t ANbElementsPremierBloc,
                                              bool AMarqueLiberation)

@@ -7,6 +7,7 @@
 #include "datacore/RessourcesDatacore.h"
 #include "datacore/VerificationPosition.h"
 #include "platform/Exceptions.h"
+#include "platform/GrandesPages.h"
 
 namespace {
 
@@ -16,8 +17,11 @@ T* Reallouer(T* AItems, int32_t ACapacite) {
     std::free(AItems);
     return nullptr;
   }
-  void* p = std::realloc(AItems, static_cast<size_t>(ACapacite) * sizeof(T));
+  const size_t taille = static_cast<size_t>(ACapacite) * sizeof(T);
+  void* p = std::realloc(AItems, taille);
   if (p == nullptr) throw std::bad_alloc();
+  // A table's article list of millions of rows is read at random by number.
+  ConseillerGrandesPages(p, taille);
   return static_cast<T*>(p);
 }
 

@@ -95,7 +95,8 @@ void AjouterNoeud(std::vector<int32_t>& AArbre, int32_t ACompte) {
 }  // namespace
 
 TListeTrieeParNumeros::TContenu::TContenu(TContenu&& A) noexcept
-    : Pages(std::move(A.Pages)),
+    : Memoire(A.Memoire),
+      Pages(std::move(A.Pages)),
       Premiers(std::move(A.Premiers)),
       Arbre(std::move(A.Arbre)),
       Count(A.Count),
@@ -110,6 +111,7 @@ TListeTrieeParNumeros::TContenu::TContenu(TContenu&& A) noexcept
 TListeTrieeParNumeros::TContenu& TListeTrieeParNumeros::TContenu::operator=(TContenu&& A) noexcept {
   if (this != &A) {
     Liberer();
+    Memoire = A.Memoire;
     Pages = std::move(A.Pages);
     Premiers = std::move(A.Premiers);
     Arbre = std::move(A.Arbre);
@@ -126,8 +128,8 @@ TListeTrieeParNumeros::TContenu& TListeTrieeParNumeros::TContenu::operator=(TCon
 
 void TListeTrieeParNumeros::TContenu::Liberer() {
   for (TPage* page : Pages) {
-    for (int32_t b = 0; b < page->NbBlocs; ++b) ::operator delete(page->Blocs[b]);
-    delete page;
+    for (int32_t b = 0; b < page->NbBlocs; ++b) Memoire->Liberer(page->Blocs[b]);
+    Memoire->Pages.Restituer(page);
   }
   Pages.clear();
   Premiers.clear();
@@ -136,9 +138,42 @@ void TListeTrieeParNumeros::TContenu::Liberer() {
   PremierIncomplet = -1;
 }
 
+namespace {
+
+int32_t TailleBloc(bool AAvecPrefixes, bool APrefixesCourts) {
+  const size_t largeur = !AAvecPrefixes ? 0 : (APrefixesCourts ? sizeof(uint32_t) : sizeof(uint64_t));
+  return static_cast<int32_t>(sizeof(TBloc) + largeur * TListeTrieeParNumeros::kCapaciteBloc);
+}
+
+}  // namespace
+
+// Blocks one huge page at a time (the first one too); one page at first:
+// most lists are short.
+TListeTrieeParNumeros::TMemoire::TMemoire(int32_t ATailleBloc)
+    : Blocs(ATailleBloc,
+            static_cast<int32_t>((TAllocateurParBloc::kOctetsGrandesPages + static_cast<size_t>(ATailleBloc) - 1) /
+                                 static_cast<size_t>(ATailleBloc))),
+      Pages(static_cast<int32_t>(sizeof(TPage)), 1) {
+  Blocs.GrandirEnGrandesPages();
+}
+
+void TListeTrieeParNumeros::TMemoire::Liberer(TBloc* ABloc) {
+  if (ABloc->EnGrandesPages)
+    Blocs.Restituer(ABloc);
+  else
+    ::operator delete(ABloc);
+}
+
+bool TListeTrieeParNumeros::AuDelaDesGrandesPages(size_t ANbEntrees) const {
+  return ANbEntrees / kCapaciteBloc * static_cast<size_t>(FMemoire.Blocs.TailleElement()) >=
+         kOctetsAvantGrandesPages;
+}
+
 TListeTrieeParNumeros::TListeTrieeParNumeros(bool AAvecPrefixes, bool APrefixesCourts)
     : FAvecPrefixes(AAvecPrefixes),
       FPrefixesCourts(AAvecPrefixes && APrefixesCourts),
+      FMemoire(TailleBloc(FAvecPrefixes, FPrefixesCourts)),
+      FContenu(&FMemoire),
       FIdentite(gIdentitesListes.fetch_add(1, std::memory_order_relaxed) + 1) {}
 
 TListeTrieeParNumeros::~TListeTrieeParNumeros() {
@@ -150,18 +185,21 @@ TListeTrieeParNumeros::~TListeTrieeParNumeros() {
 
 void TListeTrieeParNumeros::LibererBackup(uintptr_t AValeur) { delete reinterpret_cast<TContenu*>(AValeur); }
 
-TListeTrieeParNumeros::TBloc* TListeTrieeParNumeros::NouveauBloc() const {
-  const size_t largeur = !FAvecPrefixes ? 0 : (FPrefixesCourts ? sizeof(uint32_t) : sizeof(uint64_t));
-  auto* bloc = static_cast<TBloc*>(::operator new(sizeof(TBloc) + largeur * kCapaciteBloc));
+TListeTrieeParNumeros::TBloc* TListeTrieeParNumeros::NouveauBloc() {
+  if (!FMemoire.GrandesPages && AuDelaDesGrandesPages(static_cast<size_t>(FContenu.Count)))
+    FMemoire.GrandesPages = true;
+  auto* bloc = static_cast<TBloc*>(FMemoire.GrandesPages ? FMemoire.Blocs.Allouer()
+                                                          : ::operator new(static_cast<size_t>(FMemoire.Blocs.TailleElement())));
   bloc->Nb = 0;
   bloc->Incomplet = false;
+  bloc->EnGrandesPages = FMemoire.GrandesPages;
   bloc->Prefixes = FAvecPrefixes && !FPrefixesCourts ? reinterpret_cast<uint64_t*>(bloc + 1) : nullptr;
   bloc->PrefixesCourts = FPrefixesCourts ? reinterpret_cast<uint32_t*>(bloc + 1) : nullptr;
   return bloc;
 }
 
 TListeTrieeParNumeros::TPage* TListeTrieeParNumeros::NouvellePage() {
-  auto* page = new TPage;
+  auto* page = static_cast<TPage*>(FMemoire.Pages.Allouer());
   page->NbBlocs = 0;
   page->Nb = 0;
   page->Incomplet = false;
@@ -302,7 +340,7 @@ void TListeTrieeParNumeros::FusionnerPages(int32_t APage) {
   page->NbBlocs += suivante->NbBlocs;
   page->Nb += suivante->Nb;
   page->Incomplet = page->Incomplet || suivante->Incomplet;
-  delete suivante;
+  LibererPage(suivante);
   FContenu.Pages.erase(FContenu.Pages.begin() + APage + 1);
   FContenu.Premiers.erase(FContenu.Premiers.begin() + APage + 1);
   if (page->Incomplet || FContenu.PremierIncomplet > APage) MarquerIncomplet(APage);
@@ -311,7 +349,7 @@ void TListeTrieeParNumeros::FusionnerPages(int32_t APage) {
 }
 
 void TListeTrieeParNumeros::RetirerPage(int32_t APage) {
-  delete FContenu.Pages[static_cast<size_t>(APage)];
+  LibererPage(FContenu.Pages[static_cast<size_t>(APage)]);
   FContenu.Pages.erase(FContenu.Pages.begin() + APage);
   FContenu.Premiers.erase(FContenu.Premiers.begin() + APage);
   // The pages after it move down one place.
@@ -429,7 +467,7 @@ void TListeTrieeParNumeros::SupprimerSansJournal(int32_t APosition, uint32_t& AN
   --FContenu.Count;
   DeplacerEntrees(bloc, place.Decalage, bloc, place.Decalage + 1, bloc->Nb - place.Decalage);
   if (bloc->Nb == 0) {
-    ::operator delete(bloc);
+    LibererBloc(bloc);
     const size_t nbPages = FContenu.Pages.size();
     RetirerBloc(place.Page, place.Bloc);
     if (FContenu.Pages.size() == nbPages) AjouterCompte(place.Page, -1);
@@ -445,7 +483,7 @@ void TListeTrieeParNumeros::SupprimerSansJournal(int32_t APosition, uint32_t& AN
       bloc->Incomplet = bloc->Incomplet || voisin->Incomplet;
       page->Comptes[place.Bloc] = bloc->Nb;
       page->Comptes[suivant] = 0;
-      ::operator delete(voisin);
+      LibererBloc(voisin);
       RetirerBloc(place.Page, suivant);
     }
     if (place.Decalage == 0) MajPremier(place.Page, place.Bloc);
@@ -680,6 +718,14 @@ void TListeTrieeParNumeros::AjouterEnOrdre(const uint32_t* ANumeros, size_t ANb,
   const bool incomplet = !connus && FAvecPrefixes;
   std::vector<TPage*>& pages = FContenu.Pages;
   bool dernierePleine = pages.empty() || pages.back()->NbBlocs == kCapacitePage;
+  // A list that this fill takes past the heap's share takes the blocks it
+  // fills in huge pages, in one allocation of their count rather than one
+  // huge page at a time.
+  if (AuDelaDesGrandesPages(static_cast<size_t>(FContenu.Count) + (ANb - i))) {
+    FMemoire.GrandesPages = true;
+    const size_t nbBlocs = (ANb - i + kCapaciteBloc - 1) / kCapaciteBloc;
+    FMemoire.Blocs.PrevoirElements(static_cast<int32_t>(std::min<size_t>(nbBlocs, INT32_MAX)));
+  }
   while (i < ANb) {
     if (dernierePleine) {
       pages.push_back(NouvellePage());

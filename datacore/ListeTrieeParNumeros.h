@@ -17,7 +17,13 @@
 // within its page, and only a page that fills (every kCapacitePage block
 // splits) touches the list of pages. Undoing a change costs the same.
 // Appending at the end fills the last block and page and then opens new ones,
-// so that lists built in order are full. Positions are 0-based.
+// so that lists built in order are full. Positions are 0-based. The pages come
+// from a block allocator of the list; its blocks from the heap, one at a time,
+// until the list holds kOctetsAvantGrandesPages of them, and from then on from
+// a block allocator of the list whose blocks are huge pages (foundation/
+// AllocateurParBloc.h): a search in a list of millions of entries then
+// reaches its block without a miss of the processor's address cache, and a
+// short list keeps no never-used end of a huge page.
 //
 // An entry may come without its prefix (AppendSansPrefixe: a key costly to
 // summarise, appended in order, needs none until a search): its block is then
@@ -36,6 +42,7 @@
 #include <vector>
 
 #include "datacore/JournalRollback.h"
+#include "foundation/AllocateurParBloc.h"
 #include "platform/SlotsFils.h"
 #include "platform/TableauDynamique.h"
 
@@ -43,10 +50,13 @@ class TListeTrieeParNumeros {
  public:
   static constexpr int32_t kCapaciteBloc = 128;
   static constexpr int32_t kCapacitePage = 32;
+  // The blocks' bytes past which a list takes its new blocks in huge pages.
+  static constexpr size_t kOctetsAvantGrandesPages = size_t{16} << 20;
 
   struct TBloc {
     int32_t Nb;
     bool Incomplet;  // some entries' prefixes are not computed yet
+    bool EnGrandesPages;  // from the list's huge-page allocator, not the heap
     // The prefixes, 64 or 32 bits wide (one of them), both null when the
     // list holds none; they follow the block in its allocation, where a
     // search reaches them without reading this header.
@@ -149,7 +159,18 @@ class TListeTrieeParNumeros {
                       const void* AContexte);
 
  private:
+  // Where the list's blocks and pages come from; a backup's content gives
+  // its blocks back there too.
+  struct TMemoire {
+    TAllocateurParBloc Blocs;  // in huge pages
+    TAllocateurParBloc Pages;
+    // Set once the list passed kOctetsAvantGrandesPages of blocks.
+    bool GrandesPages = false;
+    TMemoire(int32_t ATailleBloc);
+    void Liberer(TBloc* ABloc);
+  };
   struct TContenu {
+    TMemoire* Memoire = nullptr;
     std::vector<TPage*> Pages;
     std::vector<TPremier> Premiers;  // the first entry of each page
     std::vector<int32_t> Arbre;      // Fenwick tree of the pages' counts, 1-based
@@ -157,7 +178,7 @@ class TListeTrieeParNumeros {
     // No incomplete page before this one; -1 when every block is complete.
     int32_t PremierIncomplet = -1;
 
-    TContenu() = default;
+    explicit TContenu(TMemoire* AMemoire) : Memoire(AMemoire) {}
     TContenu(TContenu&& A) noexcept;
     TContenu& operator=(TContenu&& A) noexcept;
     ~TContenu() { Liberer(); }
@@ -181,8 +202,12 @@ class TListeTrieeParNumeros {
     const TBloc* Ptr = nullptr;
   };
 
-  TBloc* NouveauBloc() const;
-  static TPage* NouvellePage();
+  TBloc* NouveauBloc();
+  TPage* NouvellePage();
+  void LibererBloc(TBloc* ABloc) { FMemoire.Liberer(ABloc); }
+  // Whether ANbEntrees entries fill more than kOctetsAvantGrandesPages of blocks.
+  bool AuDelaDesGrandesPages(size_t ANbEntrees) const;
+  void LibererPage(TPage* APage) { FMemoire.Pages.Restituer(APage); }
   // The calling thread's kept block: the main thread's in the list, another
   // thread's in its own table (RetenuAilleurs).
   TBlocRetenu& Retenu() const { return SlotFil() == 0 ? FRetenu : RetenuAilleurs(); }
@@ -259,6 +284,8 @@ class TListeTrieeParNumeros {
 
   bool FAvecPrefixes;
   bool FPrefixesCourts;
+  // Before the content, which gives its blocks back here when it goes.
+  TMemoire FMemoire;
   TContenu FContenu;
   TJournalRollback* FJournal = nullptr;
   mutable TBlocRetenu FRetenu;

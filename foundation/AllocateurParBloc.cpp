@@ -6,6 +6,7 @@
 
 #include "foundation/RessourcesFondation.h"
 #include "platform/Exceptions.h"
+#include "platform/GrandesPages.h"
 
 MK_DEFINIR_CLASSE(TAllocateurParBloc, TObject, nullptr)
 MK_DEFINIR_CLASSE(TAllocateurRawObjects, TAllocateurParBloc, nullptr)
@@ -58,22 +59,34 @@ void TAllocateurParBloc::NouveauBloc() {
   const size_t pas = Pas();
   const size_t debut = DebutElements(FAlignement);
   if (nb > (std::numeric_limits<size_t>::max() - debut) / pas) throw std::bad_alloc();
-  void* memoire = ::operator new(debut + nb * pas, std::align_val_t(FAlignement));
-  auto* bloc = new (memoire) TypeBlocMemoire{static_cast<uint8_t*>(memoire) + debut,
-                                             FNbElementsProchaineAlloc, FDernierBloc};
+  const size_t taille = debut + nb * pas;
+  // Huge-page blocks start on a 2 MiB boundary, which any element's
+  // alignment divides.
+  const bool grandesPages = taille >= kOctetsGrandesPages && FAlignement <= kTailleGrandePage;
+  void* memoire =
+      grandesPages ? AllouerGrandesPages(taille) : ::operator new(taille, std::align_val_t(FAlignement));
+  auto* bloc = new (memoire) TypeBlocMemoire{static_cast<uint8_t*>(memoire) + debut, FNbElementsProchaineAlloc,
+                                             grandesPages, FDernierBloc};
   FDernierBloc = bloc;
   FAddrElementLibre = static_cast<uint8_t*>(bloc->Adresse);
   FNbElemsAvantNouvelleAlloc = bloc->NbElems;
   const int64_t compte = bloc->NbElems;
   const auto seuil = static_cast<int64_t>(std::max<size_t>(kOctetsCroissanceLente / pas, 1));
-  const int64_t suivant = std::min(compte + compte / 2 + 1, std::max(seuil, compte + compte / 16 + 1));
+  int64_t suivant = std::min(compte + compte / 2 + 1, std::max(seuil, compte + compte / 16 + 1));
+  const auto uneGrandePage = static_cast<int64_t>((kOctetsGrandesPages - debut + pas - 1) / pas);
+  if (FGrandirEnGrandesPages && suivant >= uneGrandePage) suivant = uneGrandePage;
   FNbElementsProchaineAlloc =
       static_cast<int32_t>(std::min<int64_t>(suivant, std::numeric_limits<int32_t>::max()));
 }
 
 void TAllocateurParBloc::LibererBloc(TypePtrBlocMemoire ABloc) const {
+  const bool grandesPages = ABloc->GrandesPages;
+  const size_t taille = DebutElements(FAlignement) + static_cast<size_t>(ABloc->NbElems) * Pas();
   ABloc->~TypeBlocMemoire();
-  ::operator delete(static_cast<void*>(ABloc), std::align_val_t(FAlignement));
+  if (grandesPages)
+    LibererGrandesPages(ABloc, taille);
+  else
+    ::operator delete(static_cast<void*>(ABloc), std::align_val_t(FAlignement));
 }
 
 void* TAllocateurParBloc::Allouer() {

@@ -11,7 +11,10 @@
 // within a sixteenth or so of everything allocated (instead of a third),
 // while a large allocator still holds a few dozen large blocks rather than
 // many small ones (a walk through its elements in address order keeps the
-// processor's prefetching across long runs). A given-back
+// processor's prefetching across long runs). A block of kOctetsGrandesPages
+// bytes or more is taken from the system in huge pages (platform/
+// GrandesPages.h): the rows of a large table are then reached at random
+// without a miss of the processor's address cache at each one. A given-back
 // element is handed out again first: it keeps the address of the next
 // given-back element in a pointer-sized word (its first, unless a derived
 // allocator places it further). Elements are not zeroed. An element may carry
@@ -37,6 +40,9 @@ using TypePtrBlocMemoire = TypeBlocMemoire*;
 struct TypeBlocMemoire {
   void* Adresse;                     // first element
   int32_t NbElems;                   // element count
+  // Taken from the system in huge pages (platform/GrandesPages.h) rather
+  // than from the heap.
+  bool GrandesPages;
   TypePtrBlocMemoire BlocPrecedent;  // the next older block, null for the oldest
 };
 
@@ -46,6 +52,8 @@ class TAllocateurParBloc : public TObject {
  public:
   // The element bytes of a block past which blocks grow by a sixteenth.
   static constexpr size_t kOctetsCroissanceLente = size_t{1} << 20;
+  // The block bytes (header included) from which a block lies in huge pages.
+  static constexpr size_t kOctetsGrandesPages = size_t{2} << 20;
 
   // Raises EArgumentException when ATailleElement or ANbElementsPremierBloc
   // is below 1.
@@ -66,6 +74,13 @@ class TAllocateurParBloc : public TObject {
   int32_t AgrandirElement(int32_t ANbOctets);
   // Frees every block at once; the next block again has the first block's count.
   virtual void Clear();
+  // For elements read at random (rows, an index's blocks): once the blocks
+  // have grown to a huge page's worth (kOctetsGrandesPages bytes, after some
+  // 16 MiB of blocks), they stop growing: every new block is that worth, in
+  // huge pages, and the never-used tail of the newest one stays under a huge
+  // page however large the allocator grows. Rows announced (PrevoirElements)
+  // still come in one block of their count.
+  void GrandirEnGrandesPages() { FGrandirEnGrandesPages = true; }
   // The next ANombre elements come from at most one new block: when fewer
   // are left in the current block, the next one holds at least what is
   // missing (a table about to receive a known number of rows takes their
@@ -108,6 +123,7 @@ class TAllocateurParBloc : public TObject {
   // Where a given-back element keeps the next one's address (a multiple of
   // the pointer size, with a pointer's room before the element's stride).
   int32_t FOffsetLien = 0;
+  bool FGrandirEnGrandesPages = false;
 
  private:
   void NouveauBloc();

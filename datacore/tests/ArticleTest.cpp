@@ -44,6 +44,30 @@ TEST(Article, BlocsDeDixPuisSeize) {
   EXPECT_GT(backups.OffsetOwner(), 0);
 }
 
+// A large table's rows lie in huge pages: once its blocks have grown to a
+// huge page's worth, each new block is that worth; live and given-back
+// articles keep being told apart across them.
+TEST(Article, GrandeTableEnBlocsDUneGrandePage) {
+  TAllocateurArticlesXi allocateur(TArticle<TypeNoteT>::Classe(), 10);
+  const size_t pas = allocateur.Pas();
+  const auto parGrandePage = static_cast<int32_t>((TAllocateurParBloc::kOctetsGrandesPages + pas - 1) / pas);
+  std::vector<TArticleXi_*> articles;
+  while (static_cast<size_t>(allocateur.NbElemsAlloues()) * pas < 24 * TAllocateurParBloc::kOctetsGrandesPages)
+    articles.push_back(allocateur.AllouerArticle());
+  int32_t grandes = 0;
+  for (TypePtrBlocMemoire bloc = allocateur.DernierBloc(); bloc != nullptr && bloc->GrandesPages;
+       bloc = bloc->BlocPrecedent) {
+    EXPECT_NEAR(bloc->NbElems, parGrandePage, 1);
+    ++grandes;
+  }
+  EXPECT_GE(grandes, 3);
+  for (size_t i = 0; i < articles.size(); i += 3) allocateur.LibererArticle(articles[i]);
+  EXPECT_THROW(allocateur.LibererArticle(articles[3]), EInvalidOperation);
+  EXPECT_EQ(allocateur.NbElemsAlloues(), static_cast<int32_t>(articles.size() - (articles.size() + 2) / 3));
+  allocateur.Clear();
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 0);
+}
+
 // A table's articles take no word beyond the article itself, even with a
 // managed record: a given-back article is told by its freed stamp.
 TEST(Article, ArticlesDeTableSansMotProprietaire) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "datacore/ListeTrieeParNumeros.h"
+#include "platform/GrandesPages.h"
 
 namespace ListeTrieeParNumerosTest {
 
@@ -311,6 +312,72 @@ TEST(ListeTrieeParNumerosTest, UnVidageAnnuleRendLeContenu) {
   EXPECT_THROW(liste.Rollback(), EInvalidOperation);
   EXPECT_THROW(liste.Insert(1001, 5, 0), ERangeError);
   EXPECT_THROW(liste.Delete(-1), ERangeError);
+}
+
+// A short list keeps its blocks on the heap, one at a time: no huge page's
+// never-used end beside it.
+TEST(ListeTrieeParNumerosTest, UneListeCourteGardeSesBlocsSurLeTas) {
+  const size_t avant = OctetsGrandesPagesTenus();
+  TListeTrieeParNumeros liste(true);
+  for (uint32_t i = 1; i <= 300000; ++i) liste.Append(i, i);
+  EXPECT_EQ(OctetsGrandesPagesTenus(), avant);
+  EXPECT_STREQ(liste.VerifierStructure(), "");
+}
+
+// A long list takes its blocks in huge pages, keeps its order through
+// deletions, insertions and a cleared level undone and committed (blocks
+// given back to the list and taken again, a backup's blocks given back at
+// the commit), and gives every huge page back when it goes.
+TEST(ListeTrieeParNumerosTest, UneLongueListeTientSesBlocsEnGrandesPages) {
+  const size_t avant = OctetsGrandesPagesTenus();
+  constexpr int32_t nb = 2000000;
+  {
+    TListeTrieeParNumeros liste(true);
+    std::vector<uint32_t> numeros;
+    std::vector<uint64_t> prefixes;
+    for (int32_t i = 0; i < nb; ++i) {
+      numeros.push_back(static_cast<uint32_t>(i + 1));
+      prefixes.push_back(4 * static_cast<uint64_t>(i));
+    }
+    liste.AjouterEnOrdre(numeros.data(), numeros.size(), prefixes.data(), nullptr, nullptr);
+    // Filled in one go, the list takes its blocks in one allocation of their
+    // count, in huge pages.
+    constexpr size_t octetsBlocs = nb / TListeTrieeParNumeros::kCapaciteBloc *
+                                   (sizeof(TListeTrieeParNumeros::TBloc) +
+                                    sizeof(uint64_t) * TListeTrieeParNumeros::kCapaciteBloc);
+    EXPECT_GE(OctetsGrandesPagesTenus() - avant, octetsBlocs);
+    EXPECT_LT(OctetsGrandesPagesTenus() - avant, octetsBlocs + 8192);
+    std::mt19937 alea(5);
+    for (int32_t i = 0; i < 300; ++i) {
+      const auto position = static_cast<int32_t>(alea() % prefixes.size());
+      liste.Delete(position);
+      numeros.erase(numeros.begin() + position);
+      prefixes.erase(prefixes.begin() + position);
+    }
+    for (int32_t i = 0; i < 300; ++i) {
+      const uint64_t prefixe = 4 * (alea() % nb) + 1 + alea() % 3;
+      const auto position =
+          static_cast<int32_t>(std::lower_bound(prefixes.begin(), prefixes.end(), prefixe) - prefixes.begin());
+      liste.Insert(position, static_cast<uint32_t>(nb + i + 1), prefixe);
+      numeros.insert(numeros.begin() + position, static_cast<uint32_t>(nb + i + 1));
+      prefixes.insert(prefixes.begin() + position, prefixe);
+    }
+    std::vector<TEntree> modele;
+    for (size_t i = 0; i < numeros.size(); ++i) modele.emplace_back(numeros[i], prefixes[i]);
+    Comparer(liste, modele, 1);
+    liste.InitTrans();
+    liste.Clear();
+    for (uint32_t i = 1; i <= 5000; ++i) liste.Append(i, i);
+    liste.Rollback();
+    Comparer(liste, modele, 2);
+    liste.InitTrans();
+    liste.Clear();
+    liste.Commit();
+    EXPECT_EQ(liste.Count(), 0);
+    liste.AjouterEnOrdre(numeros.data(), numeros.size(), prefixes.data(), nullptr, nullptr);
+    Comparer(liste, modele, 3);
+  }
+  EXPECT_EQ(OctetsGrandesPagesTenus(), avant);
 }
 
 }  // namespace ListeTrieeParNumerosTest

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/GrandesPages.h"
 
 namespace AllocateurParBlocTest {
 
@@ -53,6 +55,85 @@ TEST(AllocateurParBloc, CroissanceRalentieAuDelaDUnMebioctet) {
   a.Allouer();
   EXPECT_EQ(a.DernierBloc()->NbElems, 1000);
   EXPECT_EQ(a.NbElementsProchaineAlloc(), 1063);
+}
+
+// A block of two mebibytes or more is taken in huge pages, on a 2 MiB
+// boundary, counted while it is held and given back by Clear; a smaller one
+// comes from the heap. Its elements keep their stride and their bytes.
+TEST(AllocateurParBloc, GrandsBlocsEnGrandesPages) {
+  struct Cas {
+    const char* nom;
+    int32_t tailleElement;
+    int32_t nombre;
+    bool grandesPages;
+  };
+  const Cas kCas[] = {
+      {"un mebioctet", 1024, 1024, false},
+      {"juste sous deux mebioctets", 4096, 511, false},
+      {"deux mebioctets", 4096, 512, true},
+      {"six mebioctets d'elements de 24 octets", 24, 262144, true},
+  };
+  for (const Cas& c : kCas) {
+    const size_t avant = OctetsGrandesPagesTenus();
+    {
+      TAllocateurParBloc a(c.tailleElement, 1);
+      a.PrevoirElements(c.nombre);
+      auto* premier = static_cast<uint8_t*>(a.Allouer());
+      TypePtrBlocMemoire bloc = a.DernierBloc();
+      ASSERT_EQ(bloc->NbElems, c.nombre) << c.nom;
+      EXPECT_EQ(bloc->GrandesPages, c.grandesPages) << c.nom;
+      const size_t octets = c.grandesPages ? OctetsGrandesPagesTenus() - avant : 0;
+      if (c.grandesPages) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(bloc) % kTailleGrandePage, 0u) << c.nom;
+        EXPECT_GE(octets, a.Pas() * static_cast<size_t>(c.nombre)) << c.nom;
+        EXPECT_LT(octets, a.Pas() * static_cast<size_t>(c.nombre) + 8192) << c.nom;
+      } else {
+        EXPECT_EQ(OctetsGrandesPagesTenus(), avant) << c.nom;
+      }
+      std::vector<uint8_t*> elements{premier};
+      for (int32_t i = 1; i < c.nombre; ++i) elements.push_back(static_cast<uint8_t*>(a.Allouer()));
+      EXPECT_EQ(a.DernierBloc(), bloc) << c.nom;
+      EXPECT_EQ(static_cast<size_t>(elements.back() - premier), a.Pas() * static_cast<size_t>(c.nombre - 1)) << c.nom;
+      for (int32_t i = 0; i < c.nombre; ++i) std::memset(elements[static_cast<size_t>(i)], i & 0x7F, a.Pas());
+      int32_t differents = 0;
+      for (int32_t i = 0; i < c.nombre; ++i)
+        differents += elements[static_cast<size_t>(i)][a.Pas() - 1] != (i & 0x7F);
+      EXPECT_EQ(differents, 0) << c.nom;
+      a.Clear();
+      EXPECT_EQ(OctetsGrandesPagesTenus(), avant) << c.nom;
+      // The next block, in huge pages again when large, is given back with
+      // the allocator.
+      a.PrevoirElements(c.nombre);
+      a.Allouer();
+    }
+    EXPECT_EQ(OctetsGrandesPagesTenus(), avant) << c.nom;
+  }
+}
+
+// Elements read at random: blocks grow as the plain ones until they reach a
+// huge page's worth, and stay at that worth, in huge pages; rows announced
+// still come in one block.
+TEST(AllocateurParBloc, CroissanceEnGrandesPages) {
+  TAllocateurParBloc simple(4096, 10);
+  TAllocateurParBloc a(4096, 10);
+  a.GrandirEnGrandesPages();
+  const int32_t uneGrandePage = 512;  // 24 bytes of header and 512 elements pass 2 MiB
+  bool atteinte = false;
+  int32_t grandes = 0;
+  for (int i = 0; i < 30; ++i) {
+    const int32_t attendu = atteinte ? uneGrandePage : std::min(simple.NbElementsProchaineAlloc(), uneGrandePage);
+    ASSERT_EQ(a.NbElementsProchaineAlloc(), attendu) << "block " << i;
+    for (int32_t n = a.NbElementsProchaineAlloc(); n > 0; --n) a.Allouer();
+    for (int32_t n = simple.NbElementsProchaineAlloc(); n > 0; --n) simple.Allouer();
+    atteinte = atteinte || attendu == uneGrandePage;
+    EXPECT_EQ(a.DernierBloc()->GrandesPages, attendu == uneGrandePage) << "block " << i;
+    grandes += a.DernierBloc()->GrandesPages;
+  }
+  EXPECT_GE(grandes, 5);
+  a.PrevoirElements(3000);
+  a.Allouer();
+  EXPECT_EQ(a.DernierBloc()->NbElems, 3000);
+  EXPECT_EQ(a.NbElementsProchaineAlloc(), uneGrandePage);
 }
 
 // Rows announced: what the current block cannot hold comes in one block,
