@@ -10,6 +10,7 @@ program's processor time per request, one line per count.
 
     bench/charge-sessions.sh [--programmes build/release] [--sessions 1,16,64] [--duree 20] [--chauffe 3]
                              [--instant "2026-02-09 10:00:00"] [--semaine 24] [--profil DOSSIER] [--garder]
+                             [--fils N] [--coeurs-programme LISTE] [--coeurs-charge LISTE]
 
 --programmes  the release build: ServeurPublicationWeb (with Config.lng,
               langues/, ressources/), ServeurPrincipalSimule,
@@ -20,6 +21,14 @@ program's processor time per request, one line per count.
 --profil      also records the program with `perf record -g` over each
               count's measured window, into DOSSIER/perf-<N>.data
 --garder      keeps the temporary folder (the school, the journals)
+--fils        the program's count of request threads (its FILSREQUETES
+              setting: 0 builds every page on the main thread); without
+              it, the program's default
+--coeurs-programme, --coeurs-charge
+              the cores (a taskset list, "8-11") the program's threads
+              are held to once it started, and those of the load, so that
+              the clients do not take the program's cores; without them,
+              both run where this script runs
 
 Everything runs in a temporary folder of its own, on free ports; the
 program and the simulated main server are stopped at the end by their
@@ -79,6 +88,9 @@ def main():
     arguments.add_argument("--semaine", default="24", help="the timetable's week (24: that of the instant)")
     arguments.add_argument("--profil")
     arguments.add_argument("--garder", action="store_true")
+    arguments.add_argument("--fils", type=int, help="the program's request threads (FILSREQUETES; else its default)")
+    arguments.add_argument("--coeurs-programme", help="the cores the program runs on once started (taskset list)")
+    arguments.add_argument("--coeurs-charge", help="the cores the load runs on (taskset list)")
     options = arguments.parse_args()
     comptes = [int(n) for n in options.sessions.split(",")]
     charge = os.path.join(os.path.abspath(options.programmes), "ChargeSessions")
@@ -91,18 +103,22 @@ def main():
     os.environ.update(horloge_decalee(options.instant))
     port = demo.port_libre()
     demonstration = demo.Demonstration(types.SimpleNamespace(
-        programmes=options.programmes, dossier=dossier, port=port, taille="complete", duree=0, attente=300))
+        programmes=options.programmes, dossier=dossier, port=port, taille="complete", duree=0, attente=300, fils=options.fils))
     statut = 0
     try:
         demonstration.demarrer()
         for nom in ("LD_PRELOAD", "FAKETIME", "FAKETIME_DONT_FAKE_MONOTONIC"):
             os.environ.pop(nom, None)
         pid = demonstration.programme.pid
+        if options.coeurs_programme:
+            subprocess.run(["taskset", "-a", "-p", "-c", options.coeurs_programme, str(pid)], check=True,
+                           stdout=subprocess.DEVNULL)
         base = os.path.join(dossier, "ecole", "base.vlm")
         attendre_repos(pid)
         print("", flush=True)
         for n in comptes:
-            charge_n = subprocess.Popen([charge, "--port", str(port), "--base", base, "--sessions", str(n),
+            pinces = ["taskset", "-c", options.coeurs_charge] if options.coeurs_charge else []
+            charge_n = subprocess.Popen(pinces + [charge, "--port", str(port), "--base", base, "--sessions", str(n),
                                          "--duree", str(options.duree), "--chauffe", str(options.chauffe),
                                          "--semaine", options.semaine, "--pid", str(pid)],
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)

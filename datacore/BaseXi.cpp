@@ -83,6 +83,10 @@ void TBaseXi::AjouterParametres(TParametresBase* AParametres) {
 void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
   FTables.push_back(ATable);
   FTablesParClasse[ATable->GetClasseTable()] = ATable;
+  // The first table in creation order of each of its classes and ancestors,
+  // filled here rather than at the lookups, which may run on several threads.
+  for (TClass classe = ATable->ClassType(); classe != nullptr; classe = classe->Parent)
+    FTablesParClasseOuAncetre.emplace(classe, ATable);
 }
 
 void TBaseXi::AjouterRequetes(TRequetesXi* ARequetes) { FRequetes.push_back(ARequetes); }
@@ -100,17 +104,11 @@ TXiClientServeur_* TBaseXi::GetTable(TClass AClasse) const {
   return it != FTablesParClasse.end() ? it->second : nullptr;
 }
 
-TXiClientServeur_* TBaseXi::GetTableHeritee(TClass AClasse) {
+TXiClientServeur_* TBaseXi::GetTableHeritee(TClass AClasse) const {
   if (AClasse == nullptr) return nullptr;
   if (TXiClientServeur_* table = GetTable(AClasse)) return table;
-  if (const auto it = FTablesParClasseOuAncetre.find(AClasse); it != FTablesParClasseOuAncetre.end())
-    return it->second;
-  for (TXiClientServeur_* table : FTables)
-    if (table->InheritsFrom(AClasse)) {
-      FTablesParClasseOuAncetre[AClasse] = table;
-      return table;
-    }
-  return nullptr;
+  const auto it = FTablesParClasseOuAncetre.find(AClasse);
+  return it != FTablesParClasseOuAncetre.end() ? it->second : nullptr;
 }
 
 bool TBaseXi::GetService(const TGUID& AIID, void** AObj) const {

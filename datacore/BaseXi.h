@@ -96,8 +96,9 @@ class TBaseXi : public TObject {
   // The table registered under exactly that class; nil when none.
   TXiClientServeur_* GetTable(TClass AClasse) const;
   // The table of that class or of a descendant (the first in creation
-  // order), cached; nil when none.
-  TXiClientServeur_* GetTableHeritee(TClass AClasse);
+  // order); nil when none. Each table's classes are recorded when it is
+  // added, so that the lookup writes nothing.
+  TXiClientServeur_* GetTableHeritee(TClass AClasse) const;
   int32_t NbParametres() const { return static_cast<int32_t>(FParametres.size()); }
   TParametresBase* GetParametresParRang(int32_t AIndice) const;
   int32_t NbRequetes() const { return static_cast<int32_t>(FRequetes.size()); }

@@ -1,6 +1,7 @@
 #include "datacore/IndexXi.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "datacore/OptionsXi.h"
 #include "datacore/RessourcesDatacore.h"
@@ -341,7 +342,7 @@ int32_t TIndexComparaison_::Bissection(const void* ACle, uint64_t APrefixe, int3
   if (apres < nb && FListe.Get(apres) == ANumero && ANumero != 0) ++apres;
   if (apres < nb && CleEgale(apres, cible, numeroEgal)) {
     *AEgal = true;
-    if (apres == position) FDernierRangTrouve = position + 1;
+    if (apres == position) DernierRangTrouve() = position + 1;
   }
   if (!*AEgal && AClasse != modeNonIndexe) {
     int32_t avant = position - 1;
@@ -367,6 +368,31 @@ int32_t TIndexComparaison_::ComparerOrdre(uint32_t ANumero1, uint32_t ANumero2) 
   const uint8_t c2 = ClasseDe(r2);
   if (c1 != c2) return c1 < c2 ? -1 : 1;
   return ANumero1 < ANumero2 ? -1 : (ANumero1 > ANumero2 ? 1 : 0);
+}
+
+std::recursive_mutex& TIndexComparaison_::VerrouTravailDiffere() {
+  // One lock for every index: the work is rare (the first read after some
+  // changes) and may read other indexes (a class function), which a lock
+  // per index could turn into a deadlock between two threads. Never
+  // destroyed: a request thread may still read at exit.
+  static auto* verrou = new std::recursive_mutex();
+  return *verrou;
+}
+
+void TIndexComparaison_::FaireTravailDiffere(bool AAvecPrefixes) {
+  const std::lock_guard<std::recursive_mutex> garde(VerrouTravailDiffere());
+  if (FPlacementDiffere.load(std::memory_order_relaxed)) {
+    PlacerEnAttente();
+    // Entries placed at the end may come without their prefix; that is
+    // known before the walks see the placement done.
+    if (!FListe.PrefixesComplets()) FPrefixesDifferes.store(true, std::memory_order_relaxed);
+    // A bulk mark still open keeps the numbers created without a word coming.
+    FPlacementDiffere.store(PlacementDiffere(), std::memory_order_release);
+  }
+  if (AAvecPrefixes && FPrefixesDifferes.load(std::memory_order_relaxed)) {
+    CompleterPrefixes();
+    FPrefixesDifferes.store(false, std::memory_order_release);
+  }
 }
 
 void TIndexComparaison_::TrierEnAttente() {
@@ -444,6 +470,7 @@ void TIndexComparaison_::DebuterEnBloc(bool ASansHooks) {
     FPremierSansHooks = FXi->PlusGrandNumero() + 1;
     FDernierSansHooks = UINT32_MAX;
   }
+  NoterTravailDiffere();
 }
 
 bool TIndexComparaison_::TerminerEnBloc() {
@@ -453,6 +480,7 @@ bool TIndexComparaison_::TerminerEnBloc() {
   // A plainly non-unique index refuses nothing: as its pending set, it is
   // sorted at its first read (a load read by nobody costs no sort).
   if (EnBlocEnAttente() && FClasseConstante != modeNonUnique) ConstruireEnBloc();
+  NoterTravailDiffere();
   const bool doublon = FDoublonEnBloc;
   FDoublonEnBloc = false;
   // A list holding a shared unique key fails the check until the caller
@@ -768,6 +796,7 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
     // A number past the mark is taken with the others created without a word.
     if (FClasseArticleChangeant != modeNonIndexe && (FPremierSansHooks == 0 || ANumero < FPremierSansHooks))
       FEnBloc.push_back(ANumero);
+    NoterTravailDiffere();
     return;
   }
   if (FClasseArticleChangeant == modeUnique) {
@@ -780,6 +809,7 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   } else if (FClasseArticleChangeant == modeNonUnique) {
     FEnAttente.Add(ANumero);
   }
+  NoterTravailDiffere();
 }
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AActuel, const void* ANouveau) {
@@ -831,6 +861,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
     VerifierSiDemande();
   } else if (nouvelle == modeNonUnique) {
     FEnAttente.Add(ANumero);
+    NoterTravailDiffere();
   }
 }
 
@@ -880,6 +911,7 @@ THookXi* TIndexComparaison_::DebutTransaction() {
 void TIndexComparaison_::RollbackTransaction(THookXi*) {
   FEnAttente.Rollback();
   FListe.Rollback();
+  NoterTravailDiffere();
 }
 
 void TIndexComparaison_::CommitTransaction(THookXi*) {
@@ -888,7 +920,7 @@ void TIndexComparaison_::CommitTransaction(THookXi*) {
 }
 
 void TIndexComparaison_::Suivant(int32_t& ARang, uint32_t& ANumero) {
-  PlacerEnAttente();
+  PreparerLecture();
   const int32_t precedent = ARang;
   ++ARang;
   const int32_t nb = FListe.Count();
@@ -908,29 +940,35 @@ void TIndexComparaison_::Suivant(int32_t& ARang, uint32_t& ANumero) {
 }
 
 uint32_t TIndexComparaison_::NumeroDeRang(int32_t ARang) {
-  PlacerEnAttente();
+  PreparerLecture();
   return ARang >= 1 && ARang <= FListe.Count() ? FListe.Get(ARang - 1) : 0;
 }
 
 int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) {
-  PlacerEnAttente();
+  PreparerLecture();
   const int32_t nb = FListe.Count();
-  if (FDernierRangTrouve >= 1 && FDernierRangTrouve <= nb) {
-    if (FListe.Get(FDernierRangTrouve - 1) == ANumero) return FDernierRangTrouve;
-    if (FDernierRangTrouve < nb && FListe.Get(FDernierRangTrouve) == ANumero) return ++FDernierRangTrouve;
+  int32_t& dernier = DernierRangTrouve();
+  if (dernier >= 1 && dernier <= nb) {
+    if (FListe.Get(dernier - 1) == ANumero) return dernier;
+    if (dernier < nb && FListe.Get(dernier) == ANumero) return ++dernier;
   }
   if (!FXi->ArticleExiste(ANumero)) return 0;
+  PreparerRecherche();
   const void* record = FXi->RecordDeNumero(ANumero);
-  FDernierRangTrouve = RechercheExacte(record, ClasseDe(record), ANumero);
-  return FDernierRangTrouve;
+  dernier = RechercheExacte(record, ClasseDe(record), ANumero);
+  return dernier;
 }
 
 void TIndexComparaison_::GetNumeros(TDynArray<uint32_t>& ANumeros) {
-  PlacerEnAttente();
+  PreparerLecture();
   FListe.Items(ANumeros);
 }
 
 int32_t TIndexComparaison_::NbArticles() {
+  // Counted without doing the work left (a load asks it as it goes); under
+  // the work's lock while there is some, as another reader may be doing it.
+  std::unique_lock<std::recursive_mutex> garde;
+  if (FPlacementDiffere.load(std::memory_order_acquire)) garde = std::unique_lock(VerrouTravailDiffere());
   return FListe.Count() + FEnAttente.Count() + static_cast<int32_t>(NbEnBloc());
 }
 
@@ -939,13 +977,19 @@ int32_t TIndexComparaison_::TrouverRang(const void* ACle, int32_t AN, bool& ATro
 }
 
 int32_t TIndexComparaison_::TrouverRangCible(const TCible& ACible, bool& ATrouve) {
-  PlacerEnAttente();
+  PreparerRecherche();
   return Bissection(ACible.Cle, ACible.Prefixe, ACible.N, modeNonIndexe, 0, 0, &ATrouve);
 }
 
 uint32_t TIndexComparaison_::NumeroPremierEgal(const void* ACle, int32_t AN) {
-  if (FAccesDirect)
+  if (FAccesDirect) {
+    // The direct array answers without the work left for the next read,
+    // which fills it too (a bulk build): under the work's lock while there
+    // is some, as another reader may be doing it.
+    std::unique_lock<std::recursive_mutex> garde;
+    if (FPlacementDiffere.load(std::memory_order_acquire)) garde = std::unique_lock(VerrouTravailDiffere());
     if (const uint32_t numero = NumeroParAccesDirect(ValeurDirecte(ACle))) return numero;
+  }
   bool trouve;
   const int32_t rang = TrouverRang(ACle, AN, trouve);
   return trouve ? FListe.Get(rang - 1) : 0;

@@ -24,10 +24,19 @@
 // prefix costs an ICU sort key: an article that goes at the end of the list
 // (loads and creations in key order) gets it only at the next search, and
 // the append itself costs one comparison with the last key.
-// Ranks are 1-based. Main thread only.
+// Ranks are 1-based.
+//
+// Threads: the changes run while no other thread reads; the lookups and
+// walks may run on several threads at once. The work a change leaves for
+// the next read (the pending set, a bulk set, prefixes still to compute)
+// is done by the first read of any thread that finds it, under a lock and
+// before any other reader looks at the list; once done, reads write nothing
+// but per-thread state (the last rank found, the list's kept block).
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "datacore/ListeTrieeParNumeros.h"
@@ -218,9 +227,9 @@ class TIndexComparaison_ : public TIndexXi {
   void DebuterEnBloc(bool ASansHooks = false);
   bool TerminerEnBloc();
 
-  // The inner state, for checks (with every prefix computed).
+  // The inner state, for checks (with the pending work done).
   const TListeTrieeParNumeros& ListeTriee() {
-    CompleterPrefixes();
+    PreparerRecherche();
     return FListe;
   }
   const TListeTrieeParNumeros& ListeTriee() const { return FListe; }
@@ -244,6 +253,30 @@ class TIndexComparaison_ : public TIndexXi {
     if (EnBlocEnAttente()) ConstruireEnBloc();
     if (FEnAttente.Count() > 0) TrierEnAttente();
   }
+  // Before a read of the list's numbers (a walk, a rank): the pending and
+  // bulk entries placed, once, by the first reader (FaireTravailDiffere). A
+  // plain load when there is nothing to do.
+  void PreparerLecture() {
+    if (FPlacementDiffere.load(std::memory_order_acquire)) FaireTravailDiffere(false);
+  }
+  // Before a search, which compares prefixes: the prefixes computed too.
+  // Computing them writes neither the numbers nor the counts that a walk on
+  // another thread reads meanwhile.
+  void PreparerRecherche() {
+    if (FPlacementDiffere.load(std::memory_order_acquire) || FPrefixesDifferes.load(std::memory_order_acquire))
+      FaireTravailDiffere(true);
+  }
+  void FaireTravailDiffere(bool AAvecPrefixes);
+  static std::recursive_mutex& VerrouTravailDiffere();
+  // After a change that may have left work for the next read.
+  void NoterTravailDiffere() {
+    if (PlacementDiffere()) FPlacementDiffere.store(true, std::memory_order_relaxed);
+    if (!FListe.PrefixesComplets()) FPrefixesDifferes.store(true, std::memory_order_relaxed);
+  }
+  // Pending or bulk entries, or a bulk mark that numbers created without a
+  // word may still join.
+  bool PlacementDiffere() const { return FPremierSansHooks != 0 || !FEnBloc.empty() || FEnAttente.Count() > 0; }
+  int32_t& DernierRangTrouve() { return FDernierRangTrouve[SlotFil()]; }
   void TrierEnAttente();
   // Sorts the numbers kept aside by a bulk build into the list: one sort
   // and appends into an empty list, one search per number otherwise.
@@ -337,10 +370,15 @@ class TIndexComparaison_ : public TIndexXi {
   TFonctionClasseIndex FFonctionClasse;
   const void* FDonneesClasse;
   std::unique_ptr<TObject> FObjetClasse;
-  int32_t FDernierRangTrouve = 0;
+  // Per thread slot: a hint that each thread's walks and searches write.
+  int32_t FDernierRangTrouve[kNombreSlotsFils] = {};
   int32_t FPositionTrouvee = 0;
   int32_t FRangInsertion = 0;
   TEnsemble_Transactionnel FEnAttente;
+  // Set by a change that left work for the next read (entries to place,
+  // prefixes to compute); cleared by the read that did it.
+  std::atomic<bool> FPlacementDiffere{false};
+  std::atomic<bool> FPrefixesDifferes{false};
   // The direct array in slices of kTrancheDirecte values, each allocated
   // when a value of it is first written: no copy as the table grows, and
   // about four bytes per article.

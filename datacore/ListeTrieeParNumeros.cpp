@@ -1,6 +1,7 @@
 #include "datacore/ListeTrieeParNumeros.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <new>
@@ -19,6 +20,8 @@ constexpr int32_t kFusionPages = TListeTrieeParNumeros::kCapacitePage / 2;
 using TBloc = TListeTrieeParNumeros::TBloc;
 using TPage = TListeTrieeParNumeros::TPage;
 using TPremier = TListeTrieeParNumeros::TPremier;
+
+std::atomic<uint64_t> gIdentitesListes{0};
 
 // Moves ANombre entries (numbers and prefixes) within or between blocks.
 void DeplacerEntrees(TBloc* ADestination, int32_t APositionDestination, const TBloc* ASource, int32_t APositionSource,
@@ -170,7 +173,8 @@ TListeTrieeParNumeros::TListeTrieeParNumeros(bool AAvecPrefixes, bool APrefixesC
     : FAvecPrefixes(AAvecPrefixes),
       FPrefixesCourts(AAvecPrefixes && APrefixesCourts),
       FMemoire(TailleBloc(FAvecPrefixes, FPrefixesCourts)),
-      FContenu(&FMemoire) {}
+      FContenu(&FMemoire),
+      FIdentite(gIdentitesListes.fetch_add(1, std::memory_order_relaxed) + 1) {}
 
 TListeTrieeParNumeros::~TListeTrieeParNumeros() {
   if (FJournal != nullptr) {
@@ -236,34 +240,53 @@ int32_t TListeTrieeParNumeros::DebutBlocDansPage(const TPage* APage, int32_t ABl
   return somme;
 }
 
-void TListeTrieeParNumeros::Retenir(int32_t APage, int32_t ABloc, int32_t ADebut) const {
-  FCachePage = APage;
-  FCacheBloc = ABloc;
-  FCacheDebut = ADebut;
-  FCachePtr = FContenu.Pages[static_cast<size_t>(APage)]->Blocs[ABloc];
-  FCacheNb = static_cast<uint32_t>(FCachePtr->Nb);
+TListeTrieeParNumeros::TBlocRetenu& TListeTrieeParNumeros::RetenuAilleurs() const {
+  // A few lists at once (a walk of one index with searches in others), by
+  // the list's identity; an entry of another list, or of this one before a
+  // change, starts afresh.
+  struct TEntree {
+    uint64_t Identite = 0;
+    uint64_t Version = 0;
+    TBlocRetenu Bloc;
+  };
+  static constexpr size_t kNbEntrees = 8;
+  thread_local TEntree tEntrees[kNbEntrees];
+  TEntree& entree = tEntrees[FIdentite % kNbEntrees];
+  if (entree.Identite != FIdentite || entree.Version != FVersion) {
+    entree.Identite = FIdentite;
+    entree.Version = FVersion;
+    entree.Bloc = TBlocRetenu{};
+  }
+  return entree.Bloc;
 }
 
-const TListeTrieeParNumeros::TBloc* TListeTrieeParNumeros::ChercherBloc(int32_t APosition) const {
+void TListeTrieeParNumeros::Retenir(TBlocRetenu& ARetenu, int32_t APage, int32_t ABloc, int32_t ADebut) const {
+  ARetenu.Page = APage;
+  ARetenu.Bloc = ABloc;
+  ARetenu.Debut = ADebut;
+  ARetenu.Ptr = FContenu.Pages[static_cast<size_t>(APage)]->Blocs[ABloc];
+  ARetenu.Nb = static_cast<uint32_t>(ARetenu.Ptr->Nb);
+}
+
+void TListeTrieeParNumeros::ChercherBloc(TBlocRetenu& ARetenu, int32_t APosition) const {
   // A walk steps into the next block.
-  if (FCachePage >= 0) {
-    const int32_t fin = FCacheDebut + static_cast<int32_t>(FCacheNb);
+  if (ARetenu.Page >= 0) {
+    const int32_t fin = ARetenu.Debut + static_cast<int32_t>(ARetenu.Nb);
     if (APosition >= fin && APosition < FContenu.Count) {
-      int32_t p = FCachePage;
-      int32_t b = FCacheBloc + 1;
+      int32_t p = ARetenu.Page;
+      int32_t b = ARetenu.Bloc + 1;
       if (b == FContenu.Pages[static_cast<size_t>(p)]->NbBlocs) {
         ++p;
         b = 0;
       }
       if (APosition < fin + FContenu.Pages[static_cast<size_t>(p)]->Comptes[b]) {
-        Retenir(p, b, fin);
-        return FCachePtr;
+        Retenir(ARetenu, p, b, fin);
+        return;
       }
     }
   }
   const TPlace place = Localiser(APosition);
-  Retenir(place.Page, place.Bloc, place.DebutBloc);
-  return FCachePtr;
+  Retenir(ARetenu, place.Page, place.Bloc, place.DebutBloc);
 }
 
 void TListeTrieeParNumeros::AjouterCompte(int32_t APage, int32_t ADelta) {
@@ -486,7 +509,8 @@ void TListeTrieeParNumeros::AppendSansPrefixe(uint32_t ANumero) {
 }
 
 void TListeTrieeParNumeros::Completer(TCalculPrefixe ACalculer, const void* AContexte) {
-  OublierBloc();
+  // No entry moves: the kept blocks stay right, and a walk on another
+  // thread (which reads numbers and counts only) may go on meanwhile.
   const size_t n = FContenu.Pages.size();
   for (size_t p = static_cast<size_t>(FContenu.PremierIncomplet); p < n; ++p) {
     TPage* page = FContenu.Pages[p];

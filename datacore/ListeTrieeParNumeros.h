@@ -32,12 +32,18 @@
 // list (no change half done). Delete and Move journal the entry's prefix, so
 // the list must be complete when they are called in a transaction (the
 // caller searched the article first); undoing never completes nor needs to.
-// Main thread only.
+//
+// Threads: the changes run while no other thread reads; reads (Get, the
+// searches) run on several threads at once. What a read keeps (the block it
+// reached, for the next step of a walk and for the change that follows a
+// search) is the main thread's own in the list, and another thread's in a
+// small table of that thread, which a change of the list makes stale.
 #include <cstdint>
 #include <vector>
 
 #include "datacore/JournalRollback.h"
 #include "foundation/AllocateurParBloc.h"
+#include "platform/SlotsFils.h"
 #include "platform/TableauDynamique.h"
 
 class TListeTrieeParNumeros {
@@ -89,16 +95,16 @@ class TListeTrieeParNumeros {
   int32_t Count() const { return FContenu.Count; }
   // Unchecked: 0 <= APosition < Count. Consecutive positions cost O(1).
   uint32_t Get(int32_t APosition) const {
-    const TBloc* bloc = BlocDe(APosition);
-    return bloc->Numeros[APosition - FCacheDebut];
+    const TBlocRetenu& retenu = BlocDe(APosition);
+    return retenu.Ptr->Numeros[APosition - retenu.Debut];
   }
   // Unchecked as Get; the prefixes must be complete.
   uint64_t Prefixe(int32_t APosition) const {
-    const TBloc* bloc = BlocDe(APosition);
-    return PrefixeDansBloc(bloc, APosition - FCacheDebut);
+    const TBlocRetenu& retenu = BlocDe(APosition);
+    return PrefixeDansBloc(retenu.Ptr, APosition - retenu.Debut);
   }
   // Whether the entry at APosition has its prefix (unchecked as Get).
-  bool PrefixeConnu(int32_t APosition) const { return !BlocDe(APosition)->Incomplet; }
+  bool PrefixeConnu(int32_t APosition) const { return !BlocDe(APosition).Ptr->Incomplet; }
 
   // Inserts before APosition (0..Count).
   void Insert(int32_t APosition, uint32_t ANumero, uint64_t APrefixe);
@@ -187,38 +193,58 @@ class TListeTrieeParNumeros {
     int32_t DebutBloc;
   };
 
+  // A block a read reached: its place, its start and count (Nb 0 when none).
+  struct TBlocRetenu {
+    int32_t Page = -1;
+    int32_t Bloc = 0;
+    int32_t Debut = 0;
+    uint32_t Nb = 0;
+    const TBloc* Ptr = nullptr;
+  };
+
   TBloc* NouveauBloc();
   TPage* NouvellePage();
   void LibererBloc(TBloc* ABloc) { FMemoire.Liberer(ABloc); }
   // Whether ANbEntrees entries fill more than kOctetsAvantGrandesPages of blocks.
   bool AuDelaDesGrandesPages(size_t ANbEntrees) const;
   void LibererPage(TPage* APage) { FMemoire.Pages.Restituer(APage); }
-  // The block holding APosition (0 <= APosition < Count), kept in the cache
-  // as a pointer with its start and count, so that a walk's step reads no
-  // vector: every change empties the cache (OublierBloc).
-  const TBloc* BlocDe(int32_t APosition) const {
-    if (static_cast<uint32_t>(APosition - FCacheDebut) < FCacheNb) return FCachePtr;
-    return ChercherBloc(APosition);
+  // The calling thread's kept block: the main thread's in the list, another
+  // thread's in its own table (RetenuAilleurs).
+  TBlocRetenu& Retenu() const { return SlotFil() == 0 ? FRetenu : RetenuAilleurs(); }
+  TBlocRetenu& RetenuAilleurs() const;
+  // The block holding APosition (0 <= APosition < Count), kept as a pointer
+  // with its start and count, so that a walk's step reads no vector: every
+  // change forgets it (OublierBloc).
+  const TBlocRetenu& BlocDe(int32_t APosition) const {
+    TBlocRetenu& retenu = Retenu();
+    if (static_cast<uint32_t>(APosition - retenu.Debut) < retenu.Nb) return retenu;
+    ChercherBloc(retenu, APosition);
+    return retenu;
   }
-  void OublierBloc() const {
-    FCachePage = -1;
-    FCacheNb = 0;
+  // Changes only: the main thread's block goes, the other threads' become
+  // stale with the version.
+  void OublierBloc() {
+    FRetenu = TBlocRetenu{};
+    ++FVersion;
   }
-  void Retenir(int32_t APage, int32_t ABloc, int32_t ADebut) const;
-  // Whether the cached block holds APosition, and its place there: a change
-  // right after the search that found its position (a deletion, an
-  // insertion inside a block) needs no descent of the tree.
+  void Retenir(TBlocRetenu& ARetenu, int32_t APage, int32_t ABloc, int32_t ADebut) const;
+  // Whether the main thread's kept block holds APosition, and its place
+  // there: a change right after the search that found its position (a
+  // deletion, an insertion inside a block) needs no descent of the tree.
+  // The changes run on the main thread; on another one, the kept block is
+  // still the list's as it stands (every change forgets it), only found by
+  // another search.
   bool PositionRetenue(int32_t APosition) const {
-    return static_cast<uint32_t>(APosition - FCacheDebut) < FCacheNb;
+    return static_cast<uint32_t>(APosition - FRetenu.Debut) < FRetenu.Nb;
   }
   TPlace PlaceRetenue(int32_t APosition) const {
-    return TPlace{FCachePage, FCacheBloc, APosition - FCacheDebut, FCacheDebut};
+    return TPlace{FRetenu.Page, FRetenu.Bloc, APosition - FRetenu.Debut, FRetenu.Debut};
   }
   static void Precharger(const void* ADebut, size_t ATaille) {
     const auto* octets = static_cast<const char*>(ADebut);
     for (size_t i = 0; i < ATaille; i += 64) __builtin_prefetch(octets + i);
   }
-  const TBloc* ChercherBloc(int32_t APosition) const;
+  void ChercherBloc(TBlocRetenu& ARetenu, int32_t APosition) const;
   // 0 <= APosition < Count.
   TPlace Localiser(int32_t APosition) const;
   // Sum of the counts of the pages before APage.
@@ -262,11 +288,12 @@ class TListeTrieeParNumeros {
   TMemoire FMemoire;
   TContenu FContenu;
   TJournalRollback* FJournal = nullptr;
-  mutable int32_t FCachePage = -1;
-  mutable int32_t FCacheBloc = 0;
-  mutable int32_t FCacheDebut = 0;
-  mutable uint32_t FCacheNb = 0;  // 0 when no block is cached
-  mutable const TBloc* FCachePtr = nullptr;
+  mutable TBlocRetenu FRetenu;
+  // The other threads' kept blocks name the list by both: an identity
+  // never given twice (a list made where a freed one stood is another), and
+  // the count of its changes.
+  const uint64_t FIdentite;
+  uint64_t FVersion = 0;
 };
 
 template <class TAvant>
@@ -340,6 +367,6 @@ int32_t TListeTrieeParNumeros::BorneInferieure(int32_t ADebut, TAvant AAvant) co
   }
   // The entries around the answer are read next (equal keys, the number).
   const int32_t debutBloc = DebutPage(p) + DebutBlocDansPage(page, b);
-  Retenir(p, b, debutBloc);
+  Retenir(Retenu(), p, b, debutBloc);
   return debutBloc + l;
 }

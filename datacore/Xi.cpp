@@ -47,7 +47,8 @@ TXi::TXi(TClasseArticle AClasseArticle)
       FAllocateurBackups(AClasseArticle),
       FAllocateurArticles(AClasseArticle, 10),
       FAllocateurBufferTmp(AClasseArticle),
-      FDescription(*AClasseArticle) {
+      FDescription(*AClasseArticle),
+      FInfosChamps(TInfosChamps::DuType(FDescription.TypeInfo)) {
   FIndexCreation = new TIndexCreation_(this);
   // The default article lives outside the allocators, which Vider clears.
   const TDescriptionInstance& instance = FDescription.Instance;
@@ -217,13 +218,13 @@ uint32_t TXi::Creer(void* ARecord) {
   for (THookXi* hook : TPassageHooks(FHooks))
     if (!hook->AvantCreation(numero, ARecord)) {
       FHookRefusant = hook;
-      FDernierResultat = -2;
+      SetDernierResultat(-2);
       return 0;
     }
   Materialiser();
   AjouterArticle(numero, ARecord);
   for (THookXi* hook : TPassageHooks(FHooks)) hook->ApresCreation(numero);
-  FDernierResultat = 1;
+  SetDernierResultat(1);
   return numero;
 }
 
@@ -248,14 +249,14 @@ uint32_t TXi::CreerSansHooks(void* ARecord) {
   FHookRefusant = nullptr;
   const uint32_t numero = FNbArticles + 1;
   AjouterArticle(numero, ARecord);
-  FDernierResultat = 1;
+  SetDernierResultat(1);
   return numero;
 }
 
 bool TXi::Modifier(uint32_t ANumero, void* ARecord) {
   FHookRefusant = nullptr;
   if (!ArticleExiste(ANumero)) {
-    FDernierResultat = -4;
+    SetDernierResultat(-4);
     return false;
   }
   TArticleXi_* article = FArticles.Get(static_cast<int32_t>(ANumero - 1));
@@ -263,7 +264,7 @@ bool TXi::Modifier(uint32_t ANumero, void* ARecord) {
   for (THookXi* hook : TPassageHooks(FHooks))
     if (!hook->AvantModification(ANumero, actuel, ARecord)) {
       FHookRefusant = hook;
-      FDernierResultat = -5;
+      SetDernierResultat(-5);
       return false;
     }
   Materialiser();
@@ -280,7 +281,7 @@ bool TXi::Modifier(uint32_t ANumero, void* ARecord) {
   }
   FDescription.Copier(ARecord, actuel);
   for (THookXi* hook : TPassageHooks(FHooks)) hook->ApresModification(ANumero);
-  FDernierResultat = 0;
+  SetDernierResultat(0);
   return true;
 }
 
@@ -289,14 +290,14 @@ void TXi::InitialiserArticle(void*) {}
 bool TXi::Supprimer(uint32_t ANumero) {
   FHookRefusant = nullptr;
   if (!ArticleExiste(ANumero)) {
-    FDernierResultat = -3;
+    SetDernierResultat(-3);
     return false;
   }
   TArticleXi_* article = FArticles.Get(static_cast<int32_t>(ANumero - 1));
   for (THookXi* hook : TPassageHooks(FHooks))
     if (!hook->AvantSuppression(ANumero, RecordArticle(article))) {
       FHookRefusant = hook;
-      FDernierResultat = -6;
+      SetDernierResultat(-6);
       return false;
     }
   Materialiser();
@@ -316,7 +317,7 @@ bool TXi::Supprimer(uint32_t ANumero) {
   LibererArticleSupprime(article, FTransactionCourante);
   for (THookXi* hook : TPassageHooks(FHooks)) hook->ApresSuppression(ANumero);
   --FNbArticles;
-  FDernierResultat = 0;
+  SetDernierResultat(0);
   return true;
 }
 
@@ -419,9 +420,10 @@ void TXi::GetNumerosArticles(TDynArray<uint32_t>& ANumeros) const {
   for (uint32_t numero : *this) *p++ = numero;
 }
 
-const TInfosChamps* TXi::GetInfosChamps() const {
-  if (FInfosChamps == nullptr) FInfosChamps = TInfosChamps::DuType(FDescription.TypeInfo);
-  return FInfosChamps;
-}
+void TXi::LibererBufferTmp(void* ABuffer, bool) { AllocateurBufferTmp().LibererBuffer(ABuffer); }
 
-void TXi::LibererBufferTmp(void* ABuffer, bool) { FAllocateurBufferTmp.LibererBuffer(ABuffer); }
+TAllocateurBufferTmp& TXi::AllocateurBufferTmpDuSlot(int32_t ASlot) {
+  std::unique_ptr<TAllocateurBufferTmp>& allocateur = FAllocateursBufferTmp[ASlot];
+  if (!allocateur) allocateur = std::make_unique<TAllocateurBufferTmp>(FClasseArticle);
+  return *allocateur;
+}

@@ -21,7 +21,10 @@
 // hook; Supprimer 0 done, -3 no such article, -6 refused by a hook; cursor
 // accesses 1, 2 or 0 (XiCourant.h).
 //
-// Main thread only; no lock.
+// Threads: the changes run on one thread at a time, while no other reads
+// (under the bases' exclusive side, datacore/VerrouBase.h); the lookups may
+// run on several threads at once. What a read writes is kept per thread
+// slot (platform/SlotsFils.h): the result code, the scratch records.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,6 +32,7 @@
 #include "datacore/Article.h"
 #include "datacore/CollectionTransactionnelle.h"
 #include "datacore/HookXi.h"
+#include "platform/SlotsFils.h"
 
 class TIndexCreation_;
 class TInfosChamps;
@@ -167,12 +171,13 @@ class TXi : public TObjIntf {
   const TEnsemble_Transactionnel& NumerosLibres() const { return FLibres; }
   const TListeArticlesXi& ListeArticles() const { return FArticles; }
   // Field descriptions of the record type (shared by every table of the
-  // type), found on first request.
-  const TInfosChamps* GetInfosChamps() const;
+  // type), found when the table is made.
+  const TInfosChamps* GetInfosChamps() const { return FInfosChamps; }
   TIndexCreation_* IndexCreation() const { return FIndexCreation; }
   TClasseArticle ClasseArticle() const { return FClasseArticle; }
   const TypeDescriptionArticle& DescriptionArticle() const { return FDescription; }
-  int32_t DernierResultatXi() const { return FDernierResultat; }
+  // The calling thread's (its slot's).
+  int32_t DernierResultatXi() const { return FDernierResultat[SlotFil()]; }
 
   // Walks the existing numbers in ascending order, skipping free ones.
   class TEnumerateur {
@@ -208,8 +213,10 @@ class TXi : public TObjIntf {
   // transaction, or while numbers are free, it is Creer.
   uint32_t CreerSansHooks(void* ARecord);
 
-  // ---- Scratch buffers (records of the table's type)
-  void* AllouerBufferTmp(bool AZero) { return FAllocateurBufferTmp.AllouerBuffer(AZero); }
+  // ---- Scratch buffers (records of the table's type), from an allocator
+  // of the calling thread's slot: a buffer goes back on the thread that took
+  // it.
+  void* AllouerBufferTmp(bool AZero) { return AllocateurBufferTmp().AllouerBuffer(AZero); }
   // A record holding managed fields is always finalised (its storage cannot
   // go back holding live values), whatever AFinaliser says.
   void LibererBufferTmp(void* ABuffer, bool AFinaliser);
@@ -217,7 +224,8 @@ class TXi : public TObjIntf {
  protected:
   // Materialises the pending levels, once a change has passed its vetoes.
   void Materialiser();
-  void SetDernierResultat(int32_t AResultat) { FDernierResultat = AResultat; }
+  void SetDernierResultat(int32_t AResultat) { FDernierResultat[SlotFil()] = AResultat; }
+  void SetDernierResultatDuSlot(int32_t ASlot, int32_t AResultat) { FDernierResultat[ASlot] = AResultat; }
 
  private:
   friend class TEnumerateur;
@@ -230,21 +238,30 @@ class TXi : public TObjIntf {
   // in the list of articles and the level's created ones.
   void AjouterArticle(uint32_t ANumero, void* ARecord);
   void RollbackNiveau();
+  TAllocateurBufferTmp& AllocateurBufferTmp() {
+    const int32_t slot = SlotFil();
+    return slot == 0 ? FAllocateurBufferTmp : AllocateurBufferTmpDuSlot(slot);
+  }
+  // Made at the slot's first scratch buffer.
+  TAllocateurBufferTmp& AllocateurBufferTmpDuSlot(int32_t ASlot);
 
   TClasseArticle FClasseArticle;
   TInfosTransaction* FTransactionCourante = nullptr;
   TAllocateurBackups FAllocateurBackups;
   TAllocateurArticlesXi FAllocateurArticles;
+  // The main thread's scratch allocator; the other slots' (each written
+  // only by its slot's thread) below.
   TAllocateurBufferTmp FAllocateurBufferTmp;
+  std::unique_ptr<TAllocateurBufferTmp> FAllocateursBufferTmp[kNombreSlotsFils];
   TypeDescriptionArticle FDescription;
   uint32_t FNbArticles = 0;
   std::vector<THookXi*> FHooks;
   TListeArticlesXi FArticles;
   TArticleXi_* FArticleDefaut = nullptr;
   TEnsemble_Transactionnel FLibres;
-  mutable const TInfosChamps* FInfosChamps = nullptr;
+  const TInfosChamps* FInfosChamps;
   TIndexCreation_* FIndexCreation = nullptr;
   THookXi* FHookRefusant = nullptr;
   uint32_t FNbTransactionsEnAttente = 0;
-  int32_t FDernierResultat = 0;
+  int32_t FDernierResultat[kNombreSlotsFils] = {};
 };

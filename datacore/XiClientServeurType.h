@@ -24,11 +24,12 @@ class TXiClientServeur : public TOperationsXiTypees<T, TXiClientServeur_> {
   // AModeIdent: see TXiClientServeur_.
   explicit TXiClientServeur(TypeModeIndexation AModeIdent = modeUnique)
       : TOperationsXiTypees<T, TXiClientServeur_>(TArticle<T>::Classe(), AModeIdent) {
-    this->FGestionCourant = CreerGestionCourant();
+    this->CreerCurseurs();
   }
 
-  TGestionCourant_* CreerGestionCourant() override { return new TGestionCourant<T>(this); }
-  TGestionCourant<T>* GestionCourant() const { return static_cast<TGestionCourant<T>*>(this->FGestionCourant); }
+  TGestionCourant_* CreerGestionCourant(int32_t ASlot) override { return new TGestionCourant<T>(this, ASlot); }
+  // The calling thread's cursor.
+  TGestionCourant<T>* GestionCourant() const { return static_cast<TGestionCourant<T>*>(TXiCourant::GestionCourant()); }
 
   TXiClientServeur_* CreerTableSimilaire() const override { return new TXiClientServeur<T>(this->ModeIndexationIdent()); }
 };

@@ -16,7 +16,7 @@ int32_t DernierResultat() { return GDernierResultat; }
 
 // ---------------------------------------------------------- TGestionCourant_
 
-TGestionCourant_::TGestionCourant_(TXiCourant* AXi) : FXi(AXi) {}
+TGestionCourant_::TGestionCourant_(TXiCourant* AXi, int32_t ASlot) : FXi(AXi), FSlot(ASlot) {}
 
 TGestionCourant_::~TGestionCourant_() = default;
 
@@ -30,12 +30,12 @@ bool TGestionCourant_::AccederNumero(uint32_t ANumero) {
     // The window holds the searched key until the copy.
     const bool cleDifferente =
         FIndexCourant != nullptr && FIndexCourant->AvecComparaison() && FIndexCourant->Comparer(FPointeurFenetre, record, 0) != 0;
-    FXi->SetDernierResultatCurseur(cleDifferente ? 2 : 1);
+    FXi->SetDernierResultatCurseur(FSlot, cleDifferente ? 2 : 1);
     FXi->DescriptionArticle().Copier(record, FPointeurFenetre);
     return true;
   }
   FNumeroArticleCourant = 0;
-  FXi->SetDernierResultatCurseur(0);
+  FXi->SetDernierResultatCurseur(FSlot, 0);
   ViderFenetre();
   return false;
 }
@@ -107,15 +107,26 @@ bool TGestionCourant_::NonModifie() const {
 
 TXiCourant::TXiCourant(TClasseArticle AClasseArticle) : TXi(AClasseArticle) {}
 
-TXiCourant::~TXiCourant() { delete FGestionCourant; }
+TXiCourant::~TXiCourant() {
+  for (TGestionCourant_* curseur : FGestionsCourant) delete curseur;
+}
 
-TGestionCourant_* TXiCourant::CreerGestionCourant() { return nullptr; }
+TGestionCourant_* TXiCourant::CreerGestionCourant(int32_t) { return nullptr; }
+
+TGestionCourant_* TXiCourant::CurseurDuFil() const {
+  const int32_t slot = SlotFil();
+  // Only this thread writes its slot's entry; the changes that read it run
+  // while no reader does.
+  FGestionsCourant[slot] = const_cast<TXiCourant*>(this)->CreerGestionCourant(slot);
+  FSlotsAvecCurseur.fetch_or(uint32_t{1} << slot, std::memory_order_relaxed);
+  return FGestionsCourant[slot];
+}
 
 void TXiCourant::PublierResultat() const { GDernierResultat = DernierResultatXi(); }
 
-void TXiCourant::SetDernierResultatCurseur(int32_t AResultat) {
-  SetDernierResultat(AResultat);
-  GDernierResultat = AResultat;
+void TXiCourant::SetDernierResultatCurseur(int32_t ASlot, int32_t AResultat) {
+  SetDernierResultatDuSlot(ASlot, AResultat);
+  if (ASlot == SlotFil()) GDernierResultat = AResultat;
 }
 
 uint32_t TXiCourant::Creer(void* ARecord) {
@@ -131,41 +142,43 @@ uint32_t TXiCourant::CreerSansHooks(void* ARecord) {
 }
 
 void TXiCourant::SuivreCreation() {
-  if (FGestionCourant != nullptr) {
-    FGestionCourant->OublierIndex();
-    PublierResultat();
-  }
+  if (FGestionsCourant[0] == nullptr) return;
+  PourChaqueCurseur([](TGestionCourant_* ACurseur) { ACurseur->OublierIndex(); });
+  PublierResultat();
 }
 
 bool TXiCourant::Modifier(uint32_t ANumero, void* ARecord) {
   const bool fait = TXi::Modifier(ANumero, ARecord);
-  if (FGestionCourant != nullptr) {
-    if (fait && ANumero == FGestionCourant->FNumeroArticleCourant && ARecord != FGestionCourant->FPointeurFenetre)
-      DescriptionArticle().Copier(ARecord, FGestionCourant->FPointeurFenetre);
-    FGestionCourant->OublierIndex();
-    PublierResultat();
-  }
+  if (FGestionsCourant[0] == nullptr) return fait;
+  PourChaqueCurseur([&](TGestionCourant_* ACurseur) {
+    if (fait && ANumero == ACurseur->FNumeroArticleCourant && ARecord != ACurseur->FPointeurFenetre)
+      DescriptionArticle().Copier(ARecord, ACurseur->FPointeurFenetre);
+    ACurseur->OublierIndex();
+  });
+  PublierResultat();
   return fait;
 }
 
 bool TXiCourant::Supprimer(uint32_t ANumero) {
   const bool fait = TXi::Supprimer(ANumero);
-  if (FGestionCourant != nullptr) {
-    if (fait && ANumero == FGestionCourant->FNumeroArticleCourant) {
-      FGestionCourant->ViderFenetre();
-      FGestionCourant->FNumeroArticleCourant = 0;
-    }
-    PublierResultat();
-  }
+  if (FGestionsCourant[0] == nullptr) return fait;
+  if (fait)
+    PourChaqueCurseur([&](TGestionCourant_* ACurseur) {
+      if (ANumero != ACurseur->FNumeroArticleCourant) return;
+      ACurseur->ViderFenetre();
+      ACurseur->FNumeroArticleCourant = 0;
+    });
+  PublierResultat();
   return fait;
 }
 
 void TXiCourant::Rollback() {
   TXi::Rollback();
-  if (FGestionCourant != nullptr) FGestionCourant->AnnulerModifications();
+  if (FGestionsCourant[0] != nullptr)
+    PourChaqueCurseur([](TGestionCourant_* ACurseur) { ACurseur->AnnulerModifications(); });
 }
 
 void TXiCourant::Vider() {
   TXi::Vider();
-  if (FGestionCourant != nullptr) FGestionCourant->Acceder(0);
+  if (FGestionsCourant[0] != nullptr) PourChaqueCurseur([](TGestionCourant_* ACurseur) { ACurseur->Acceder(0); });
 }

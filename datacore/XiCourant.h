@@ -7,14 +7,25 @@
 // has a cursor, the table's result code is also published in a thread-local
 // value that callers read with DernierResultat().
 //
-// A plain TXiCourant has no cursor; the typed tables (GestionCourant.h,
-// XiClientServeur.h) create theirs with their window of the record type.
-// Main thread only, except DernierResultat, which is per thread.
+// A plain TXiCourant has no cursor; the typed tables (XiType.h,
+// XiClientServeurType.h) create theirs with their window of the record type.
+//
+// Threads: a table has one cursor per thread slot (platform/SlotsFils.h),
+// so that the request threads that read the bases at the same time as the
+// main thread each move a cursor of their own: GestionCourant answers the
+// calling thread's, made (with no current article) at its first use on a
+// thread other than the main one. A cursor's moves write only its own
+// state and its slot's result code. The changes, made under the bases'
+// exclusive side while no other thread reads, keep every slot's cursor in
+// step.
+#include <atomic>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
 #include "datacore/IndexXi.h"
 #include "datacore/Xi.h"
+#include "platform/SlotsFils.h"
 
 class TXiCourant;
 
@@ -26,7 +37,8 @@ class TGestionCourant_ : public TObject {
   MK_CLASSE(TGestionCourant_);
 
  public:
-  explicit TGestionCourant_(TXiCourant* AXi);
+  // The cursor of slot ASlot: its moves publish their result there.
+  explicit TGestionCourant_(TXiCourant* AXi, int32_t ASlot = 0);
   ~TGestionCourant_() override;
   TGestionCourant_(const TGestionCourant_&) = delete;
   TGestionCourant_& operator=(const TGestionCourant_&) = delete;
@@ -67,6 +79,7 @@ class TGestionCourant_ : public TObject {
   TIndexXi* IndexCourant() const { return FIndexCourant; }
   void* Fenetre() const { return FPointeurFenetre; }
   int32_t NbSauvegardes() const { return FNbSauvegardes; }
+  int32_t Slot() const { return FSlot; }
 
  protected:
   friend class TXiCourant;
@@ -79,6 +92,7 @@ class TGestionCourant_ : public TObject {
   std::vector<uint32_t> FPileSauvegarde;
   int32_t FNbSauvegardes = 0;
   TXiCourant* FXi;
+  int32_t FSlot;
   TIndexXi* FIndexCourant = nullptr;
   uint32_t FNumeroArticleCourant = 0;
   void* FPointeurFenetre = nullptr;
@@ -89,14 +103,20 @@ class TXiCourant : public TXi {
 
  public:
   explicit TXiCourant(TClasseArticle AClasseArticle);
-  // Frees the cursor, then the table.
+  // Frees the cursors, then the table.
   ~TXiCourant() override;
 
-  // The cursor of the table's kind; nil here. A constructor cannot reach a
-  // derived override, so the typed tables call it from their own
-  // constructors.
-  virtual TGestionCourant_* CreerGestionCourant();
-  TGestionCourant_* GestionCourant() const { return FGestionCourant; }
+  // A cursor of the table's kind for slot ASlot; nil here. A constructor
+  // cannot reach a derived override, so the typed tables make the main
+  // thread's cursor from their own constructors (CreerCurseurs).
+  virtual TGestionCourant_* CreerGestionCourant(int32_t ASlot);
+  // The calling thread's cursor; nil for a table without cursor.
+  TGestionCourant_* GestionCourant() const {
+    TGestionCourant_* curseur = FGestionsCourant[SlotFil()];
+    return curseur != nullptr || FGestionsCourant[0] == nullptr ? curseur : CurseurDuFil();
+  }
+  // The cursor of a slot, nil when that slot's thread never used it.
+  TGestionCourant_* GestionCourantDuSlot(int32_t ASlot) const { return FGestionsCourant[ASlot]; }
 
   // The table's operations, keeping the cursor in step.
   uint32_t Creer(void* ARecord) override;
@@ -109,11 +129,32 @@ class TXiCourant : public TXi {
 
  protected:
   friend class TGestionCourant_;
+  // Makes the main thread's cursor: from the typed tables' constructors.
+  void CreerCurseurs() { FGestionsCourant[0] = CreerGestionCourant(0); }
   void PublierResultat() const;
-  // After a creation: the cursor's index position is stale.
+  // After a creation: the cursors' index positions are stale.
   void SuivreCreation();
-  // Sets the table's code and publishes it.
-  void SetDernierResultatCurseur(int32_t AResultat);
+  // Sets the code of the cursor's slot, and publishes it when that slot is
+  // the calling thread's.
+  void SetDernierResultatCurseur(int32_t ASlot, int32_t AResultat);
 
-  TGestionCourant_* FGestionCourant = nullptr;
+ private:
+  // The first use of the cursor on this thread's slot (not the main one's).
+  TGestionCourant_* CurseurDuFil() const;
+
+  // Calls AFaire on every slot's cursor, the main thread's last.
+  template <class TFaire>
+  void PourChaqueCurseur(TFaire AFaire) {
+    for (uint32_t autres = FSlotsAvecCurseur.load(std::memory_order_relaxed) & ~1u; autres != 0; autres &= autres - 1)
+      AFaire(FGestionsCourant[std::countr_zero(autres)]);
+    AFaire(FGestionsCourant[0]);
+  }
+
+  // Indexed by slot; each entry is written only by its slot's thread (its
+  // first use) and by the changes, while no other thread reads.
+  mutable TGestionCourant_* FGestionsCourant[kNombreSlotsFils] = {};
+  // The slots other than 0 that made their cursor (bit by slot), so that a
+  // change on a table only the main thread reads visits one cursor.
+  mutable std::atomic<uint32_t> FSlotsAvecCurseur{0};
+  static_assert(kNombreSlotsFils <= 32);
 };

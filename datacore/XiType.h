@@ -16,7 +16,9 @@
 template <class T>
 class TGestionCourant : public TGestionCourant_ {
  public:
-  explicit TGestionCourant(TXiCourant* AXi) : TGestionCourant_(AXi) { FPointeurFenetre = &Contenu; }
+  explicit TGestionCourant(TXiCourant* AXi, int32_t ASlot = 0) : TGestionCourant_(AXi, ASlot) {
+    FPointeurFenetre = &Contenu;
+  }
 
   // The window.
   T Contenu{};
@@ -151,8 +153,9 @@ class TXiT : public TOperationsXiTypees<T, TXiCourant> {
 template <class T>
 class TXiC : public TOperationsXiTypees<T, TXiCourant> {
  public:
-  TXiC() : TOperationsXiTypees<T, TXiCourant>(TArticle<T>::Classe()) { this->FGestionCourant = CreerGestionCourant(); }
+  TXiC() : TOperationsXiTypees<T, TXiCourant>(TArticle<T>::Classe()) { this->CreerCurseurs(); }
 
-  TGestionCourant_* CreerGestionCourant() override { return new TGestionCourant<T>(this); }
-  TGestionCourant<T>* GestionCourant() const { return static_cast<TGestionCourant<T>*>(this->FGestionCourant); }
+  TGestionCourant_* CreerGestionCourant(int32_t ASlot) override { return new TGestionCourant<T>(this, ASlot); }
+  // The calling thread's cursor.
+  TGestionCourant<T>* GestionCourant() const { return static_cast<TGestionCourant<T>*>(TXiCourant::GestionCourant()); }
 };

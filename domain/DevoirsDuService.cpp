@@ -26,14 +26,15 @@ namespace {
 
 TBaseXiTrv* BaseDevoirsDuService() { return BaseXiVlm::BaseXiCourante(); }
 
-// The tests visited by the outermost walk, and how deep the walks nest.
+// The tests visited by the outermost walk, and how deep the walks nest:
+// each thread's own, as pages walk the tests side by side.
 struct TVisitesDevoirs {
   TypeEnsembleCardinal Vus;
   int32_t Profondeur = 0;
 };
 
 TVisitesDevoirs& Visites() {
-  static TVisitesDevoirs visites;
+  thread_local TVisitesDevoirs visites;
   return visites;
 }
 

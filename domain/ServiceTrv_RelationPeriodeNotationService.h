@@ -301,9 +301,11 @@ bool AccederAppreciationGenerale(uint32_t ANumeroEleve, uint32_t ARang, uint32_t
 Chaine StrIntituleAppreciation(bool AAvecMarque);
 
 // The teacher teaches the service (its own teacher, its parent's for a
-// sub-subject service, a co-teacher); for service 0, the program-wide flag
-// the grade-book import sets while it works for the current teacher.
+// sub-subject service, a co-teacher); for service 0, the flag the
+// grade-book import sets while it works for the current teacher.
 bool EstProfesseurDuServiceOuCourant(uint32_t ANumeroService, uint32_t ANumeroProfesseur);
+// The calling thread's own flag, as its current teacher is (false on a
+// thread that never set it).
 bool& ProfesseurCourantSansService();
 
 }  // namespace ServiceTrv_RelationPeriodeNotationService

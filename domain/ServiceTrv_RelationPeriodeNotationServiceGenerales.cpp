@@ -828,7 +828,7 @@ Chaine StrIntituleAppreciation(bool AAvecMarque) {
 // ---------------------------------------------------------------- teacher of a service
 
 bool& ProfesseurCourantSansService() {
-  static bool professeurCourant = false;
+  thread_local constinit bool professeurCourant = false;
   return professeurCourant;
 }
 

@@ -180,9 +180,9 @@ TypeEnsembleDroitsUtilisateur MasqueDroitsRestreint() { return PlageDroits(140, 
 
 // ------------------------------------------------------------ current persons
 
-uint32_t GetNumeroProfesseurCourant() { return VlmGlobales::Etat().NumeroProfesseurCourant; }
+uint32_t GetNumeroProfesseurCourant() { return VlmGlobales::ProfesseurCourant().NumeroProfesseurCourant; }
 
-void SetNumeroProfesseurCourant(uint32_t ANumero) { VlmGlobales::Etat().NumeroProfesseurCourant = ANumero; }
+void SetNumeroProfesseurCourant(uint32_t ANumero) { VlmGlobales::ProfesseurCourant().NumeroProfesseurCourant = ANumero; }
 
 TGardeProfesseurCourant::TGardeProfesseurCourant(uint32_t AProfesseur, bool ARendrePrecedent)
     : FPrecedent(ARendrePrecedent ? GetNumeroProfesseurCourant() : 0) {
@@ -204,14 +204,14 @@ uint32_t NumeroPersonnelCourant() {
   return base != nullptr && base->XiPersonnel() != nullptr ? base->XiPersonnel()->GetNumeroDIdent(ident) : 0;
 }
 
-bool ProfesseurCourantEstProfPrincipal() { return VlmGlobales::Etat().ProfesseurCourantEstProfPrincipal; }
+bool ProfesseurCourantEstProfPrincipal() { return VlmGlobales::ProfesseurCourant().ProfesseurCourantEstProfPrincipal; }
 
 void SetProfesseurCourantEstProfPrincipal(bool AValeur) {
-  VlmGlobales::Etat().ProfesseurCourantEstProfPrincipal = AValeur;
+  VlmGlobales::ProfesseurCourant().ProfesseurCourantEstProfPrincipal = AValeur;
 }
 
 void SetProfesseurCourantEstProfPrincipalEnTroisieme(bool AValeur) {
-  VlmGlobales::Etat().ProfesseurCourantEstProfPrincipalEnTroisieme = AValeur;
+  VlmGlobales::ProfesseurCourant().ProfesseurCourantEstProfPrincipalEnTroisieme = AValeur;
 }
 
 void ActualiserIndicateursProfesseurCourant(bool AUtiliserCourant, uint32_t ANumeroProfesseur) {

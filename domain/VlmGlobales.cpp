@@ -39,6 +39,11 @@ TypeEtatVlm& Etat() {
   return etat;
 }
 
+TypeProfesseurCourantVlm& ProfesseurCourant() {
+  thread_local constinit TypeProfesseurCourantVlm professeur;
+  return professeur;
+}
+
 void SurInitialisationBase(int32_t ANumeroBase) {
   InitialiserSemaineDeBase(ANumeroBase);
   ControlerSemaineAffichee(ANumeroBase);

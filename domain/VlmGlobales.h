@@ -2,8 +2,9 @@
 // The product layer's program-wide state, one copy for the whole program:
 // the week state (the current week of the current base and of the last base
 // initialised, the displayed and the reference weeks with their dates), the
-// display settings of the screens, and the current teacher and staff member
-// (read and written through VlmEleve). It is created zeroed at start, with the
+// display settings of the screens, the idents of the connected teacher and
+// staff member, and each thread's current teacher (read and written through
+// VlmEleve). It is created zeroed at start, with the
 // background colour $808080, and changes only through the operations below,
 // VlmEleve and VlmOutilsBase.
 //
@@ -12,7 +13,9 @@
 // reset of the display settings, which also rebuilds the list-column
 // catalogue's labels, authorisations and defaults.
 //
-// Main thread only: nothing here takes a lock.
+// The program's state is written on the main thread only (base
+// initialisation under the bases' exclusive side, the screens, the login):
+// nothing here takes a lock.
 #include <array>
 #include <cstdint>
 
@@ -57,13 +60,19 @@ struct TypeEtatVlm {
   TypeParametreEnvoiBaseProf GParametreEnvoiBaseProf;
   std::array<Boolean, 3> GOptionsAffichageSuite{};
 
-  // ---- Current teacher and staff member
-  // 0: none; the built-in unnamed teacher counts as none.
-  uint32_t NumeroProfesseurCourant = 0;
+  // ---- Idents of the connected teacher and staff member
   // Stored by the password screen and the login answer.
   uint32_t IdentProfesseurCourant = 0;
   // 0: none.
   uint32_t IdentPersonnelCourant = 0;
+};
+
+// The teacher a computation runs as, each thread's own: pages built side by
+// side on request threads each make their user current for their scope, and
+// never see another's. A thread starts without one.
+struct TypeProfesseurCourantVlm {
+  // 0: none; the built-in unnamed teacher counts as none.
+  uint32_t NumeroProfesseurCourant = 0;
   Boolean ProfesseurCourantEstProfPrincipal;
   Boolean ProfesseurCourantEstProfPrincipalEnTroisieme;
 };
@@ -72,6 +81,8 @@ namespace VlmGlobales {
 
 // The one state of the program.
 TypeEtatVlm& Etat();
+// The calling thread's current teacher.
+TypeProfesseurCourantVlm& ProfesseurCourant();
 
 // The base-initialisation hook for base ANumeroBase, in this order:
 // InitialiserSemaineDeBase, ControlerSemaineAffichee, InitialiserSemaineCourante,

@@ -287,7 +287,7 @@ bool ParcourirClassesDuProfesseurPrincipal(uint32_t ANumeroProfesseur, const Typ
 }
 
 bool ParcourirClassesDuProfesseurPrincipalCourant(const TypeFonctionParcours& AFonction) {
-  return ParcourirClassesDuProfesseurPrincipal(VlmGlobales::Etat().NumeroProfesseurCourant, AFonction);
+  return ParcourirClassesDuProfesseurPrincipal(VlmGlobales::ProfesseurCourant().NumeroProfesseurCourant, AFonction);
 }
 
 // ------------------------------------------------------------------ services

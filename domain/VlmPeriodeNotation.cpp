@@ -26,12 +26,12 @@ namespace {
 using TypeChoixDeBase = std::array<uint32_t, 5>;
 
 std::map<int32_t, TypeChoixDeBase>& ChoixDesBases() {
-  static std::map<int32_t, TypeChoixDeBase> choix;
+  thread_local std::map<int32_t, TypeChoixDeBase> choix;
   return choix;
 }
 
 std::vector<TypeSelectionNotation>& PileSauvegardes() {
-  static std::vector<TypeSelectionNotation> pile;
+  thread_local std::vector<TypeSelectionNotation> pile;
   return pile;
 }
 
@@ -58,7 +58,7 @@ const TypePeriodeNotation* Periode(uint32_t ANumero) {
 namespace VlmPeriodeNotation {
 
 TypeSelectionNotation& Selection() {
-  static TypeSelectionNotation selection;
+  thread_local TypeSelectionNotation selection;
   return selection;
 }
 

@@ -5,12 +5,13 @@
 // assignment belongs to it, the per-base choices of a period within each
 // marking kind, and the class-level lookups over the marking periods.
 //
-// The selection is program-wide and shared by every open base: a caller sets
-// it, computes, and puts it back. Saves stack (the last saved is the first
-// restored), so that a routine which saves inside another's save restores
-// the right state; TGardeSelection does both ends of a scope, whatever the
-// way out. Main thread only: two computations never interleave because web
-// requests and printing run one at a time on the main thread.
+// The selection is shared by every open base: a caller sets it, computes,
+// and puts it back. Saves stack (the last saved is the first restored), so
+// that a routine which saves inside another's save restores the right state;
+// TGardeSelection does both ends of a scope, whatever the way out. The
+// selection, its saves and the stored choices are each thread's own: pages
+// computed side by side on request threads never see each other's; a thread
+// starts with the default selection, no save and no stored choice.
 #include <cstdint>
 
 #include "domain/VlmGlobales.h"
@@ -55,14 +56,14 @@ struct TypeSelectionNotation {
 
 namespace VlmPeriodeNotation {
 
-// ---- The program-wide selection
+// ---- The thread's selection
 TypeSelectionNotation& Selection();
 inline TypePeriodeNotationCalcul& PeriodeNotationCalcul() { return Selection().PeriodeNotationCalcul; }
 
 // The current base's stored choice of a period within the marking kind: 1 the
 // year, 2 the first period (trimester 1 or semester 1), 3 the second, 4 the
 // third trimester; 0 until one is stored. One entry per base number, kept for
-// the program's life.
+// the thread's life.
 uint32_t ChoixParNotation(TypeGenreNotation AGenre);
 void SetChoixParNotation(TypeGenreNotation AGenre, uint32_t AChoix);
 // Every choice of the base back to 0 (when the base is loaded).

@@ -75,7 +75,7 @@ void AjouterAbsent(TypeListeCardinal& AListe, uint32_t AValeur) {
 }  // namespace
 
 void TProfesseur::DefinirProfesseurCourant(uint32_t ANumeroProfesseur) {
-  TypeEtatVlm& etat = VlmGlobales::Etat();
+  TypeProfesseurCourantVlm& etat = VlmGlobales::ProfesseurCourant();
   etat.NumeroProfesseurCourant = ANumeroProfesseur;
   etat.ProfesseurCourantEstProfPrincipal = false;
   etat.ProfesseurCourantEstProfPrincipalEnTroisieme = false;

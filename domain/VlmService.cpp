@@ -441,7 +441,7 @@ Chaine TService::StrInfosProfesseurEtMatiere(uint32_t ANumero, const Chaine& ASe
   // The grade books' placeholder teacher sees the subject alone; 1 stands for
   // it while no base is loaded.
   const uint32_t bidon = base->XiProfesseur() != nullptr ? base->XiProfesseur()->GetNumeroProfesseurVide() : 1;
-  if (VlmGlobales::Etat().NumeroProfesseurCourant != bidon)
+  if (VlmGlobales::ProfesseurCourant().NumeroProfesseurCourant != bidon)
     texte += ASeparateur + StrProfesseursDuService(ANumero, true, ATypeNomPrenom, u"/");
   return texte;
 }

@@ -1,29 +1,15 @@
 #include "foundation/BaseCourante.h"
 
-#include "foundation/ClasseFinalisable.h"
-#include "foundation/Stockage.h"
+#include <vector>
 
 namespace Stockage {
 
-int32_t BaseCourante = 0;
+thread_local constinit int32_t BaseCourante = 0;
 
 namespace {
 
-TPile* gPileBases = nullptr;
-
-void FinaliserPileBases() {
-  TPile* pile = gPileBases;
-  gPileBases = nullptr;
-  delete pile;
-}
-
-TPile& PileBases() {
-  if (gPileBases == nullptr) {
-    gPileBases = new TPile;
-    TClasseFinalisable::EnregistrerFinalisation(TypeClasseFinalisable{&FinaliserPileBases});
-  }
-  return *gPileBases;
-}
+// Freed with its thread.
+thread_local std::vector<int32_t> tPileBases;
 
 }  // namespace
 
@@ -32,10 +18,13 @@ int32_t ChangerBaseCourante(int32_t ANumero) {
   return BaseCourante;
 }
 
-void EmpilerBaseCourante() { PileBases().Add(BaseCourante); }
+void EmpilerBaseCourante() { tPileBases.push_back(BaseCourante); }
 
 void DepilerBaseCourante() {
-  if (gPileBases != nullptr && gPileBases->Encore()) ChangerBaseCourante(gPileBases->Extraire());
+  if (tPileBases.empty()) return;
+  const int32_t numero = tPileBases.back();
+  tPileBases.pop_back();
+  ChangerBaseCourante(numero);
 }
 
 TGardeBaseCourante::TGardeBaseCourante(int32_t ANumero) {

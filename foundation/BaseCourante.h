@@ -1,20 +1,25 @@
 #pragma once
-// The program-wide current-base number: the open base on which the table,
-// query and domain code work (0, the published base, at start). Code that
-// works on another base saves the number on a stack, changes it, and restores
-// it afterwards even when the work fails:
+// The current-base number: the open base on which the table, query and
+// domain code work (0, the published base, at start). Code that works on
+// another base saves the number on a stack, changes it, and restores it
+// afterwards even when the work fails:
 //   Stockage::TGardeBaseCourante garde(ANumeroBase);  // push + change
 //   ... work ...                                      // pop at scope exit
-// Main thread only, without a lock: all data work runs there.
+// The number and its stack are each thread's own: pages are built on
+// request threads beside the main thread, each on the base it was asked
+// for. A thread starts on base 0 with an empty stack; a task handed to
+// another thread takes the number of the thread that handed it (a
+// TGardeBaseCourante at the task's start).
 #include <cstdint>
 
 namespace Stockage {
 
-extern int32_t BaseCourante;
+// One thread-local read: no lock, no initialisation check.
+extern thread_local constinit int32_t BaseCourante;
 
 // Sets BaseCourante and answers it.
 int32_t ChangerBaseCourante(int32_t ANumero);
-// Pushes BaseCourante on the program-wide stack; pushes nest without limit.
+// Pushes BaseCourante on the thread's stack; pushes nest without limit.
 void EmpilerBaseCourante();
 // Pops the last pushed number back as the current one; nothing when the stack
 // is empty.

@@ -1,8 +1,11 @@
 #include "foundation/OutilDuree.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
+#include "foundation/CreationUnique.h"
 #include "foundation/CustomTime.h"
 #include "foundation/FormateursDuree.h"
 #include "foundation/Mathematique.h"
@@ -16,30 +19,34 @@ MK_DEFINIR_CLASSE(TOutilDuree, TClasseFinalisable, nullptr)
 
 namespace {
 
+// Made on first use, from whichever thread asks (durations are written by
+// pages built on request threads), then only read.
 struct TFormateurs {
-  TFormateurDureeEnHeuresEtMinutes* HeuresEtMinutes = nullptr;
-  TFormateurDureeEnHeuresEtMinutesEtSecondes* HeuresEtMinutesEtSecondes = nullptr;
-  TFormateurDureeEnHeuresEtCentiemes* HeuresEtCentiemes = nullptr;
-  TFormateurDureeEnHeuresEtCentiemesMinimise* HeuresEtCentiemesMinimise = nullptr;
-  TFormateurDureePourDebogage* Debogage = nullptr;
+  std::atomic<TFormateurDureeEnHeuresEtMinutes*> HeuresEtMinutes{nullptr};
+  std::atomic<TFormateurDureeEnHeuresEtMinutesEtSecondes*> HeuresEtMinutesEtSecondes{nullptr};
+  std::atomic<TFormateurDureeEnHeuresEtCentiemes*> HeuresEtCentiemes{nullptr};
+  std::atomic<TFormateurDureeEnHeuresEtCentiemesMinimise*> HeuresEtCentiemesMinimise{nullptr};
+  std::atomic<TFormateurDureePourDebogage*> Debogage{nullptr};
+  // Under gVerrouFormateurs.
   bool FinaliseurEnregistre = false;
 };
 
 TFormateurs gFormateurs;
+std::mutex gVerrouFormateurs;
 uint8_t gModeAffichage = 0;
 
 // Creates a formatter on first use; the first creation since start (or since
 // the last Finaliser) registers the class's finaliser.
 template <class T, class... Args>
-T& Formateur(T*& AFormateur, Args&&... AArguments) {
-  if (AFormateur == nullptr) {
-    AFormateur = new T(std::forward<Args>(AArguments)...);
+T& Formateur(std::atomic<T*>& AFormateur, Args&&... AArguments) {
+  return ObtenirOuCreer(AFormateur, gVerrouFormateurs, [&] {
+    T* formateur = new T(std::forward<Args>(AArguments)...);
     if (!gFormateurs.FinaliseurEnregistre) {
       gFormateurs.FinaliseurEnregistre = true;
       TClasseFinalisable::EnregistrerFinalisation<TOutilDuree>();
     }
-  }
-  return *AFormateur;
+    return formateur;
+  });
 }
 
 Chaine SeparateurMilliers() { return Chaine(1, FormatSettings().ThousandSeparator); }
@@ -58,13 +65,13 @@ TFormateurDureeEnHeuresEtCentiemes& FormateurHeuresEtCentiemes() { return Format
 }  // namespace
 
 void TOutilDuree::Finaliser() {
-  TFormateurs formateurs = gFormateurs;
-  gFormateurs = TFormateurs();
-  delete formateurs.HeuresEtMinutes;
-  delete formateurs.HeuresEtMinutesEtSecondes;
-  delete formateurs.HeuresEtCentiemes;
-  delete formateurs.HeuresEtCentiemesMinimise;
-  delete formateurs.Debogage;
+  const std::lock_guard<std::mutex> garde(gVerrouFormateurs);
+  delete gFormateurs.HeuresEtMinutes.exchange(nullptr);
+  delete gFormateurs.HeuresEtMinutesEtSecondes.exchange(nullptr);
+  delete gFormateurs.HeuresEtCentiemes.exchange(nullptr);
+  delete gFormateurs.HeuresEtCentiemesMinimise.exchange(nullptr);
+  delete gFormateurs.Debogage.exchange(nullptr);
+  gFormateurs.FinaliseurEnregistre = false;
 }
 
 uint8_t TOutilDuree::ModeAffichage() { return gModeAffichage; }

@@ -5,8 +5,10 @@
 // between durations and counts of time slots, and rounding to a slot length.
 // Slots are counted either by the length of one slot (ADureePlace) or, in the
 // operations whose names hold "SH", by how many fit in an hour.
-// Its five formatters are created on first use and freed by Finaliser at
-// exit (a later use creates them again). Main thread only.
+// Its five formatters are created on first use, by whichever thread asks
+// first, and freed by Finaliser at exit (a later use creates them again).
+// Any thread may write durations; the display mode is set on the main
+// thread, with the settings, before pages are built.
 #include <cstdint>
 #include <initializer_list>
 

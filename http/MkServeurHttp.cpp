@@ -7,13 +7,16 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <vector>
 
+#include "datacore/VerrouBase.h"
 #include "foundation/ListeChemins.h"
 #include "http/AiguilleurHttp.h"
 #include "http/BlackListServeurHttp.h"
 #include "http/CompresseurHttp.h"
 #include "http/EvenementsServeurHttp.h"
+#include "http/FilsRequetesHttp.h"
 #include "http/MkConnexionHttp.h"
 #include "http/PlaceConnexionsHttp.h"
 #include "http/ReponseHttp.h"
@@ -25,6 +28,7 @@
 #include "platform/Format.h"
 #include "platform/Minuterie.h"
 #include "platform/ProprietairePort.h"
+#include "platform/SlotsFils.h"
 #include "platform/SocketsTcp.h"
 #include "shell/GestionnaireJournauxHttp.h"
 
@@ -115,6 +119,7 @@ TMkServeurHttp::TMkServeurHttp() {
 }
 
 TMkServeurHttp::~TMkServeurHttp() {
+  TerminerFilsPropres();
   SolderJournauxPlafond(Now(), true);
   FMinuterieDelais.reset();
   FEcoute.reset();
@@ -182,12 +187,36 @@ void TMkServeurHttp::Demarrer() {
     SurLigneIcs(Format(LoadResString(rsHttpErreurAcceptation), {ACode, TexteErreurSocket(ACode)}));
   };
   SurLigneIcs(Format(LoadResString(rsHttpEcoute), {Adresse, static_cast<int>(PortEcoute())}));
+  // Each connection holds one request at a time: the queue never needs more
+  // room than the connections' cap.
+  // A second server of the program takes the thread slots the first left
+  // (none left: its pages are built on the main thread) rather than
+  // failing to start.
+  const int32_t nombreFils = std::min(NombreFilsRequetes, NombreSlotsFilsLibres());
+  if (FilsRequetes == nullptr && nombreFils > 1) {
+    FFilsPropres = std::make_unique<TFilsRequetesHttp>(nombreFils, std::max(Limites.NombreMaxConnexions, 1));
+    FilsRequetes = FFilsPropres.get();
+  }
   Actif = true;
   Journaliser(new TActivationHttp(this));
 }
 
+void TMkServeurHttp::TerminerFilsPropres() {
+  if (!FFilsPropres) return;
+  if (FilsRequetes == FFilsPropres.get()) FilsRequetes = nullptr;
+  // The answers being built end; those waiting are dropped, their callers
+  // told (their connections close with the server's). A stop made while
+  // this thread changes the bases cannot wait for a thread that waits for
+  // the bases: such a thread ends on its own once the change is done (what
+  // it would read then goes only under the same exclusive side, which its
+  // page build holds off).
+  FFilsPropres->Arreter(!EcritureBaseEnCours());
+  FFilsPropres.reset();
+}
+
 void TMkServeurHttp::Arreter() {
   FEcoute->Fermer();
+  TerminerFilsPropres();
   std::vector<std::shared_ptr<TMkConnexionHttp>> connexions;
   for (const auto& [cle, connexion] : FConnexions) connexions.push_back(connexion);
   for (const auto& connexion : connexions) connexion->Fermer();
@@ -474,6 +503,59 @@ void TMkServeurHttp::RepondreSelonDrapeau(TMkConnexionHttp& AConnexion, THttpGet
   EnvoyerReponse(AConnexion, std::move(reponse), AAvecCorps);
 }
 
+struct TMkServeurHttp::TypeReponseDiffereeHttp {
+  TMkServeurHttp* Serveur = nullptr;
+  std::weak_ptr<bool> Vivant;
+  std::weak_ptr<TConnexionTcp> Connexion;
+  std::unique_ptr<TReponseHttp> Reponse;
+  bool AvecCorps = true;
+};
+
+std::shared_ptr<TMkServeurHttp::TypeReponseDiffereeHttp> TMkServeurHttp::DifererReponse(TMkConnexionHttp& AConnexion) {
+  if (!DifferementPossible()) return nullptr;
+  auto differee = std::make_shared<TypeReponseDiffereeHttp>();
+  differee->Serveur = this;
+  differee->Vivant = FVivant;
+  differee->Connexion = AConnexion.weak_from_this();
+  // Repondre hands it the response once the handler has returned.
+  FDiffereeDemandee = differee;
+  return differee;
+}
+
+TFilsRequetesHttp* TMkServeurHttp::FilsRequetesDe(const std::shared_ptr<TypeReponseDiffereeHttp>& ADifferee) {
+  if (!ADifferee || !ADifferee->Vivant.lock()) return nullptr;
+  return ADifferee->Serveur->FilsRequetes;
+}
+
+void TMkServeurHttp::TerminerReponseDifferee(const std::shared_ptr<TypeReponseDiffereeHttp>& ADifferee,
+                                             const TFinReponseDiffereeHttp& AFin) {
+  if (!ADifferee || !ADifferee->Vivant.lock()) return;
+  ADifferee->Serveur->EnvoyerReponseDifferee(*ADifferee, AFin);
+}
+
+void TMkServeurHttp::EnvoyerReponseDifferee(TypeReponseDiffereeHttp& ADifferee, const TFinReponseDiffereeHttp& AFin) {
+  const std::shared_ptr<TConnexionTcp> tcp = ADifferee.Connexion.lock();
+  std::unique_ptr<TReponseHttp> reponse = std::move(ADifferee.Reponse);
+  if (!tcp || !reponse) return;
+  auto& connexion = static_cast<TMkConnexionHttp&>(*tcp);
+  connexion.RequeteEnTraitement = false;
+  if (!connexion.Ouverte()) return;
+  std::optional<Chaine> echec;
+  try {
+    if (AFin) AFin(connexion, *reponse);
+    EnvoyerReponse(connexion, std::move(reponse), ADifferee.AvecCorps);
+  } catch (const std::exception& e) {
+    echec = MessageException(e);
+  } catch (...) {
+    // As for an answer built in place: the client gets a 500 page.
+    echec = LoadResString(rsHttpExceptionInconnue);
+  }
+  if (echec) RepondreErreurInterne(connexion, *echec, ADifferee.AvecCorps);
+  // The next request, held while the answer was built, is read once this
+  // one is out.
+  if (connexion.Ouverte() && connexion.Suspendue() && !connexion.EnvoiEnCours()) connexion.Reprendre();
+}
+
 void TMkServeurHttp::Repondre(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag, bool AAvecCorps, uint8_t AGenre) {
   Chaine message;
   try {
@@ -485,7 +567,28 @@ void TMkServeurHttp::Repondre(TMkConnexionHttp& AConnexion, THttpGetFlag& AFlag,
     std::unique_ptr<TReponseHttp> reponse = CreerReponse(AConnexion);
     TTraitementRequeteHttp* traitement = nullptr;
     if (FAiguilleur->Aiguiller(static_cast<TypeGenreRequeteHttp>(AGenre), AConnexion.Chemin, traitement)) {
-      traitement->VerifierEtComposerReponse(AConnexion, AFlag, *reponse);
+      // A handler that runs the main loop may see another request answered
+      // meanwhile: each keeps its own deferral.
+      std::shared_ptr<TypeReponseDiffereeHttp> exterieure = std::move(FDiffereeDemandee);
+      std::shared_ptr<TypeReponseDiffereeHttp> differee;
+      try {
+        traitement->VerifierEtComposerReponse(AConnexion, AFlag, *reponse);
+        differee = std::move(FDiffereeDemandee);
+        FDiffereeDemandee = std::move(exterieure);
+      } catch (...) {
+        // The deferred construction may still run; its completion finds no
+        // response and sends nothing: the 500 page below is the answer.
+        FDiffereeDemandee = std::move(exterieure);
+        throw;
+      }
+      if (differee) {
+        differee->Reponse = std::move(reponse);
+        differee->AvecCorps = AAvecCorps;
+        AConnexion.RequeteEnTraitement = true;
+        // Nothing of the next request is read before this answer is out.
+        AConnexion.Suspendre();
+        return;
+      }
       // A handler that ran the main loop may find its client gone.
       if (!AConnexion.Ouverte()) return;
       if (AFlag != hgWillSendMySelf) {

@@ -16,8 +16,10 @@
 // proxies from which an X-Forwarded-For header is believed.
 //
 // Main thread only; handlers, router and journals are never entered
-// concurrently.
+// concurrently. Only the constructions a handler defers (DifererReponse)
+// run on the request threads, and they touch none of these.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -34,6 +36,7 @@
 class TAiguilleurHttp;
 class TContexteServeurTls;
 class TEvenementHttp;
+class TFilsRequetesHttp;
 class TGestionnaireCompresseursHttp;
 class TGestionnaireJournauxHttp;
 class TListeChemins;
@@ -90,6 +93,39 @@ class TMkServeurHttp : public TObject {
   // Status line and headers, each line ended by CR LF, then CR LF. Raises
   // EInvalidOperation when a header value holds CR, LF or NUL.
   virtual void ComposerEntete(TMkConnexionHttp& AConnexion, TReponseHttp& AReponse, Chaine& AEntete);
+  // The answer of a request, given later: the response prepared for it,
+  // and the connection it goes to.
+  struct TypeReponseDiffereeHttp;
+  // What completes a deferred response on the main thread (its body, and
+  // what only the main thread may touch: the connection's tracking, the
+  // journals) before the server sends it.
+  using TFinReponseDiffereeHttp = std::function<void(TMkConnexionHttp& AConnexion, TReponseHttp& AReponse)>;
+  // Called by a handler within ComposerReponse, when its answer is to be
+  // built elsewhere (on the request threads, FilsRequetes): the server
+  // keeps the response and the connection reads nothing of its next
+  // request until TerminerReponseDifferee sends it. Null when the server
+  // has no request threads: the handler answers in place.
+  std::shared_ptr<TypeReponseDiffereeHttp> DifererReponse(TMkConnexionHttp& AConnexion);
+  // DifererReponse would give a handle: the server has request threads and
+  // the handler running has not deferred already.
+  bool DifferementPossible() const { return FilsRequetes != nullptr && !FDiffereeDemandee; }
+  // AFin completes the response, then it is sent; a failure becomes the
+  // 500 page. Nothing when the client left, the server is gone, or the
+  // handler that deferred failed (its 500 page was the answer). Main thread.
+  static void TerminerReponseDifferee(const std::shared_ptr<TypeReponseDiffereeHttp>& ADifferee,
+                                      const TFinReponseDiffereeHttp& AFin);
+  // The request threads deferred answers are built on (none: every answer
+  // is built on the main thread). Given by the owner (not owned; it
+  // outlives the server), or the server's own while it listens.
+  TFilsRequetesHttp* FilsRequetes = nullptr;
+  // The threads the server makes for itself when it starts listening, if
+  // none were given: 0 or 1, none. They end when it stops, their running
+  // answers built first, so that nothing is built on them once the server's
+  // owner frees what the answers read (the sessions, the bases).
+  int32_t NombreFilsRequetes = 0;
+  // The request threads of the server a deferred answer belongs to, now
+  // (null when it has none any more, or is gone).
+  static TFilsRequetesHttp* FilsRequetesDe(const std::shared_ptr<TypeReponseDiffereeHttp>& ADifferee);
   // FermerSiInactive on every connection.
   void VerifierConnexions();
   size_t NombreConnexions() const { return FConnexions.size(); }
@@ -184,6 +220,9 @@ class TMkServeurHttp : public TObject {
   // Whether the pace or the whole-exchange deadline closes the connection
   // (journaled when it does).
   bool TropLente(TMkConnexionHttp& AConnexion, TDateTime AMaintenant);
+  void EnvoyerReponseDifferee(TypeReponseDiffereeHttp& ADifferee, const TFinReponseDiffereeHttp& AFin);
+  // Ends the threads made at Demarrer, if any.
+  void TerminerFilsPropres();
 
   std::unique_ptr<TGestionnaireJournauxHttp> FGestionnaireJournaux;
   std::unique_ptr<TGestionnaireCompresseursHttp> FGestionnaireCompresseurs;
@@ -191,10 +230,17 @@ class TMkServeurHttp : public TObject {
   std::unique_ptr<TListeChemins> FChemins;
   std::unique_ptr<TSocketServeurTcp> FEcoute;
   std::unique_ptr<TMinuterie> FMinuterieDelais;
+  // The threads made at Demarrer (NombreFilsRequetes), ended at Arreter.
+  std::unique_ptr<TFilsRequetesHttp> FFilsPropres;
   TPlagesAdressesIp FProxysDeConfiance;
   std::unordered_map<TMkConnexionHttp*, std::shared_ptr<TMkConnexionHttp>> FConnexions;
   TConnexionsParClientHttp FConnexionsParClient;
   int64_t FOctetsCorpsEnCours = 0;
   TCompteurIntervalleHttp FRefusPlafond{cIntervalleJournalPlafondHttp};
   TCompteurIntervalleHttp FPlacesCedees{cIntervalleJournalPlafondHttp};
+  // The deferral asked by the handler running now, which Repondre hands
+  // the response to.
+  std::shared_ptr<TypeReponseDiffereeHttp> FDiffereeDemandee;
+  // Expires with the server: a completion posted after it is dropped.
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
+#include "datacore/VerrouBase.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/DictionnaireExtensions.h"
@@ -678,6 +680,9 @@ bool TFicheNetClient::ChargerBase(TNetBase*& ANetBase, const IPtr<ITelechargeurN
       MettreAJourProgression(LoadResString(rsLienLectureBase), 0, 100, true);
       Chaine nom;
       Chaine erreurLecture;
+      // The download above runs unlocked; the base is read, and made the
+      // published one, while no page is being built.
+      std::optional<TGardeEcritureBase> ecriture(std::in_place);
       const bool lue = EcnPrincipalServeurHttp::LireBase(ANetBase, fluxBase.get(), AMode != 3 && AMode != 4,
                                                          versionsIncompatibles, FProgression.get(), nom,
                                                          erreurLecture);
@@ -748,6 +753,7 @@ bool TFicheNetClient::ChargerBase(TNetBase*& ANetBase, const IPtr<ITelechargeurN
       TListeNetBases* liste = ListeNetBases::ListeNetBases();
       const int32_t rang = liste->RangNetBase(ANetBase);
       ANetBase = nullptr;
+      TGardeEcritureBase ecriture;
       if (rang >= 0) liste->FreeNetBase(rang);
     }
     if (const IPtr<IMachineAEtatsClientMorvane> machine = MachineDeLaFiche()) machine->SeDeloguer();

@@ -14,6 +14,7 @@
 #include "datacore/Progression.h"
 #include "datacore/SessionDeTravail.h"
 #include "datacore/Verifiable.h"
+#include "datacore/VerrouBase.h"
 #include "datacore/VlmFormattersViraMel.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/BinaryFormatter.h"
@@ -213,6 +214,8 @@ bool TGestionnaireFichier::EstLecteurDuProduit() const {
 }
 
 void TGestionnaireFichier::LibererBase() {
+  // The pages being built read the base that goes.
+  TGardeEcritureBase ecriture;
   // Lists criteria chosen on the base that could not be read must not apply
   // to the next one.
   FermetureBaseDomaine::ReinitialiserCriteresPunitionsEtSanctions();

@@ -9,6 +9,7 @@
 #include "foundation/MetaInfo.h"
 #include "foundation/OutilsSerialisation.h"
 #include "foundation/RessourcesFondation.h"
+#include "datacore/VerrouBase.h"
 #include "link/CodesOrdreReseau.h"
 #include "link/OrdreDeclencherException.h"
 #include "link/RessourcesLien.h"
@@ -536,6 +537,9 @@ void TMkClientServeur::EnvoyerReponse(uint8_t AProtocole, TOrdreReseau* AOrdre, 
 }
 
 bool TMkClientServeur::ExecuterOrdre(TOrdreReseau* AOrdre, uint8_t AProtocole) {
+  // A received order may change the tables: the pages being built on the
+  // request threads finish first, and none starts until it is done.
+  TGardeEcritureBase ecriture;
   AvantExecution(AOrdre);
   IPtr<IResultat> resultat;
   try {
@@ -631,6 +635,9 @@ bool TMkClientServeur::ExecuterOrdreRecu(uint8_t AProtocole, const TypeInfosEcha
 
 void TMkClientServeur::TraiterReponseOrdre(const TypeInfosEchange&, const TypeReponseOrdreReseau& AReponse,
                                            const uint8_t* ADonnees, uint32_t ATaille) {
+  // The reply of an order may apply changes to the tables, as a received
+  // order does.
+  TGardeEcritureBase ecriture;
   if (FOrdresEnAttente.empty()) {
     FermerLiaison();
     throw Exception(Format(LoadResString(rsLienReponseInattendue), {AReponse.NomClasse, Chaine()}));

@@ -10,7 +10,9 @@
 #include "http/fichiersinternet/GestionnaireFichiersPublies.h"
 #include "link/I_GestionnaireCacheFichiersExternes.h"
 #include "pages/RessourcesPages.h"
+#include "platform/BoucleMessages.h"
 #include "platform/Chaines.h"
+#include "platform/ThreadPrincipal.h"
 #include "queries/Requetes_Places.h"
 #include "tables/structure/TableTrv_Classe.h"
 #include "tables/people/TableTrv_Coordonnees.h"
@@ -33,6 +35,18 @@ namespace {
 // The cache fetches files of higher priority first; a page that links a
 // file is about to have it asked for.
 constexpr uint32_t cPrioriteFichierLie = 2;
+
+// The external file is downloaded before the files nobody links to.
+void AvancerFichierExterne(int32_t ABase, uint32_t ANumeroFichierExterne) {
+  // Only a base that exists is asked: looking it up must not instantiate it.
+  if (!ListeNetBases::NetBaseAssignee(ABase)) return;
+  const Stockage::TGardeBaseCourante garde(ABase);
+  if (TNetBase* base = ListeNetBases::NetBaseCourante()) {
+    IPtr<IGestionnaireCacheFichiersExternes> cache =
+        Supports<IGestionnaireCacheFichiersExternes>(base->CommeInterface());
+    if (cache) cache->ChangerPriorite(ANumeroFichierExterne, cPrioriteFichierLie);
+  }
+}
 
 // Typed values and plain nodes need only the stateless product utility.
 const TXmlUtilitaireProduit& Produit() { return XmlLecture::Lecteur(); }
@@ -57,14 +71,14 @@ Chaine THttpDivers::GetUrlFichierExterne(TGestionnaireFichiersPubliesRurovEra* A
             AGestionnaireFichiersPublies->GetInfosPublicationFichierExterne(ANumeroFichierExterne))
       url = infos->FUrl;
   }
-  // Only a base that exists is asked: looking the current one up must not
-  // instantiate it.
-  if (ListeNetBases::NetBaseAssignee(Stockage::BaseCourante)) {
-    if (TNetBase* base = ListeNetBases::NetBaseCourante()) {
-      IPtr<IGestionnaireCacheFichiersExternes> cache =
-          Supports<IGestionnaireCacheFichiersExternes>(base->CommeInterface());
-      if (cache) cache->ChangerPriorite(ANumeroFichierExterne, cPrioriteFichierLie);
-    }
+  // The file is asked for sooner: a change of the cache's table, which the
+  // main thread keeps; a page built on a request thread hands it over.
+  if (EstThreadPrincipal()) {
+    AvancerFichierExterne(Stockage::BaseCourante, ANumeroFichierExterne);
+  } else {
+    PosterSurThreadPrincipal([base = Stockage::BaseCourante, ANumeroFichierExterne] {
+      AvancerFichierExterne(base, ANumeroFichierExterne);
+    });
   }
   return url;
 }

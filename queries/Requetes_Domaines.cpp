@@ -58,18 +58,22 @@ TRequetesDomaines::TRequetesDomaines(
       FParametresConfiguration(AParametresConfiguration) {}
 
 TypeDomaine TRequetesDomaines::SemainesFermees() {
-  if (!FSemainesFermeesCalculees) CalculerSemainesFermees();
+  if (!FSemainesFermeesCalculees.load(std::memory_order_acquire)) {
+    const std::lock_guard<std::mutex> garde(FVerrouSemainesFermees);
+    if (!FSemainesFermeesCalculees.load(std::memory_order_relaxed)) {
+      CalculerSemainesFermees();
+      FSemainesFermeesCalculees.store(true, std::memory_order_release);
+    }
+  }
   return FSemainesFermees;
 }
 
 bool TRequetesDomaines::InvaliderSemainesFermees() {
-  const bool calculees = FSemainesFermeesCalculees;
-  FSemainesFermeesCalculees = false;
-  return calculees;
+  const std::lock_guard<std::mutex> garde(FVerrouSemainesFermees);
+  return FSemainesFermeesCalculees.exchange(false);
 }
 
 void TRequetesDomaines::CalculerSemainesFermees() {
-  FSemainesFermeesCalculees = true;
   const TDateTime origine = FParametresAnnee->GetPremiereDateGrille();
   const int64_t finGrille = JoursDepuis(origine, FParametresAnnee->GetDerniereDateGrille());
   const int64_t derniereSemaineGrille = finGrille < 0 ? -1 : finGrille / 7;

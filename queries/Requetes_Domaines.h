@@ -7,8 +7,12 @@
 // The tables and parameter blocks are the base object's (not owned). The
 // closed-weeks domain is cached until InvaliderSemainesFermees, which the
 // storage mappings call when the grid, the year or the holidays are
-// reloaded. Main thread only.
+// reloaded (under the bases' exclusive side). Pages built on request
+// threads ask at once: the cache is computed once, by the first to ask,
+// and then read without a lock.
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "datacore/RequetesXi.h"
 #include "foundation/Domaine.h"
@@ -57,7 +61,9 @@ class TRequetesDomaines : public TRequetesXi {
   TParametresAnnee* FParametresAnnee;
   TParametresGrille* FParametresGrille;
   TParametresConfiguration* FParametresConfiguration;
-  // Owned cache.
+  // Owned cache: FSemainesFermees is written only under FVerrouSemainesFermees,
+  // before FSemainesFermeesCalculees says it is whole.
+  std::mutex FVerrouSemainesFermees;
   TypeDomaine FSemainesFermees;
-  bool FSemainesFermeesCalculees = false;
+  std::atomic<bool> FSemainesFermeesCalculees{false};
 };

@@ -11,6 +11,7 @@
 #include "foundation/Formatter.h"
 #include "foundation/Repertoire.h"
 #include "foundation/TypeEnsemble.h"
+#include "platform/BoucleMessages.h"
 #include "platform/Chaines.h"
 #include "platform/CheminsSysteme.h"
 #include "platform/DateHeure.h"
@@ -19,6 +20,7 @@
 #include "platform/Flux.h"
 #include "platform/Format.h"
 #include "platform/ListeChaines.h"
+#include "platform/ThreadPrincipal.h"
 #include "shell/I_JournalEvenements.h"
 #include "shell/JournalInaccessible.h"
 #include "shell/RessourcesShell.h"
@@ -344,5 +346,11 @@ bool TCustomJournal::EstEnregistre(const TCustomJournal* AJournal) {
 }
 
 void TCustomJournal::EcrireDansJournal(const Chaine& ANom, const Chaine& ATexte) {
+  // The journals are the main thread's: a page built on a request thread
+  // hands its records over, in the order it wrote them.
+  if (!EstThreadPrincipal()) {
+    PosterSurThreadPrincipal([ANom, ATexte] { EcrireDansJournal(ANom, ATexte); });
+    return;
+  }
   if (TCustomJournal* journal = GetJournalParNom(ANom)) journal->EcrireSiActif(ATexte);
 }

@@ -22,7 +22,9 @@
 // error stream and in the application's event journal
 // (SignalerJournalInaccessible). Files are readable by the program's own
 // user only (0600, new folders 0700).
-// Main thread only: nothing is locked.
+// Main thread only, nothing is locked: but EcrireDansJournal may be called
+// from any thread, and a record written on another thread is handed to the
+// main thread, which writes it on its next turn.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -100,7 +102,8 @@ class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal 
   // Whether AJournal is still registered: false once it is freed, or once
   // the program's end has freed the journals left.
   static bool EstEnregistre(const TCustomJournal* AJournal);
-  // Writes to the journal named ANom when there is one and it is on.
+  // Writes to the journal named ANom when there is one and it is on; from a
+  // thread other than the main one, on the main thread's next turn.
   static void EcrireDansJournal(const Chaine& ANom, const Chaine& ATexte);
 
  protected:

@@ -8,6 +8,7 @@
 #include "foundation/XMLUtils.h"
 #include "http/BlackListServeurHttp.h"
 #include "http/CompresseurHttp.h"
+#include "http/FilsRequetesHttp.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
@@ -214,6 +215,9 @@ void TAdminGestionPublicationServeurHttp::Charger() {
       0, static_cast<int32_t>(NP::LireNombre(groupe, u"OPTIONS/ATTENTESAISIESARRET", cAttenteSaisiesArretParDefaut)));
   FLimitesHttp = TypeLimitesServeurHttp();
   if (const IDOMNode options = NP::Noeud(groupe, u"OPTIONS")) LireLimitesHttp(options, FLimitesHttp);
+  FFilsRequetes = static_cast<int32_t>(std::clamp<int64_t>(
+      NP::LireNombre(groupe, u"OPTIONS/FILSREQUETES", cFilsRequetesParDefaut), cFilsRequetesSelonMachine,
+      TFilsRequetesHttp::kNombreMaxFils));
   // Every journal of the program, whichever server feeds it.
   TCustomJournal::SetTailleMaxJour(FLimitesHttp.TailleMaxJournalJour);
   // A key missing, from a hand-edited group or an older program, takes
@@ -248,6 +252,7 @@ void TAdminGestionPublicationServeurHttp::Enregistrer() {
     if (FAttenteSaisiesArret != cAttenteSaisiesArretParDefaut)
       NP::EcrireNombre(options, u"ATTENTESAISIESARRET", FAttenteSaisiesArret);
     EcrireLimitesHttp(options, FLimitesHttp);
+    if (FFilsRequetes != cFilsRequetesParDefaut) NP::EcrireNombre(options, u"FILSREQUETES", FFilsRequetes);
     const IDOMNode securite = NP::Ajouter(groupe, u"SECURITE");
     NP::EcrireBooleen(securite, u"QUARANTAINEIPSUSPECTE", FQuarantaineIPSuspecte);
     NP::EcrireNombre(securite, u"DUREEQUARANTAINEIPSUSPECTE", FDureeQuarantaineIPSuspecte);
@@ -276,6 +281,7 @@ void TAdminGestionPublicationServeurHttp::SetServeurHttp(TServeurHttpViramel* AS
   FServeur->GestionnaireCompresseurs()->FActif = FCompression;
   FServeur->ModeConnexion = FKeepAlive ? 1 : 0;
   AppliquerLimitesHttp(FServeur->Limites);
+  FServeur->NombreFilsRequetes = TFilsRequetesHttp::NombreFilsSelonReglage(FFilsRequetes);
   FServeur->AutoriserAccesSupport(FAccesSupport);
 }
 

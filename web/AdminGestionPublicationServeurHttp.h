@@ -112,6 +112,11 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   static constexpr const char16_t* cPortParDefaut = u"80";
   // The stop's wait for the queued inputs, in seconds.
   static constexpr int32_t cAttenteSaisiesArretParDefaut = 60;
+  // The space server's request threads (OPTIONS/FILSREQUETES): a negative
+  // count leaves it to the machine, 0 or 1 builds every page on the main
+  // thread.
+  static constexpr int32_t cFilsRequetesSelonMachine = -1;
+  static constexpr int32_t cFilsRequetesParDefaut = cFilsRequetesSelonMachine;
   static constexpr const char16_t* cAdresseParDefaut = u"0.0.0.0";
   static constexpr int32_t cVersion = 1;
 
@@ -178,6 +183,9 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   // What the spaces' server lets a client send and hold (under OPTIONS,
   // each key written only when it is not the default).
   const TypeLimitesServeurHttp& GetLimitesHttp() const { return FLimitesHttp; }
+  // The request threads' setting as read (written only when it is not the
+  // default); the server takes the count it asks when it comes.
+  int32_t GetFilsRequetes() const { return FFilsRequetes; }
   void SetAttenteSaisiesArret(int32_t ASecondes);
   std::vector<Chaine> ListeIPAdressesPrivilegiees() override { return FIPPrivilegiees; }
   int32_t AjouterIPAdressePrivilegiee(const Chaine& AAdresse) override;
@@ -235,6 +243,7 @@ class TAdminGestionPublicationServeurHttp : public TObjetInterfacable,
   bool FConserverFichierSaisie = false;
   int32_t FAttenteSaisiesArret = cAttenteSaisiesArretParDefaut;
   TypeLimitesServeurHttp FLimitesHttp;
+  int32_t FFilsRequetes = cFilsRequetesParDefaut;
   std::vector<Chaine> FIPPrivilegiees;
   std::vector<Chaine> FIPProxyInterdites;
   TBaseXi* FBaseXi = nullptr;

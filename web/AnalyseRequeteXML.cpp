@@ -1,8 +1,11 @@
 #include "web/AnalyseRequeteXML.h"
 
+#include <functional>
+#include <mutex>
 #include <set>
 #include <vector>
 
+#include "datacore/VerrouBase.h"
 #include "foundation/ChiffreurAES128.h"
 #include "foundation/Cryptage.h"
 #include "http/HttpChaine.h"
@@ -12,6 +15,7 @@
 #include "platform/Format.h"
 #include "shell/GestionnaireTraductionHttp.h"
 #include "shell/OptionsProduits.h"
+#include "web/AppelsFonctionSurFils.h"
 #include "web/CryptageInternet.h"
 #include "web/SessionErreur.h"
 #include "web/TypeHttpErreurRequete.h"
@@ -78,11 +82,18 @@ Objet_AnalyseRequeteXML::Objet_AnalyseRequeteXML(IFabriqueSessionUtilisateurXML*
     : FDateDeDerniereEnregistrementSession(Now()),
       FFabrique(AFabrique),
       FChiffreur(std::make_unique<TChiffreurAES128>(TChiffreurAES128::ModeECB)),
-      SessionErreur(std::make_unique<TSessionErreur>()) {
+      SessionErreur(std::make_unique<TSessionErreur>()),
+      FAppelsSurFils(std::make_unique<TAppelsFonctionSurFils>(*this)) {
   CreerSessions();
 }
 
-Objet_AnalyseRequeteXML::~Objet_AnalyseRequeteXML() = default;
+Objet_AnalyseRequeteXML::~Objet_AnalyseRequeteXML() {
+  // A request thread may be reading a slot.
+  const TGardeEcritureBase ecriture;
+  FVivante.reset();
+  FAppelsSurFils.reset();
+  for (auto& session : ListeSession) session.reset();
+}
 
 std::unique_ptr<Objet_SessionXML> Objet_AnalyseRequeteXML::CreerSession(uint32_t ANumeroSession) {
   auto session = std::make_unique<Objet_SessionXML>(ANumeroSession, FFabrique, &FSessionsAnonymes);
@@ -99,7 +110,7 @@ void Objet_AnalyseRequeteXML::Execute(IClientSessionXML& AClient, uint32_t ANume
                                       bool AAuthentificationCAS, const Chaine& AGenreCryptage, const Chaine& AIDSaisie,
                                       const Chaine& AParametre, const Chaine& ANomFonction, Chaine& AOrdre) {
   AErreur = HttpErreurRequete_Aucune;
-  if (SecondesEntre(Now(), FDateDeDerniereEnregistrementSession) > kIntervalleBalayage) ForcerExpirationDesSessions();
+  BalayerSiLeMoment();
   const TCallBackChiffrementUrl rappel = [this](const Chaine& AChemin, uint32_t ANumero) {
     return chiffrementUrl(AChemin, ANumero);
   };
@@ -163,13 +174,30 @@ bool Objet_AnalyseRequeteXML::TesterLaValiditeDuNumeroOrdrePourLaSession(uint32_
 
 void Objet_AnalyseRequeteXML::ForcerExpirationDesSessions() {
   for (uint32_t i = 1; i <= FNombreMaxSession; ++i) {
+    // Its request in progress is its activity: the slot is not idle.
+    if (SessionOccupee(i)) continue;
     Session(i).EstLiberable();
     if (Session(i).SessionADetruire()) ListeSession[i - 1] = CreerSession(i);
   }
   FDateDeDerniereEnregistrementSession = Now();
 }
 
+void Objet_AnalyseRequeteXML::BalayerSiLeMoment() {
+  if (SecondesEntre(Now(), FDateDeDerniereEnregistrementSession) > kIntervalleBalayage) ForcerExpirationDesSessions();
+}
+
+void Objet_AnalyseRequeteXML::MarquerSessionOccupee(uint32_t ANumeroSession) { ++FSessionsOccupees[ANumeroSession]; }
+
+void Objet_AnalyseRequeteXML::LibererSessionOccupee(uint32_t ANumeroSession) {
+  const auto it = FSessionsOccupees.find(ANumeroSession);
+  if (it != FSessionsOccupees.end() && --it->second <= 0) FSessionsOccupees.erase(it);
+}
+
 void Objet_AnalyseRequeteXML::DetruireLesSessionsUtilisateurs() {
+  // The request threads reading a slot finish first; those to come find the
+  // slots made afresh.
+  const TGardeEcritureBase ecriture;
+  ++FGeneration;
   for (uint32_t i = 1; i <= FNombreMaxSession; ++i) Session(i).ProvoquerExpirationSessionUtilisateur();
   ForcerExpirationDesSessions();
   CreerSessions();
@@ -183,6 +211,8 @@ void Objet_AnalyseRequeteXML::AffecterLeLogDeconnexionEvenement(TLogDeconnexionE
 Objet_SessionXML* Objet_AnalyseRequeteXML::SessionActive(uint32_t ANumeroSession) {
   if (ANumeroSession < 1 || ANumeroSession > FNombreMaxSession) return nullptr;
   Objet_SessionXML& session = Session(ANumeroSession);
+  // A request in progress keeps it live; its state is the request's.
+  if (SessionOccupee(ANumeroSession)) return &session;
   return session.EstLiberable() ? nullptr : &session;
 }
 
@@ -215,14 +245,17 @@ uint32_t Objet_AnalyseRequeteXML::DeChiffrementNumeroRessourcePourLaSession(uint
 }
 
 Chaine Objet_AnalyseRequeteXML::EncrypterAvecCleAESPourURLEtParametre(const Chaine& ATexte) {
+  const std::lock_guard<std::mutex> garde(FVerrouChiffreur);
   return TCryptageInternet::ChiffrementURL(ATexte, *FChiffreur);
 }
 
 Chaine Objet_AnalyseRequeteXML::DecrypterAvecCleAESPourURLEtParametre(const Chaine& ATexte) {
+  const std::lock_guard<std::mutex> garde(FVerrouChiffreur);
   return TCryptageInternet::DechiffrementURL(ATexte, *FChiffreur);
 }
 
 Chaine Objet_AnalyseRequeteXML::EncrypterNumeroSessionAvecCleAESPourURLEtParametre(uint32_t ANumero) {
+  const std::lock_guard<std::mutex> garde(FVerrouChiffreur);
   std::string bloc = VersUtf8(Format(u"%.16d", {static_cast<int64_t>(ANumero)}));
   std::vector<uint8_t> octets(bloc.begin(), bloc.end());
   FChiffreur->ChiffrerPaddingMaison(octets.data(), static_cast<int32_t>(octets.size()));
@@ -231,6 +264,7 @@ Chaine Objet_AnalyseRequeteXML::EncrypterNumeroSessionAvecCleAESPourURLEtParamet
 
 uint32_t Objet_AnalyseRequeteXML::DecrypterNumeroSessionAvecCleAESPourURLEtParametre(const Chaine& ATexte) {
   if (ATexte.size() != 32) throw Exception(u"Erreur de déchiffrement");
+  const std::lock_guard<std::mutex> garde(FVerrouChiffreur);
   std::vector<uint8_t> octets(16);
   Cryptage::HexaEnBinaire(UpperCase(ATexte), octets.data(), 16);
   FChiffreur->DechiffrerPaddingMaison(octets.data(), static_cast<int32_t>(octets.size()));
@@ -238,13 +272,18 @@ uint32_t Objet_AnalyseRequeteXML::DecrypterNumeroSessionAvecCleAESPourURLEtParam
 }
 
 Chaine Objet_AnalyseRequeteXML::chiffrementUrl(const Chaine& ACheminClair, uint32_t ANumeroSession) {
+  return CheminSecurise(ACheminClair, ANumeroSession, [&] { return CleAESSessionDeNumero(ANumeroSession); });
+}
+
+Chaine Objet_AnalyseRequeteXML::CheminSecurise(const Chaine& ACheminClair, uint32_t ANumeroSession,
+                                               const std::function<Chaine()>& ACleSession) {
   const Chaine suffixe = u"?Session=" + UIntToStr(ANumeroSession);
   if (!GOptionsApplicationServeurHttp.ChiffrementURL) return kCheminSecurise + ACheminClair + suffixe;
   const size_t barre = ACheminClair.rfind(u'/');
   const Chaine dossier = barre == Chaine::npos ? Chaine() : ACheminClair.substr(0, barre + 1);
   const Chaine fichier = barre == Chaine::npos ? ACheminClair : ACheminClair.substr(barre + 1);
   if (ANumeroSession != 0) {
-    TChiffreurAES128 chiffreur(CleAESSessionDeNumero(ANumeroSession), TChiffreurAES128::ModeECB);
+    TChiffreurAES128 chiffreur(ACleSession(), TChiffreurAES128::ModeECB);
     return kCheminSecurise + TCryptageInternet::ChiffrementURL(dossier, chiffreur) + u"/" + fichier + suffixe;
   }
   // The folder and the date, interleaved, so that the path expires.

@@ -13,15 +13,24 @@
 // user never identified (0: no limit); beyond, it gets the "all sessions
 // busy" answer, so that one address cannot exhaust the table.
 //
-// Main thread only.
+// Main thread only, but for the user part of the page requests of live
+// sessions, which a request thread may run (AppelsFonctionSurFils.h): a
+// slot with such a request in progress is marked busy, and the sweep
+// leaves it alone; the slots are only ever replaced all at once under the
+// base's exclusive side (DetruireLesSessionsUtilisateurs, the destructor),
+// which the request threads' readers hold back.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/DateHeure.h"
 #include "platform/Texte.h"
 #include "web/SessionXML.h"
 
+class TAppelsFonctionSurFils;
 class TSessionErreur;
 class TChiffreurAES128;
 class TObject;
@@ -60,6 +69,11 @@ class Objet_AnalyseRequeteXML {
 
   // The secured path of a document for a session.
   Chaine chiffrementUrl(const Chaine& ACheminClair, uint32_t ANumeroSession);
+  // The same with the session's key given by ACleSession (asked only for a
+  // session other than 0): what a request thread uses, with the key of its
+  // own session, so as not to look at the slots. Any thread.
+  Chaine CheminSecurise(const Chaine& ACheminClair, uint32_t ANumeroSession,
+                        const std::function<Chaine()>& ACleSession);
   // Raises "Numéro de session incorrect" when the session is not live.
   Chaine CleAESSessionDeNumero(uint32_t ANumeroSession);
   Chaine EncrypterAvecCleAESPourURLEtParametre(const Chaine& ATexte);
@@ -80,8 +94,23 @@ class Objet_AnalyseRequeteXML {
   // with their desktop space.
   void ObtenirListeUtilisateursConnectesParEspace(std::array<uint32_t, 14>& AListe);
   Chaine RenvoyerListeDesSessionsHTML();
+  // Ends the expired sessions, but those marked busy.
   void ForcerExpirationDesSessions();
+  // The sweep, when its interval has passed since the last one.
+  void BalayerSiLeMoment();
   void DetruireLesSessionsUtilisateurs();
+  // A request of that session is being served off the main thread; the
+  // marks nest.
+  void MarquerSessionOccupee(uint32_t ANumeroSession);
+  void LibererSessionOccupee(uint32_t ANumeroSession);
+  bool SessionOccupee(uint32_t ANumeroSession) const { return FSessionsOccupees.contains(ANumeroSession); }
+  // Changes whenever the slots are made afresh: a request thread that read
+  // it before finds its slot gone. Read under the base's shared side.
+  uint64_t Generation() const { return FGeneration; }
+  // Expires when the table goes.
+  std::weak_ptr<bool> Vivante() const { return FVivante; }
+  // The calls of its sessions served on the request threads.
+  TAppelsFonctionSurFils& AppelsSurFils() { return *FAppelsSurFils; }
   void AffecterLeLogDeconnexionEvenement(TLogDeconnexionEvenement AEvenement);
 
   // The slot of that number (1..10,000).
@@ -103,8 +132,14 @@ class Objet_AnalyseRequeteXML {
 
   IFabriqueSessionUtilisateurXML* FFabrique;
   std::unique_ptr<TChiffreurAES128> FChiffreur;
+  // The program's URL key is also used from the request threads.
+  std::mutex FVerrouChiffreur;
   std::unique_ptr<TSessionErreur> SessionErreur;
   TCompteurSessionsAnonymes FSessionsAnonymes;
   TLogDeconnexionEvenement FLogDeconnexion;
   std::array<std::unique_ptr<Objet_SessionXML>, cNombreMaxSession> ListeSession;
+  std::unordered_map<uint32_t, int32_t> FSessionsOccupees;
+  uint64_t FGeneration = 0;
+  std::shared_ptr<bool> FVivante = std::make_shared<bool>(true);
+  std::unique_ptr<TAppelsFonctionSurFils> FAppelsSurFils;
 };

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <limits>
 #include <memory>
+#include <mutex>
 
 #include "foundation/ChiffreurAES128.h"
+#include "foundation/CreationUnique.h"
 #include "foundation/Cryptage.h"
 #include "platform/Chaines.h"
 #include "platform/Conversions.h"
@@ -21,23 +24,28 @@ namespace {
 constexpr int32_t cTailleBlocJeton = 16;
 constexpr int32_t cLongueurCleJeton = 16;
 
-// The cipher and its key text while the key lives.
-std::unique_ptr<TChiffreurAES128> gChiffreurJeton;
+// The cipher and its key text while the key lives: made by the first page
+// that writes a token, whichever thread builds it (the cipher itself may be
+// shared by threads).
+std::atomic<TChiffreurAES128*> gChiffreurJeton{nullptr};
+std::mutex gVerrouJeton;
+// Under gVerrouJeton.
 Chaine gCleJeton;
 
 }  // namespace
 
 TChiffreurAES128& TCleJetonGadget::Chiffreur() {
-  if (!gChiffreurJeton) {
+  return ObtenirOuCreer(gChiffreurJeton, gVerrouJeton, [] {
     gCleJeton = TCryptageInternet::GenererAleas(cLongueurCleJeton);
-    gChiffreurJeton = std::make_unique<TChiffreurAES128>(gCleJeton, TChiffreurAES128::ModeECB);
+    auto* chiffreur = new TChiffreurAES128(gCleJeton, TChiffreurAES128::ModeECB);
     EnregistrerFinalisation<TCleJetonGadget>();
-  }
-  return *gChiffreurJeton;
+    return chiffreur;
+  });
 }
 
 void TCleJetonGadget::Finaliser() {
-  gChiffreurJeton.reset();
+  const std::lock_guard<std::mutex> garde(gVerrouJeton);
+  delete gChiffreurJeton.exchange(nullptr);
   std::fill(gCleJeton.begin(), gCleJeton.end(), u'\0');
   gCleJeton.clear();
 }

@@ -2,7 +2,8 @@
 // The gadget user token: a user's ident as the parameter of a gadget
 // download URL, enciphered under a key drawn at random once per run, so that
 // a token is worth nothing after a restart. The gadget page hands it out;
-// the gadget handlers read it back. Main thread only.
+// the gadget handlers read it back. Any thread: the key is made once, by
+// the first to ask.
 #include <cstdint>
 
 #include "foundation/ClasseFinalisable.h"

@@ -87,7 +87,13 @@ TRequeteHttpConsultationDecalee::~TRequeteHttpConsultationDecalee() = default;
 
 bool TRequeteHttpConsultationDecalee::TraitementActif(const TObject&) const { return false; }
 
+size_t TRequeteHttpConsultationDecalee::NombreTraitementsEnCours() const {
+  const std::lock_guard<std::mutex> garde(FVerrouTraitements);
+  return FTraitementsEnCours.size();
+}
+
 void TRequeteHttpConsultationDecalee::Traiter(TypeParametresHttpConsultation& AParametres) {
+  const std::lock_guard<std::mutex> garde(FVerrouTraitements);
   const TXmlUtilitaireProduit utilitaire;
   TypeHttpVariable type = TypeHttpCategorie;
   Chaine identifiant;

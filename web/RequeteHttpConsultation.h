@@ -13,11 +13,14 @@
 //
 // Objects are created once per published base by the request registry,
 // through the maker of their class, and keep no state between requests
-// (except the pending work of deferred requests). Main thread only.
+// (except the pending work of deferred requests, kept under a lock of its
+// own). Pages are built on the main thread and on the request threads at
+// once: a request writes only its parameters and its answer.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <tuple>
 
 #include "platform/DateHeure.h"
@@ -124,7 +127,7 @@ class TRequeteHttpConsultationDecalee : public TRequeteHttpConsultation {
   // it may not be forgotten to make room; false here.
   virtual bool TraitementActif(const TObject& AEnCours) const;
 
-  size_t NombreTraitementsEnCours() const { return FTraitementsEnCours.size(); }
+  size_t NombreTraitementsEnCours() const;
 
  private:
   // The session, space and user that started the work, and its identifier.
@@ -143,6 +146,10 @@ class TRequeteHttpConsultationDecalee : public TRequeteHttpConsultation {
   // runs forgotten while it holds its share; false when they all still run.
   bool FairePlace(uint32_t ASession, TypeGenreEspace AEspace, uint32_t AUtilisateur);
 
+  // Sessions poll their works from several request threads at once: the
+  // works, their ranks, and each work's start and polls are taken under
+  // it, for the whole of one request.
+  mutable std::mutex FVerrouTraitements;
   std::map<TypeCleTraitement, TypeTraitementEnCours> FTraitementsEnCours;
   uint64_t FRangSuivant = 0;
 };

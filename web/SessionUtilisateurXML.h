@@ -39,6 +39,11 @@ class ISessionUtilisateurXML {
   // identification may be served. Ignored unless overridden.
   virtual void DefinirClient(IClientSessionXML* /*AClient*/) {}
 
+  // Whether a request of that function reads the base only (a page), so
+  // that it may be built on a request thread, beside other sessions' and
+  // while no base change runs. False unless overridden.
+  virtual bool ServiableSurFil(const Chaine& /*ANomFonction*/) const { return false; }
+
   virtual bool EstAuthentifie() const = 0;
   virtual TypeGenreEspace GenreEspace() const = 0;
   virtual bool TransfertEnCours() const = 0;

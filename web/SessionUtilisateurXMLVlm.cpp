@@ -218,6 +218,20 @@ void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement,
   if (ANomFonction == u"SaisieDeconnexion") FLaSessionUtilisateurAExpire = true;
 }
 
+bool Objet_SessionutilisateurXML::ServiableSurFil(const Chaine& ANomFonction) const {
+  // These change the session's transfers or follow its inputs: they stay
+  // with the main thread, as every input does.
+  static constexpr ChaineVue kSurLeFilPrincipal[] = {u"TraitementEnCours", u"ConfirmationTransfertDeFichier",
+                                                     u"AnnonceTransfertDeFichier", u"VerificationCoheranceFichiers",
+                                                     u"Navigation", u"SaisieDeconnexion"};
+  if (PremiereRequete || !FEstAuthentifie || FTransfertEnCours) return false;
+  for (const ChaineVue nom : kSurLeFilPrincipal)
+    if (ANomFonction == nom) return false;
+  const Stockage::TGardeBaseCourante garde(kNumeroBasePubliee);
+  TGestionnaireRequetesHttp* registre = FRegistre ? FRegistre() : nullptr;
+  return registre && registre->EstUneConsultation(ANomFonction) && !registre->EstUneSaisie(ANomFonction);
+}
+
 void Objet_SessionutilisateurXML::ExecuterAvantAuthentification(
     TGestionnaireRequetesHttp* ARegistre, typeEvenementAccesSurSite& AEvenement, const Chaine& ANomFonction,
     Chaine& AReponse, const TCallBackChiffrementUrl& ACallBack, TypeHttpErreurRequete& AErreur,

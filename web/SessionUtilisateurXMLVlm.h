@@ -52,6 +52,9 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
                const Chaine& AIdentifiantCAS, bool AAuthentificationCAS, const Chaine& AIDSaisie,
                const Chaine& AParametre) override;
 
+  // The page requests of an authenticated session with no file on its
+  // way, but those that change the session's inputs or transfers.
+  bool ServiableSurFil(const Chaine& ANomFonction) const override;
   bool EstAuthentifie() const override { return FEstAuthentifie; }
   TypeGenreEspace GenreEspace() const override { return FGenreEspace; }
   bool TransfertEnCours() const override { return FTransfertEnCours; }

@@ -142,12 +142,8 @@ void Objet_SessionXML::Execute(IClientSessionXML& AClient, Chaine& AOrdre, Chain
   };
   const auto executer = [&](const Chaine& AClair, bool AAuthentifie) {
     Chaine reponse;
-    {
-      TClientDeLaRequete client(*AccesALaSessionUtilisateur, AClient);
-      const TGardeSessionServie servie(NumeroSession);
-      AccesALaSessionUtilisateur->Execute(evenement, ANomFonction, reponse, ACallBack, AErreur, AIdentifiantCAS,
-                                          AAuthentificationCAS, AIDSaisie, AClair);
-    }
+    ExecuterUtilisateur(AClient, AClair, reponse, evenement, ACallBack, AErreur, AIdentifiantCAS,
+                        AAuthentificationCAS, AIDSaisie, ANomFonction);
     reponse = CrypterSelonGenreCryptage(reponse, AAuthentifie ? FCleAES : Chaine(), false, kFormeLegere);
     ++NombreRequeteParvenu;
     AReponse = Encadrer(reponse, AAuthentifie);
@@ -196,6 +192,45 @@ void Objet_SessionXML::Execute(IClientSessionXML& AClient, Chaine& AOrdre, Chain
       executer(clair, true);
   }
   AClient.SignalerEvenement(evenement);
+  DateDeDerniereRequete = Now();
+  Recompter();
+}
+
+bool Objet_SessionXML::PreparerUtilisateur(Chaine& AOrdre, const Chaine& AGenreCryptage, const Chaine& AParametre,
+                                           const Chaine& ANomFonction, Chaine& AClair) {
+  // Execute's last case only: every other one refuses or logs in, in place.
+  // Nothing is ended here (EstLiberable would end an idle session): Execute
+  // ends it in its turn, and answers as it does.
+  if (FEstLibre || NombreRequeteParvenu == 0 || !AccesALaSessionUtilisateur->EstAuthentifie() ||
+      AccesALaSessionUtilisateur->LaSessionUtilisateurAExpire() ||
+      SecondesEntre(Now(), DateDeDerniereRequete) > FTempsExpirationSessionEnSecondes ||
+      !AccesALaSessionUtilisateur->ServiableSurFil(ANomFonction))
+    return false;
+  Chaine ordre = AOrdre;
+  if (!TesterNumeroOrdre(ordre, true, false)) return false;
+  AClair = DecoderParametre(AParametre, FCleAES, AGenreCryptage);
+  if (AClair.empty()) return false;
+  TesterNumeroOrdre(AOrdre, true, true);
+  return true;
+}
+
+void Objet_SessionXML::ExecuterUtilisateur(IClientSessionXML& AClient, const Chaine& AClair, Chaine& AReponse,
+                                           typeEvenementAccesSurSite& AEvenement,
+                                           const TCallBackChiffrementUrl& ACallBack, TypeHttpErreurRequete& AErreur,
+                                           const Chaine& AIdentifiantCAS, bool AAuthentificationCAS,
+                                           const Chaine& AIDSaisie, const Chaine& ANomFonction) {
+  TClientDeLaRequete client(*AccesALaSessionUtilisateur, AClient);
+  const TGardeSessionServie servie(NumeroSession);
+  AccesALaSessionUtilisateur->Execute(AEvenement, ANomFonction, AReponse, ACallBack, AErreur, AIdentifiantCAS,
+                                      AAuthentificationCAS, AIDSaisie, AClair);
+}
+
+void Objet_SessionXML::TerminerUtilisateur(IClientSessionXML& AClient, const Chaine& AReponseUtilisateur,
+                                           typeEvenementAccesSurSite AEvenement, Chaine& AReponse) {
+  const Chaine reponse = CrypterSelonGenreCryptage(AReponseUtilisateur, FCleAES, false, kFormeLegere);
+  ++NombreRequeteParvenu;
+  AReponse = Encadrer(reponse, true);
+  AClient.SignalerEvenement(AEvenement);
   DateDeDerniereRequete = Now();
   Recompter();
 }

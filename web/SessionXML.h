@@ -77,6 +77,23 @@ class Objet_SessionXML {
                TypeHttpErreurRequete& AErreur, const Chaine& AIdentifiantCAS, bool AAuthentificationCAS,
                const Chaine& AGenreCryptage, const Chaine& AIDSaisie, const Chaine& AParametre,
                const Chaine& ANomFonction);
+  // The same request served in three steps, so that its user part (the
+  // page) can be built on a request thread: PreparerUtilisateur (main
+  // thread) takes the order number and deciphers the parameter of a page
+  // request (ISessionUtilisateurXML::ServiableSurFil) of an authenticated,
+  // live session, and answers false, with nothing consumed, for any other
+  // request, which Execute then serves whole;
+  // ExecuterUtilisateur (any thread, the slot untouched) runs the user part
+  // on the clear request; TerminerUtilisateur (main thread) enciphers and
+  // frames its answer and accounts the access as Execute does.
+  bool PreparerUtilisateur(Chaine& AOrdre, const Chaine& AGenreCryptage, const Chaine& AParametre,
+                           const Chaine& ANomFonction, Chaine& AClair);
+  void ExecuterUtilisateur(IClientSessionXML& AClient, const Chaine& AClair, Chaine& AReponse,
+                           typeEvenementAccesSurSite& AEvenement, const TCallBackChiffrementUrl& ACallBack,
+                           TypeHttpErreurRequete& AErreur, const Chaine& AIdentifiantCAS, bool AAuthentificationCAS,
+                           const Chaine& AIDSaisie, const Chaine& ANomFonction);
+  void TerminerUtilisateur(IClientSessionXML& AClient, const Chaine& AReponseUtilisateur,
+                           typeEvenementAccesSurSite AEvenement, Chaine& AReponse);
   // True for a free slot; otherwise ends the session, and answers true, when
   // it was idle beyond the limit or its user part expired.
   bool EstLiberable();

@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "shell/GestionnaireTraductionHttp.h"
 #include "web/AnalyseRequeteXML.h"
+#include "web/AppelsFonctionSurFils.h"
 #include "web/CryptageInternet.h"
 #include "web/ServicesEchangeWeb.h"
 #include "web/SessionErreur.h"
@@ -79,17 +80,34 @@ void TTraitementRequeteAppelFonction::ComposerReponse(TMkConnexionHttp& AConnexi
   } else if (!JetonDeLaSession(AConnexion, session)) {
     erreur = RefuserJetonEtranger(AConnexion, AReponse);
   } else {
+    // Served later, the page built on a request thread: the same steps
+    // end it.
+    if (AConnexion.Serveur()->DifferementPossible() &&
+        analyse->AppelsSurFils().Prendre(
+            AConnexion,
+            TypeAppelFonctionSession{session, ordre, cryptage, parametre, nomFonction, idSaisie, parametresCAS,
+                                     avecCAS, TBlackListServeurHttp::ClientDeConnexion(AConnexion)},
+            &TTraitementRequeteAppelFonction::Finir))
+      return;
     TClientConnexionHttp client(AConnexion, services.BlackList);
     analyse->Execute(client, session, AReponse.Corps, erreur, parametresCAS, avecCAS, cryptage, idSaisie, parametre,
                      nomFonction, ordre);
     sessionServie = analyse->RenvoyerNumeroDerniereSessionConsultePourLog();
   }
-  AConnexion.ComposerSuivi(static_cast<int32_t>(sessionServie), _THttpChaine::StringToInteger(ordre),
-                           LibelleErreurRequete(erreur), nomFonction);
-  if (erreur == HttpErreurRequete_ChiffrementRessourceIncorrect && services.BlackList)
+  const TypeAppelFonctionSession servi{session, ordre, Chaine(), Chaine(), nomFonction, Chaine(), Chaine(), avecCAS, {}};
+  Finir(AConnexion, AReponse, servi, sessionServie, erreur);
+}
+
+void TTraitementRequeteAppelFonction::Finir(TMkConnexionHttp& AConnexion, TReponseHttp& AReponse,
+                                            const TypeAppelFonctionSession& AAppel, uint32_t ASessionServie,
+                                            TypeHttpErreurRequete AErreur) {
+  const TServicesEchangeWeb& services = ServicesEchangeWeb();
+  AConnexion.ComposerSuivi(static_cast<int32_t>(ASessionServie), _THttpChaine::StringToInteger(AAppel.Ordre),
+                           LibelleErreurRequete(AErreur), AAppel.NomFonction);
+  if (AErreur == HttpErreurRequete_ChiffrementRessourceIncorrect && services.BlackList)
     services.BlackList->AjouterEvenementSurBlackList(AConnexion, E_A_ChiffrementRessourceIncorrect);
   Chaine motDePasse;
-  if (ChiffrementCAS(AConnexion, avecCAS, motDePasse))
+  if (ChiffrementCAS(AConnexion, AAppel.AvecCAS, motDePasse))
     AReponse.Corps = TCryptageInternet::FluxCrypteString(AReponse.Corps, motDePasse);
   // An input this request queued starts at once.
   if (THttpThreadSaisieClientLeger* thread = TSaisieClientLeger::Thread()) thread->Reveiller();

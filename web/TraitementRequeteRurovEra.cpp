@@ -79,6 +79,9 @@ TypeHttpErreurRequete TTraitementRequeteRurovEra::RefuserJetonEtranger(TMkConnex
 TClientConnexionHttp::TClientConnexionHttp(TMkConnexionHttp& AConnexion, TBlackListServeurHttp* ABlackList)
     : FClient(TBlackListServeurHttp::ClientDeConnexion(AConnexion)), FBlackList(ABlackList) {}
 
+TClientConnexionHttp::TClientConnexionHttp(const TypeClientBlackList& AClient, TBlackListServeurHttp* ABlackList)
+    : FClient(AClient), FBlackList(ABlackList) {}
+
 Chaine TClientConnexionHttp::AdresseIP() { return TBlackListServeurHttp::CleClient(FClient); }
 
 void TClientConnexionHttp::SignalerEvenement(typeEvenementAccesSurSite AEvenement) {

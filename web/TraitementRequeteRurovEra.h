@@ -63,6 +63,8 @@ class TTraitementRequeteRurovEra : public TTraitementRequeteHttp {
 class TClientConnexionHttp : public IClientSessionXML {
  public:
   TClientConnexionHttp(TMkConnexionHttp& AConnexion, TBlackListServeurHttp* ABlackList);
+  // The client of a request read earlier, its connection perhaps gone.
+  TClientConnexionHttp(const TypeClientBlackList& AClient, TBlackListServeurHttp* ABlackList);
   Chaine AdresseIP() override;
   void SignalerEvenement(typeEvenementAccesSurSite AEvenement) override;
   bool AutoriserIdentification(const Chaine& ALogin) override;

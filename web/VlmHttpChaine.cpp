@@ -1,6 +1,10 @@
 #include "web/VlmHttpChaine.h"
 
+#include <atomic>
+#include <mutex>
+
 #include "foundation/ClasseFinalisable.h"
+#include "foundation/CreationUnique.h"
 #include "platform/Conversions.h"
 #include "platform/ParametresFormat.h"
 #include "queries/RequetesVisuVlm_CalculMoyenne.h"
@@ -10,15 +14,17 @@ MK_DEFINIR_CLASSE(THttpChaine, _THttpChaine, nullptr)
 namespace {
 
 // The texts of marks come from the query layer, whose object reads the
-// special labels once from the translation table.
-TRequetesVisuCalculMoyenne* gRequetesNotes = nullptr;
+// special labels once from the translation table; made by the first page
+// that writes a mark, whichever thread builds it.
+std::atomic<TRequetesVisuCalculMoyenne*> gRequetesNotes{nullptr};
+std::mutex gVerrouRequetesNotes;
 
 const TRequetesVisuCalculMoyenne& RequetesNotes() {
-  if (gRequetesNotes == nullptr) {
-    gRequetesNotes = new TRequetesVisuCalculMoyenne();
+  return ObtenirOuCreer(gRequetesNotes, gVerrouRequetesNotes, [] {
+    auto* requetes = new TRequetesVisuCalculMoyenne();
     TClasseFinalisable::EnregistrerFinalisation<THttpChaine>();
-  }
-  return *gRequetesNotes;
+    return requetes;
+  });
 }
 
 // The 32-bit marks carry the special codes in their low word; a numeric
@@ -34,9 +40,8 @@ Chaine FormaterAvecVirgule(double AValeur) {
 }  // namespace
 
 void THttpChaine::Finaliser() {
-  TRequetesVisuCalculMoyenne* requetes = gRequetesNotes;
-  gRequetesNotes = nullptr;
-  delete requetes;
+  const std::lock_guard<std::mutex> garde(gVerrouRequetesNotes);
+  delete gRequetesNotes.exchange(nullptr);
 }
 
 Chaine THttpChaine::TypeNoteToString(TypeNote ANote) {

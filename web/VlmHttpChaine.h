@@ -5,7 +5,7 @@
 // 12.50 is "12,50"; the 32-bit and real marks are written without a digit
 // before the separator below 1 (0.50 is ",50"). The special marks travel as
 // their long labels ("Abs", ...), the empty marks -1 and -2 as the empty
-// text. Main thread only.
+// text. Any thread: the labels are read once, by the first to ask.
 #include "http/HttpChaine.h"
 #include "platform/Texte.h"
 #include "tables/types/Type_Arrondi.h"

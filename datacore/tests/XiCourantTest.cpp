@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "datacore/OptionsXi.h"
 #include "datacore/tests/TablesEssai.h"
 #include "platform/Conversions.h"
+#include "platform/SlotsFils.h"
 
 namespace XiCourantTest {
 
@@ -173,6 +177,89 @@ TEST(XiCourant, DernierResultatParThread) {
   std::thread fil([&autre] { autre = DernierResultat(); });
   fil.join();
   EXPECT_EQ(autre, 0);
+}
+
+// A thread in a slot of its own moves a cursor of its own: the main
+// thread's stays where it was, each keeps its result code, and a change
+// (made by the main thread while the other waits) is followed by both.
+TEST(XiCourant, UnCurseurParSlotDeFil) {
+  TXiClassesC xi;
+  ASSERT_TRUE(xi.GestionCourant()->Acceder(2));
+  const TSlotFil slot;
+  std::string vuSurLeFil;
+  int32_t resultatSurLeFil = -1;
+  // One thread for the test's life, which keeps its slot; it runs what the
+  // test hands it, one thing at a time, while the main thread waits.
+  bool occupe = false;
+  std::mutex verrou;
+  std::condition_variable signal;
+  std::function<void()> travail;
+  bool fin = false;
+  std::thread fil([&] {
+    slot.Occuper();
+    std::unique_lock<std::mutex> garde(verrou);
+    occupe = true;
+    signal.notify_all();
+    for (;;) {
+      signal.wait(garde, [&] { return fin || travail; });
+      if (fin) return;
+      travail();
+      travail = nullptr;
+      signal.notify_all();
+    }
+  });
+  auto faire = [&](std::function<void()> AFaire) {
+    std::unique_lock<std::mutex> garde(verrou);
+    signal.wait(garde, [&] { return occupe && !travail; });
+    travail = std::move(AFaire);
+    signal.notify_all();
+    signal.wait(garde, [&] { return !travail; });
+  };
+  faire([&] {
+    EXPECT_NE(xi.GestionCourant(), xi.GestionCourantDuSlot(0));
+    EXPECT_EQ(xi.GestionCourant()->Slot(), slot.Numero());
+    // A first use starts with no current article.
+    EXPECT_EQ(xi.GestionCourant()->NumeroArticleCourant(), 0u);
+    xi.Fenetre().Nom = u"G";
+    xi.GestionCourant()->Chercher(xi.FIndexNom);
+    vuSurLeFil = Courant(xi);
+    resultatSurLeFil = xi.DernierResultatXi();
+  });
+  EXPECT_EQ(vuSurLeFil, "4/H/2");
+  EXPECT_EQ(resultatSurLeFil, 2);
+  EXPECT_EQ(Courant(xi), "2/D/1");
+  EXPECT_EQ(xi.DernierResultatXi(), 1);
+  // The main thread changes the other thread's current article, then its own.
+  TypeClasseT h{0, u"Hh", 5};
+  ASSERT_TRUE(xi.ModifierArticle(4, h));
+  ASSERT_TRUE(xi.TXiCourant::Supprimer(2));
+  EXPECT_EQ(Courant(xi), "0//0");
+  faire([&] {
+    vuSurLeFil = Courant(xi);
+    EXPECT_EQ(xi.GestionCourant()->IndexCourant(), nullptr);
+    EXPECT_FALSE(xi.GestionCourant()->Avancer(xi.FIndexNom));
+  });
+  EXPECT_EQ(vuSurLeFil, "4/Hh/2");
+  TGestionCourant_* curseurDuFil = xi.GestionCourantDuSlot(slot.Numero());
+  ASSERT_NE(curseurDuFil, nullptr);
+  // From Hh, nothing follows.
+  EXPECT_EQ(curseurDuFil->NumeroArticleCourant(), 0u);
+  // A rollback reloads every slot's window.
+  faire([&] { xi.GestionCourant()->Acceder(3); });
+  xi.DebuterTransaction();
+  TypeClasseT f{0, u"Ff", 0};
+  ASSERT_TRUE(xi.ModifierArticle(3, f));
+  faire([&] { vuSurLeFil = Courant(xi); });
+  EXPECT_EQ(vuSurLeFil, "3/Ff/1");
+  xi.Rollback();
+  faire([&] { vuSurLeFil = Courant(xi); });
+  EXPECT_EQ(vuSurLeFil, "3/F/1");
+  {
+    const std::lock_guard<std::mutex> garde(verrou);
+    fin = true;
+  }
+  signal.notify_all();
+  fil.join();
 }
 
 TEST(XiCourant, TableSansCurseur) {

@@ -71,10 +71,12 @@ TBaseCouranteEssai::TBaseCouranteEssai(int32_t ANumero, bool AChargee, TDateTime
   Stockage::ChangerBaseCourante(ANumero);
   FixerHorloge(AAujourdhui);
   VlmGlobales::Etat() = TypeEtatVlm();
+  VlmGlobales::ProfesseurCourant() = TypeProfesseurCourantVlm();
 }
 
 TBaseCouranteEssai::~TBaseCouranteEssai() {
   VlmGlobales::Etat() = TypeEtatVlm();
+  VlmGlobales::ProfesseurCourant() = TypeProfesseurCourantVlm();
   LibererHorloge();
   Stockage::ChangerBaseCourante(FAncienNumero);
   BaseXiVlm::BasesXiVlm() = FAnciennesBases;

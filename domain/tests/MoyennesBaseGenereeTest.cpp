@@ -12,6 +12,7 @@
 #include "domain/ServiceTrv_RelationPeriodeNotationService.h"
 #include "domain/VlmPeriodeNotation.h"
 #include "foundation/BaseCourante.h"
+#include "platform/SlotsFils.h"
 #include "platform/Texte.h"
 #include "queries/Requetes_CalculMoyenne.h"
 #include "queries/Requetes_Eleve.h"
@@ -456,12 +457,16 @@ TEST_F(BaseGeneree, LeMemoTropGrandOublieSesRecherchesEtGardeSesMoyennes) {
 }
 
 // Runs AFil(index) on ANombre threads started together, and waits for them.
+// Each thread reads the tables in a thread slot of its own, as the request
+// threads do.
 template <class TFil>
 void SurPlusieursFils(size_t ANombre, TFil&& AFil) {
   std::latch depart(static_cast<std::ptrdiff_t>(ANombre));
+  std::vector<TSlotFil> slots(ANombre);
   std::vector<std::thread> fils;
   for (size_t f = 0; f < ANombre; ++f)
     fils.emplace_back([&, f] {
+      slots[f].Occuper();
       depart.arrive_and_wait();
       AFil(f);
     });
@@ -474,8 +479,9 @@ void SurPlusieursFils(size_t ANombre, TFil&& AFil) {
 // of each thread is its own (closing one closes none of the others), and
 // what they read is what the first request kept.
 TEST_F(BaseGeneree, PlusieursFilsLisentLeMemeMemoALaFois) {
-  VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut,
-                                          B().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1));
+  // The selected period is each thread's own, as each page selects its own.
+  const uint32_t trimestre = B().XiPeriodeNotation()->NumeroPeriodePredefinie(pnTrimestre1);
+  VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut, trimestre);
   std::vector<uint32_t> classes;
   for (uint32_t n = 1; n <= B().XiClasse()->PlusGrandNumero() && classes.size() < 3; ++n)
     if (B().XiClasse()->ArticleExiste(n) && !Eleves(n).empty()) classes.push_back(n);
@@ -504,6 +510,7 @@ TEST_F(BaseGeneree, PlusieursFilsLisentLeMemeMemoALaFois) {
   std::vector<std::vector<std::vector<TypeNote>>> obtenues(cFils);
   std::vector<size_t> nombres(cFils);
   SurPlusieursFils(cFils, [&](size_t AFil) {
+    VlmPeriodeNotation::SelectionnerPeriode(TypeChoixNotation::NotationParDefaut, trimestre);
     const size_t c = AFil % classes.size();
     const int sens = static_cast<int>(AFil / classes.size()) % 2;
     for (int tour = 0; tour < cTours; ++tour) {

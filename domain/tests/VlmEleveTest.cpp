@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "domain/OutilsCurseur.h"
+#include "domain/ServiceTrv_RelationPeriodeNotationService.h"
 #include "domain/VlmEleve.h"
 #include "domain/VlmGlobales.h"
 #include "domain/VlmProfesseur.h"
@@ -373,11 +376,11 @@ TEST(VlmEleve, IndicateursDuProfesseurPrincipal) {
   base.Classe(u"3A", niveau, 0, principal);
   VlmEleve::ActualiserIndicateursProfesseurCourant(false, principal);
   EXPECT_TRUE(VlmEleve::ProfesseurCourantEstProfPrincipal());
-  EXPECT_TRUE(VlmGlobales::Etat().ProfesseurCourantEstProfPrincipalEnTroisieme);
+  EXPECT_TRUE(VlmGlobales::ProfesseurCourant().ProfesseurCourantEstProfPrincipalEnTroisieme);
   TProfesseur::DefinirProfesseurCourant(autre);
   EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), autre);
   EXPECT_FALSE(VlmEleve::ProfesseurCourantEstProfPrincipal());
-  EXPECT_FALSE(VlmGlobales::Etat().ProfesseurCourantEstProfPrincipalEnTroisieme);
+  EXPECT_FALSE(VlmGlobales::ProfesseurCourant().ProfesseurCourantEstProfPrincipalEnTroisieme);
   VlmEleve::SetProfesseurCourantEstProfPrincipal(true);
   VlmEleve::ActualiserIndicateursProfesseurCourant(true, principal);
   EXPECT_FALSE(VlmEleve::ProfesseurCourantEstProfPrincipal());
@@ -385,6 +388,62 @@ TEST(VlmEleve, IndicateursDuProfesseurPrincipal) {
   VlmEleve::SetProfesseurCourantEstProfPrincipal(true);
   VlmEleve::ActualiserIndicateursProfesseurCourant(true, principal);
   EXPECT_FALSE(VlmEleve::ProfesseurCourantEstProfPrincipal());
+}
+
+// Pages built at once for different teachers: each thread starts without a
+// current teacher, flags or teacher-without-service, sees only the teacher
+// its guard made current while the others change theirs, is left without
+// one by its guard, and leaves the main thread's alone.
+TEST(VlmEleve, ChaqueFilASonProfesseurCourant) {
+  namespace M = ServiceTrv_RelationPeriodeNotationService;
+  VlmEleve::SetNumeroProfesseurCourant(5);
+  VlmEleve::SetProfesseurCourantEstProfPrincipal(true);
+  M::ProfesseurCourantSansService() = true;
+  constexpr int kFils = 4;
+  struct Vu {
+    bool DepartSansProfesseur = false;
+    uint32_t Professeur = 0;
+    bool Principal = false;
+    bool SansService = false;
+    uint32_t Apres = 99;
+  };
+  std::barrier ensemble(kFils);
+  std::vector<Vu> vus(kFils);
+  std::vector<std::thread> fils;
+  for (int i = 0; i < kFils; ++i) {
+    fils.emplace_back([&, i] {
+      Vu& vu = vus[i];
+      vu.DepartSansProfesseur = VlmEleve::GetNumeroProfesseurCourant() == 0 &&
+                                !VlmEleve::ProfesseurCourantEstProfPrincipal() &&
+                                !M::EstProfesseurDuServiceOuCourant(0, 1);
+      {
+        const VlmEleve::TGardeProfesseurCourant professeur(10 + static_cast<uint32_t>(i), false);
+        VlmEleve::SetProfesseurCourantEstProfPrincipal(i % 2 == 1);
+        M::ProfesseurCourantSansService() = i % 2 == 0;
+        // Every thread has made its teacher current before any reads it back.
+        ensemble.arrive_and_wait();
+        vu.Professeur = VlmEleve::GetNumeroProfesseurCourant();
+        vu.Principal = VlmEleve::ProfesseurCourantEstProfPrincipal();
+        vu.SansService = M::EstProfesseurDuServiceOuCourant(0, 1);
+        ensemble.arrive_and_wait();
+      }
+      vu.Apres = VlmEleve::GetNumeroProfesseurCourant();
+    });
+  }
+  for (std::thread& f : fils) f.join();
+  for (int i = 0; i < kFils; ++i) {
+    EXPECT_TRUE(vus[i].DepartSansProfesseur) << i;
+    EXPECT_EQ(vus[i].Professeur, 10u + static_cast<uint32_t>(i)) << i;
+    EXPECT_EQ(vus[i].Principal, i % 2 == 1) << i;
+    EXPECT_EQ(vus[i].SansService, i % 2 == 0) << i;
+    EXPECT_EQ(vus[i].Apres, 0u) << i;
+  }
+  EXPECT_EQ(VlmEleve::GetNumeroProfesseurCourant(), 5u);
+  EXPECT_TRUE(VlmEleve::ProfesseurCourantEstProfPrincipal());
+  EXPECT_TRUE(M::EstProfesseurDuServiceOuCourant(0, 1));
+  VlmEleve::SetNumeroProfesseurCourant(0);
+  VlmEleve::SetProfesseurCourantEstProfPrincipal(false);
+  M::ProfesseurCourantSansService() = false;
 }
 
 // A class with a subject service (two sub-subject services under it) and a

@@ -186,10 +186,10 @@ TEST(VlmGlobales, LaSemaineCouranteSuitLaBaseCouranteQuandLaBaseInitialiseeADesC
   CreerLigne(*b.Base1->XiCours(), cours);
   TypeEtatVlm& etat = VlmGlobales::Etat();
   // A current teacher: no update.
-  etat.NumeroProfesseurCourant = 3;
+  VlmGlobales::ProfesseurCourant().NumeroProfesseurCourant = 3;
   VlmGlobales::SurInitialisationBase(1);
   EXPECT_EQ(etat.GDomaineSemaineCourante.NombreSemaines(), 0);
-  etat.NumeroProfesseurCourant = 0;
+  VlmGlobales::ProfesseurCourant().NumeroProfesseurCourant = 0;
   // Without teacher or staff member, with the right to the current week (a
   // right every connected user keeps): the current week of the current
   // base, 0, not of base 1.

@@ -245,7 +245,7 @@ const CasParcours kCasParcours[] = {
      },
      [](TEcoleParcours& e) -> TXiCourant* { return e.B->XiRelationCoursRessource(); }},
     {"classes du professeur principal, deux fois la classe ou il est les deux",
-     [](TEcoleParcours& e) { VlmGlobales::Etat().NumeroProfesseurCourant = e.P1; },
+     [](TEcoleParcours& e) { VlmGlobales::ProfesseurCourant().NumeroProfesseurCourant = e.P1; },
      [](TEcoleParcours&, const TypeFonctionParcours& f) {
        return VlmOutilsBase::ParcourirClassesDuProfesseurPrincipalCourant(f);
      },

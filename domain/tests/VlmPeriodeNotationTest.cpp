@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "domain/ServiceTrv_Bulletin.h"
 #include "domain/ServiceTrv_CoefficientGeneral.h"
@@ -169,6 +172,71 @@ TEST_F(PeriodeNotation, LesSauvegardesSEmpilentEtLaGardeRestaureMemeSurException
   EXPECT_EQ(Selection().NumeroPeriodeSelection, N.T1);
   EXPECT_EQ(ChoixParNotation(TypeGenreNotation::Trimestrielle), 2u);
   EXPECT_EQ(ProfondeurSauvegardes(), 0);
+}
+
+// Threads computing at once, each with its own selection, saves and stored
+// choices: a thread starts from the default selection without saves or
+// choices, its guard restores its own state, and the main thread's stays.
+TEST(PeriodeNotationSurFils, ChaqueFilASaSelectionSesSauvegardesEtSesChoix) {
+  Selection() = TypeSelectionNotation{};
+  Selection().ChoixNotationSelection = TypeChoixNotation::AnneeComplete;
+  Selection().NumeroPeriodeSelection = 7;
+  SetChoixParNotation(TypeGenreNotation::Trimestrielle, 3);
+  SauverSelection();
+  constexpr int kFils = 4;
+  struct Vu {
+    bool DepartParDefaut = false;
+    uint32_t Periode = 0;
+    uint32_t Choix = 0;
+    int32_t Profondeur = -1;
+  };
+  std::barrier ensemble(kFils);
+  std::vector<Vu> pendant(kFils), apres(kFils);
+  std::vector<std::thread> fils;
+  for (int i = 0; i < kFils; ++i) {
+    fils.emplace_back([&, i] {
+      const uint32_t n = static_cast<uint32_t>(i);
+      pendant[i].DepartParDefaut = Selection().ChoixNotationSelection == TypeChoixNotation::TousLesDevoirs &&
+                                   Selection().NumeroPeriodeSelection == 0 && ProfondeurSauvegardes() == 0 &&
+                                   ChoixParNotation(TypeGenreNotation::Trimestrielle) == 0;
+      Selection().ChoixNotationSelection = TypeChoixNotation::ParPeriode;
+      Selection().NumeroPeriodeSelection = 100 + n;
+      SetChoixParNotation(TypeGenreNotation::Trimestrielle, 10 + n);
+      {
+        const TGardeSelection garde(true);
+        Selection().NumeroPeriodeSelection = 200 + n;
+        SetChoixParNotation(TypeGenreNotation::Trimestrielle, 20 + n);
+        // Every thread has changed its selection before any reads it back.
+        ensemble.arrive_and_wait();
+        pendant[i].Periode = Selection().NumeroPeriodeSelection;
+        pendant[i].Choix = ChoixParNotation(TypeGenreNotation::Trimestrielle);
+        pendant[i].Profondeur = ProfondeurSauvegardes();
+        ensemble.arrive_and_wait();
+      }
+      ensemble.arrive_and_wait();
+      apres[i].Periode = Selection().NumeroPeriodeSelection;
+      apres[i].Choix = ChoixParNotation(TypeGenreNotation::Trimestrielle);
+      apres[i].Profondeur = ProfondeurSauvegardes();
+    });
+  }
+  for (std::thread& f : fils) f.join();
+  for (int i = 0; i < kFils; ++i) {
+    const uint32_t n = static_cast<uint32_t>(i);
+    EXPECT_TRUE(pendant[i].DepartParDefaut) << i;
+    EXPECT_EQ(pendant[i].Periode, 200 + n) << i;
+    EXPECT_EQ(pendant[i].Choix, 20 + n) << i;
+    EXPECT_EQ(pendant[i].Profondeur, 1) << i;
+    EXPECT_EQ(apres[i].Periode, 100 + n) << i;
+    EXPECT_EQ(apres[i].Choix, 10 + n) << i;
+    EXPECT_EQ(apres[i].Profondeur, 0) << i;
+  }
+  EXPECT_EQ(Selection().ChoixNotationSelection, TypeChoixNotation::AnneeComplete);
+  EXPECT_EQ(Selection().NumeroPeriodeSelection, 7u);
+  EXPECT_EQ(ChoixParNotation(TypeGenreNotation::Trimestrielle), 3u);
+  EXPECT_EQ(ProfondeurSauvegardes(), 1);
+  RestaurerSelection();
+  Selection() = TypeSelectionNotation{};
+  SetChoixParNotation(TypeGenreNotation::Trimestrielle, 0);
 }
 
 TEST_F(PeriodeNotation, UnDevoirRetenuParUnLienDontLaClasseADesEleves) {

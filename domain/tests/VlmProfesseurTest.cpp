@@ -85,12 +85,12 @@ TEST(TProfesseur, ProfesseurPrincipalDeLEleveCourant) {
 
 TEST(TProfesseur, DefinirProfesseurCourant) {
   TPrincipauxEssai p;
-  VlmGlobales::Etat().ProfesseurCourantEstProfPrincipal = true;
-  VlmGlobales::Etat().ProfesseurCourantEstProfPrincipalEnTroisieme = true;
+  VlmGlobales::ProfesseurCourant().ProfesseurCourantEstProfPrincipal = true;
+  VlmGlobales::ProfesseurCourant().ProfesseurCourantEstProfPrincipalEnTroisieme = true;
   TProfesseur::DefinirProfesseurCourant(p.P1);
-  EXPECT_EQ(VlmGlobales::Etat().NumeroProfesseurCourant, p.P1);
-  EXPECT_FALSE(VlmGlobales::Etat().ProfesseurCourantEstProfPrincipal);
-  EXPECT_FALSE(VlmGlobales::Etat().ProfesseurCourantEstProfPrincipalEnTroisieme);
+  EXPECT_EQ(VlmGlobales::ProfesseurCourant().NumeroProfesseurCourant, p.P1);
+  EXPECT_FALSE(VlmGlobales::ProfesseurCourant().ProfesseurCourantEstProfPrincipal);
+  EXPECT_FALSE(VlmGlobales::ProfesseurCourant().ProfesseurCourantEstProfPrincipalEnTroisieme);
 }
 
 TEST(TClasse, ClassesDeTroisiemeDuProfesseurPrincipalCourant) {

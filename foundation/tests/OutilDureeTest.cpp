@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <barrier>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/Exceptions.h"
 
@@ -138,6 +141,33 @@ TEST(OutilDuree, Finalisation) {
   TOutilDuree::Finaliser();
   TOutilDuree::Finaliser();
   EXPECT_EQ(U8(TOutilDuree::DureeEnChaineHeuresEtCentiemes(Minutes(90))), "1,50");
+}
+
+// Pages built on several request threads write their first durations at
+// once: the formatters are made once, and every thread writes the same
+// texts; the finaliser is registered once.
+TEST(OutilDuree, PremieresDureesEcritesParPlusieursFilsALaFois) {
+  const auto compter = [] {
+    const auto liste = ListeFinalisations();
+    return std::count(liste.begin(), liste.end(), TypeClasseFinalisable{&TOutilDuree::Finaliser});
+  };
+  for (int essai = 0; essai < 10; ++essai) {
+    TOutilDuree::Finaliser();
+    const auto avant = compter();
+    constexpr int kFils = 6;
+    std::barrier depart(kFils);
+    std::vector<std::string> vus(kFils);
+    std::vector<std::thread> fils;
+    for (int i = 0; i < kFils; ++i)
+      fils.emplace_back([&, i] {
+        depart.arrive_and_wait();
+        vus[i] = U8(TOutilDuree::DureeEnChaineHeuresEtMinutes(Minutes(90))) + " " +
+                 U8(TOutilDuree::DureeEnChaineHeuresEtCentiemes(Minutes(90)));
+      });
+    for (std::thread& f : fils) f.join();
+    for (int i = 0; i < kFils; ++i) EXPECT_EQ(vus[i], "1h30 1,50") << essai << " " << i;
+    EXPECT_EQ(compter(), avant + 1) << essai;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "base/BaseXiVlm.h"
 #include "datacore/ListeProxiesServicesInvocables.h"
+#include "datacore/NetBase.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "domain/FabriquesBaseServeurHttp.h"
 #include "http/InstanciateurBaseServeurHttp.h"

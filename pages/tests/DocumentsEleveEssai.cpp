@@ -5,6 +5,7 @@
 #include "base/BaseXiVlm.h"
 #include "domain/VlmRelationEleveResponsable.h"
 #include "platform/Conversions.h"
+#include "tables/marks/TableTrv_Bulletin.h"
 #include "tables/marks/TableTrv_RelationPeriodeNotationClasse.h"
 
 namespace DocumentsEleveEssai {
@@ -68,6 +69,16 @@ TPublicationEssai::~TPublicationEssai() {
     lien.RelevePublie = drapeaux.second;
     liens.Modifier(numero, lien);
   }
+}
+
+uint32_t NumeroBulletinEssai() {
+  TXiBulletin& bulletins = *PagesEssai::Base().XiBulletin();
+  for (const uint32_t numero : bulletins) {
+    TypeBulletin ligne;
+    bulletins.LireArticle(numero, ligne);
+    if (ligne.Nom == u"Bulletin essai") return numero;
+  }
+  return 0;
 }
 
 }  // namespace DocumentsEleveEssai

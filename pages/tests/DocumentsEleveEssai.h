@@ -32,6 +32,10 @@ struct TEleves {
 };
 TEleves ElevesEssai();
 
+// The row of the fixture's report-card layout ("Bulletin essai"); 0 when
+// the base has none.
+uint32_t NumeroBulletinEssai();
+
 // While it lives, the school publishes every class's report card and mark
 // statement of the predefined period (the fixture keeps trimesters 2 and 3
 // back, whatever their dates); the links are put back as they were.

@@ -78,11 +78,13 @@ TBaseEssaiCourante::TBaseEssaiCourante(TDateTime AInstant) : FEtat(std::make_uni
   // The product state as the program has it once the base is loaded at
   // that instant (its current week).
   VlmGlobales::Etat() = TypeEtatVlm();
+  VlmGlobales::ProfesseurCourant() = TypeProfesseurCourantVlm();
   VlmGlobales::SurInitialisationBase(0);
 }
 
 TBaseEssaiCourante::~TBaseEssaiCourante() {
   VlmGlobales::Etat() = TypeEtatVlm();
+  VlmGlobales::ProfesseurCourant() = TypeProfesseurCourantVlm();
   GOptionsApplicationServeurHttp = FEtat->AnciennesOptions;
   LibererHorloge();
   Stockage::ChangerBaseCourante(FEtat->AncienNumero);

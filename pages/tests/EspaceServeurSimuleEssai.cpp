@@ -44,9 +44,11 @@ void EspaceServeurSimuleEssai::AppelerSurLaBase(const std::function<void()>& AAc
   GOptionsApplicationServeurHttp = cOptionsApplicationServeurHttpDefaut;
   GOptionsApplicationServeurHttp.ChiffrementNumeroRessource = false;
   VlmGlobales::Etat() = TypeEtatVlm();
+  VlmGlobales::ProfesseurCourant() = TypeProfesseurCourantVlm();
   VlmGlobales::SurInitialisationBase(0);
   AAction();
   VlmGlobales::Etat() = TypeEtatVlm();
+  VlmGlobales::ProfesseurCourant() = TypeProfesseurCourantVlm();
   GOptionsApplicationServeurHttp = options;
   LibererHorloge();
 }

@@ -42,12 +42,7 @@ class TBulletinGarde {
 
 TEST(PageBulletinSansAbsences, LeResumeDesAbsencesDisparait) {
   TXiBulletin& bulletins = *PagesEssai::Base().XiBulletin();
-  uint32_t essai = 0;
-  for (const uint32_t numero : bulletins) {
-    TypeBulletin ligne;
-    bulletins.LireArticle(numero, ligne);
-    if (ligne.Nom == u"Bulletin essai") essai = numero;
-  }
+  const uint32_t essai = DocumentsEleveEssai::NumeroBulletinEssai();
   ASSERT_NE(essai, 0u);
   TBulletinGarde garde(bulletins, essai);
   ASSERT_TRUE(garde.Avant().AfficherAbsences_Pied);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/tests/BaseXiTrvEssai.h"
@@ -16,6 +18,7 @@
 #include "link/ConfigurationFichierExterneServeurHttp.h"
 #include "link/I_GestionnaireCacheFichiersExternes.h"
 #include "link/ImplConfigurationFichierExterne.h"
+#include "platform/BoucleMessages.h"
 #include "tables/communication/TableCP_FichierExterne.h"
 #include "pages/ListeUtilitaires.h"
 #include "pages/VlmUtilitaireHttpAbsence.h"
@@ -290,6 +293,29 @@ TEST(HttpDivers, UrlDUnFichierNonPublieEtPrioriteDuCache) {
   TGestionnaireFichiersPubliesRurovEra gestionnaire;
   // Not published: still an empty URL, but the cache is asked to fetch it.
   EXPECT_EQ(THttpDivers::GetUrlFichierExterne(&gestionnaire, 12), u"");
+  EXPECT_EQ(priorites, (std::vector<TypePriorite>{{12, 2}}));
+  ListeNetBases::LibererNetBase(numero);
+}
+
+// A page built on a request thread hands the cache's change to the main
+// thread, for the base the page was built on: nothing is asked of the
+// cache from the other thread.
+TEST(HttpDivers, PrioriteDuCacheDemandeeParUnAutreFil) {
+  const int32_t numero = ListeNetBases::RangLibre();
+  std::vector<TypePriorite> priorites;
+  ASSERT_NE(ListeNetBases::ListeNetBases()->GetNetBase(
+                numero, IPtr<IInstanciateurBase>(new TInstanciateurCacheEssai(&priorites))),
+            nullptr);
+  TGestionnaireFichiersPubliesRurovEra gestionnaire;
+  Chaine url = u"?";
+  std::thread fil([&] {
+    const Stockage::TGardeBaseCourante garde(numero);
+    url = THttpDivers::GetUrlFichierExterne(&gestionnaire, 12);
+  });
+  fil.join();
+  EXPECT_EQ(url, u"");
+  EXPECT_TRUE(priorites.empty());
+  EXPECT_TRUE(TraiterMessagesJusqua([&] { return !priorites.empty(); }, std::chrono::seconds(20)));
   EXPECT_EQ(priorites, (std::vector<TypePriorite>{{12, 2}}));
   ListeNetBases::LibererNetBase(numero);
 }

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
+#include <thread>
+#include <vector>
+
 #include "platform/DateHeure.h"
 #include "queries/tests/CalendrierRequetesEssai.h"
 
@@ -80,6 +84,29 @@ TEST_F(Requetes_DomainesTest, CacheJusquALInvalidation) {
   EXPECT_FALSE(Requetes()->InvaliderSemainesFermees());
   EXPECT_EQ(Requetes()->SemainesFermees().VersChaineCourte(), u"[2,45..52]");
   EXPECT_EQ(Requetes()->NombreSemainesOuvrees(DomaineComplet), 43);
+}
+
+// Pages built on several request threads ask for the closed weeks at
+// once, the cache empty: each gets the whole domain, and it is computed
+// once for all.
+TEST_F(Requetes_DomainesTest, CacheDemandeParPlusieursFilsALaFois) {
+  FEssai.CreerJourFerie(DateDomaines(2025, 9, 8), DateDomaines(2025, 9, 12));
+  TRequetesDomaines* requetes = Requetes();
+  for (int essai = 0; essai < 10; ++essai) {
+    requetes->InvaliderSemainesFermees();
+    constexpr int kFils = 6;
+    std::barrier depart(kFils);
+    std::vector<Chaine> vues(kFils);
+    std::vector<std::thread> fils;
+    for (int i = 0; i < kFils; ++i)
+      fils.emplace_back([&, i] {
+        depart.arrive_and_wait();
+        vues[i] = requetes->SemainesFermees().VersChaineCourte();
+      });
+    for (std::thread& f : fils) f.join();
+    for (int i = 0; i < kFils; ++i) EXPECT_EQ(vues[i], u"[2,45..52]") << essai << " " << i;
+    EXPECT_TRUE(requetes->InvaliderSemainesFermees()) << essai;
+  }
 }
 
 TEST_F(Requetes_DomainesTest, JourFerieHorsDeLaGrilleIgnore) {

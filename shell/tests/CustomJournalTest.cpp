@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "DossierEssaiJournaux.h"
 #include "JournauxApplicationEssai.h"
 #include "JournauxEvenementsEssai.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "platform/BoucleMessages.h"
 #include "platform/DateHeure.h"
 #include "platform/Format.h"
 
@@ -84,6 +87,24 @@ TEST(CustomJournal, EcritParNomDansLeFichierDuJour) {
   EXPECT_EQ(Fichier(dossier, "2012-06-27.log"), "27/06/2012 14:05:09:123 : \xC3\xA9l\xC3\xA8ve ajout\xC3\xA9\r\n");
   EXPECT_EQ(TCustomJournal::GetJournalParNom(u"Saisie"), &journal);
   EXPECT_EQ(TCustomJournal::GetJournalParNom(u"saisie"), nullptr);
+}
+
+// A page built on a request thread writes its records through the main
+// thread: nothing is written from the other thread, and the main thread
+// writes them on its next turn, in their order.
+TEST(CustomJournal, UnEnregistrementDUnAutreFilEstEcritParLeFilPrincipal) {
+  DossierEssaiJournaux dossier;
+  TJournalEssai journal(u"Exceptions", dossier.CheminU("Journaux/ServeurHttp/Saisies/.log"), true);
+  std::thread fil([] {
+    TCustomJournal::EcrireDansJournal(u"Exceptions", u"premier");
+    TCustomJournal::EcrireDansJournal(u"Exceptions", u"second");
+  });
+  fil.join();
+  EXPECT_FALSE(std::filesystem::exists(dossier.Chemin("Journaux/ServeurHttp/Saisies/2012-06-27.log")));
+  const std::string attendu = "27/06/2012 14:05:09:123 : premier\r\n27/06/2012 14:05:09:123 : second\r\n";
+  EXPECT_TRUE(TraiterMessagesJusqua([&] { return Fichier(dossier, "2012-06-27.log") == attendu; },
+                                    std::chrono::seconds(20)));
+  EXPECT_EQ(Fichier(dossier, "2012-06-27.log"), attendu);
 }
 
 TEST(CustomJournal, InactifNEcritRienPuisActiveEcrit) {

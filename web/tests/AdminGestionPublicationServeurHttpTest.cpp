@@ -20,6 +20,7 @@
 #include "foundation/DictionnaireExtensions.h"
 #include "http/BlackListServeurHttp.h"
 #include "http/CompresseurHttp.h"
+#include "http/FilsRequetesHttp.h"
 #include "http/tests/ServeurTraitementsEssai.h"
 #include "platform/BoucleMessages.h"
 #include "platform/Conversions.h"
@@ -333,6 +334,47 @@ TEST_F(Publication, LimitesDuServeurDesEspaces) {
   EXPECT_NE(fichier.find("<CONNEXIONSMAXPARADRESSE>12</CONNEXIONSMAXPARADRESSE>"), std::string::npos) << fichier;
   for (const char* cle : {"CORPSMAXFICHIER", "CORPSMAXENCOURS", "DELAIMAXREQUETE", "DEBITMINIMUM", "DELAIAVANTDEBITMINIMUM"})
     EXPECT_EQ(fichier.find(cle), std::string::npos) << cle;
+}
+
+// The space server's request threads: a count under OPTIONS, written only
+// when it is not the default (none: the pages built on the main thread); a
+// negative one leaves it to the machine, a count past the bound is held to
+// it; the server takes the count when it comes.
+TEST_F(Publication, FilsRequetesDuServeurDesEspaces) {
+  constexpr int32_t defaut = TAdminGestionPublicationServeurHttp::cFilsRequetesParDefaut;
+  const int32_t nombreParDefaut = TFilsRequetesHttp::NombreFilsSelonReglage(defaut);
+  const struct {
+    const char* Options;
+    int32_t Reglage;
+    int32_t Nombre;
+  } cas[] = {
+      {"", defaut, nombreParDefaut},
+      {"<FILSREQUETES>0</FILSREQUETES>", 0, 0},
+      {"<FILSREQUETES>3</FILSREQUETES>", 3, 3},
+      {"<FILSREQUETES>1</FILSREQUETES>", 1, 1},
+      {"<FILSREQUETES>-1</FILSREQUETES>", -1, TFilsRequetesHttp::NombreFilsParDefaut()},
+      {"<FILSREQUETES>-40</FILSREQUETES>", -1, TFilsRequetesHttp::NombreFilsParDefaut()},
+      {"<FILSREQUETES>500</FILSREQUETES>", TFilsRequetesHttp::kNombreMaxFils, TFilsRequetesHttp::kNombreMaxFils},
+      {"<FILSREQUETES>x</FILSREQUETES>", defaut, nombreParDefaut},
+  };
+  for (const auto& c : cas) {
+    EcrireGroupe("<PARAMETRESPUBLICATION VERSION=\"1\"><PORT>8080</PORT><OPTIONS>" + std::string(c.Options) +
+                 "</OPTIONS></PARAMETRESPUBLICATION>");
+    IPtr<TAdminGestionPublicationServeurHttp> p = Ouvrir();
+    EXPECT_EQ(p->GetFilsRequetes(), c.Reglage) << c.Options;
+    TServeurEssai serveur = Serveur();
+    p->SetServeurHttp(serveur.get());
+    EXPECT_EQ(serveur->NombreFilsRequetes, c.Nombre) << c.Options;
+    // A save writes the setting back unless it is the default.
+    p->SetPort(u"8081");
+    const std::string fichier = Dossier.Lire(kFichier);
+    const std::string attendu = "<FILSREQUETES>" + std::to_string(c.Reglage) + "</FILSREQUETES>";
+    if (c.Reglage == defaut)
+      EXPECT_EQ(fichier.find("FILSREQUETES"), std::string::npos) << c.Options << fichier;
+    else
+      EXPECT_NE(fichier.find(attendu), std::string::npos) << c.Options << fichier;
+    p->SetServeurHttp(nullptr);
+  }
 }
 
 // The cap of a journal's day file is read with the limits and holds for

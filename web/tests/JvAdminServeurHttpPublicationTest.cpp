@@ -18,6 +18,7 @@
 #include "web/JvAdminServeurHttpPublication.h"
 #include "web/ParametresENT.h"
 #include "web/ServeurHttpViramel.h"
+#include "web/TypeGenreEspace.h"
 #include "web/tests/PersistanceEssai.h"
 
 namespace JvAdminServeurHttpPublicationTest {

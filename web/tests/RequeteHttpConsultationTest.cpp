@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/tests/BaseXiTrvEssai.h"
@@ -351,6 +352,34 @@ TEST(RequeteHttpConsultationDecalee, AbandonneesOubliees) {
     EXPECT_TRUE(EnAttente(requete, active, 22));
   }
   LibererHorloge();
+}
+
+// Sessions start and poll their works on several request threads at once:
+// every one is given its own identifier, followed to its end, and nothing
+// stays pending.
+TEST(RequeteHttpConsultationDecalee, DesSessionsSurPlusieursFilsALaFois) {
+  IPtr<IConteneurHttp> garde(new TRequeteDecaleeEssai);
+  auto& requete = *dynamic_cast<TRequeteDecaleeEssai*>(garde.get());
+  constexpr int kFils = 6;
+  constexpr int kTravauxParFil = 20;
+  std::vector<int> suivis(kFils, 0);
+  std::vector<std::thread> fils;
+  for (int i = 0; i < kFils; ++i) {
+    fils.emplace_back([&, i] {
+      const uint32_t session = 100 + static_cast<uint32_t>(i);
+      for (int t = 0; t < kTravauxParFil; ++t) {
+        const std::string id = Lancer(requete, session);
+        // The work finishes at its third poll.
+        if (id.size() == 38 && EnAttente(requete, id, session) && EnAttente(requete, id, session) &&
+            !EnAttente(requete, id, session))
+          ++suivis[i];
+      }
+    });
+  }
+  for (std::thread& f : fils) f.join();
+  for (int i = 0; i < kFils; ++i) EXPECT_EQ(suivis[i], kTravauxParFil) << i;
+  EXPECT_EQ(requete.Lancements, kFils * kTravauxParFil);
+  EXPECT_EQ(requete.NombreTraitementsEnCours(), 0u);
 }
 
 }  // namespace RequeteHttpConsultationTest
