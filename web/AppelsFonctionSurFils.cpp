@@ -88,13 +88,8 @@ bool TAppelsFonctionSurFils::Prendre(TMkConnexionHttp& AConnexion, TypeAppelFonc
     enCours->second.push_back({std::move(AAppel), serveur.DifererReponse(AConnexion), std::move(AFin)});
     return true;
   }
-  // As the table's Execute begins.
-  FTable.BalayerSiLeMoment();
-  Objet_SessionXML& slot = FTable.Session(session);
   Chaine clair;
-  if (slot.EstLibre() ||
-      !slot.PreparerUtilisateur(AAppel.Ordre, AAppel.Cryptage, AAppel.Parametre, AAppel.NomFonction, clair))
-    return false;
+  if (!PreparerPage(AAppel, clair)) return false;
   TypeAppelEnAttente appel{std::move(AAppel), serveur.DifererReponse(AConnexion), std::move(AFin)};
   FEnCours[session];
   Lancer(std::move(appel), std::move(clair));
@@ -190,13 +185,25 @@ void TAppelsFonctionSurFils::Terminer(TypeAppelEnAttente& AAppel, TypeResultatFi
     FTable.Session(session).TerminerUtilisateur(client, AResultat.Reponse, AResultat.Evenement, corps);
     FTable.NumeroDerniereSessionConsultePourLog = session;
   }
-  const uint32_t servie = FTable.NumeroDerniereSessionConsultePourLog;
-  TMkServeurHttp::TerminerReponseDifferee(AAppel.Reponse, [&](TMkConnexionHttp& AConnexion, TReponseHttp& AReponse) {
-    if (echec) std::rethrow_exception(echec);
-    AReponse.Corps = std::move(corps);
-    AAppel.Fin(AConnexion, AReponse, AAppel.Appel, servie, erreur);
-  });
+  Repondre(AAppel, FTable.NumeroDerniereSessionConsultePourLog, erreur, std::move(corps), echec);
   Suivant(session);
+}
+
+bool TAppelsFonctionSurFils::PreparerPage(TypeAppelFonctionSession& AAppel, Chaine& AClair) {
+  // As the table's Execute begins.
+  FTable.BalayerSiLeMoment();
+  Objet_SessionXML& slot = FTable.Session(AAppel.Session);
+  return !slot.EstLibre() &&
+         slot.PreparerUtilisateur(AAppel.Ordre, AAppel.Cryptage, AAppel.Parametre, AAppel.NomFonction, AClair);
+}
+
+void TAppelsFonctionSurFils::Repondre(TypeAppelEnAttente& AAppel, uint32_t ASessionServie,
+                                      TypeHttpErreurRequete AErreur, Chaine ACorps, std::exception_ptr AEchec) {
+  TMkServeurHttp::TerminerReponseDifferee(AAppel.Reponse, [&](TMkConnexionHttp& AConnexion, TReponseHttp& AReponse) {
+    if (AEchec) std::rethrow_exception(AEchec);
+    AReponse.Corps = std::move(ACorps);
+    AAppel.Fin(AConnexion, AReponse, AAppel.Appel, ASessionServie, AErreur);
+  });
 }
 
 void TAppelsFonctionSurFils::ServirSurPlace(TypeAppelEnAttente& AAppel) {
@@ -211,12 +218,7 @@ void TAppelsFonctionSurFils::ServirSurPlace(TypeAppelEnAttente& AAppel) {
   } catch (...) {
     echec = std::current_exception();
   }
-  const uint32_t servie = FTable.RenvoyerNumeroDerniereSessionConsultePourLog();
-  TMkServeurHttp::TerminerReponseDifferee(AAppel.Reponse, [&](TMkConnexionHttp& AConnexion, TReponseHttp& AReponse) {
-    if (echec) std::rethrow_exception(echec);
-    AReponse.Corps = std::move(corps);
-    AAppel.Fin(AConnexion, AReponse, appel, servie, erreur);
-  });
+  Repondre(AAppel, FTable.RenvoyerNumeroDerniereSessionConsultePourLog(), erreur, std::move(corps), echec);
 }
 
 void TAppelsFonctionSurFils::Suivant(uint32_t ASession) {
@@ -229,11 +231,8 @@ void TAppelsFonctionSurFils::Suivant(uint32_t ASession) {
     }
     TypeAppelEnAttente appel = std::move(it->second.front());
     it->second.pop_front();
-    FTable.BalayerSiLeMoment();
-    Objet_SessionXML& slot = FTable.Session(ASession);
     Chaine clair;
-    if (!slot.EstLibre() && slot.PreparerUtilisateur(appel.Appel.Ordre, appel.Appel.Cryptage, appel.Appel.Parametre,
-                                                     appel.Appel.NomFonction, clair)) {
+    if (PreparerPage(appel.Appel, clair)) {
       Lancer(std::move(appel), std::move(clair));
       return;
     }

@@ -18,6 +18,7 @@
 // Owned by the session table. Main thread only, but for the user part.
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -84,6 +85,13 @@ class TAppelsFonctionSurFils {
   void Suivant(uint32_t ASession);
   // Serves a call whole on the main thread and answers it.
   void ServirSurPlace(TypeAppelEnAttente& AAppel);
+  // A page request of a live session: its order number taken (AAppel.Ordre
+  // updated) and its parameter deciphered into AClair; false when the slot
+  // is free or the call is not such a request.
+  bool PreparerPage(TypeAppelFonctionSession& AAppel, Chaine& AClair);
+  // Sends the call's answer (AEchec, when set, raised in the answer's frame).
+  void Repondre(TypeAppelEnAttente& AAppel, uint32_t ASessionServie, TypeHttpErreurRequete AErreur, Chaine ACorps,
+                std::exception_ptr AEchec);
 
   Objet_AnalyseRequeteXML& FTable;
   // The sessions with a call in progress, with the calls waiting their
