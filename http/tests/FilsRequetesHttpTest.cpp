@@ -63,6 +63,9 @@ class TCompteurEssai {
       ++FNombre;
     }
     FCondition.notify_all();
+    // A main thread waiting in its loop for the count sees it now, not at
+    // its next event.
+    ReveillerThreadPrincipal();
   }
   int Valeur() {
     const std::lock_guard<std::mutex> garde(FVerrou);

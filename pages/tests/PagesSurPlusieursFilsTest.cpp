@@ -273,6 +273,9 @@ TEST_F(PagesSurPlusieursFils, BulletinEtEmploiDuTempsPendantDesModificationsDeLa
         const TPageEssai& page = (*navigateur.Pages)[static_cast<size_t>(n + i) % navigateur.Pages->size()];
         const std::string recu = SansChrono(navigateur.Session->Appeler(page.Fonction, page.Requete));
         ++appels;
+        // The main thread checks its counts only when its loop wakes: after
+        // the last answer nothing else would wake it before the deadline.
+        ReveillerThreadPrincipal();
         if (recu != page.Avant && recu != page.Sans) {
           const std::lock_guard<std::mutex> garde(verrou);
           ecarts.push_back("navigateur " + std::to_string(i) + ", appel " + std::to_string(n) + ": " +
@@ -280,6 +283,7 @@ TEST_F(PagesSurPlusieursFils, BulletinEtEmploiDuTempsPendantDesModificationsDeLa
         }
       }
       ++finis;
+      ReveillerThreadPrincipal();
     });
   }
   // The main thread serves the connections and changes the base between

@@ -61,6 +61,8 @@ class TSessionUtilisateurTemoin : public ISessionUtilisateurXML {
       std::unique_lock<std::mutex> garde(FTemoins.Verrou);
       ++FTemoins.PagesLentesEntrees;
       FTemoins.Condition.notify_all();
+      // The main thread may wait for it in its loop (AttendrePagesLentes).
+      ReveillerThreadPrincipal();
       FTemoins.Condition.wait_for(garde, kDelai, [this] { return FTemoins.PorteOuverte; });
     }
     {
