@@ -402,7 +402,10 @@ TEST_F(ReponsesDifferees, ClientPartiAvantLaReponse) {
     client.Envoyer("GET /lente HTTP/1.1\r\n\r\n");
     ASSERT_TRUE(TraiterMessagesJusqua([&] { return bloquees.Valeur() == 1; }, kDelai));
   }
-  ASSERT_TRUE(TraiterMessagesJusqua([&] { return Essai.Serveur.NombreConnexions() == 0; }, kDelai));
+  // A connection waiting for its answer reads nothing: it is closed when its
+  // request's own deadline passes, about as long as kDelai, so the wait
+  // gives it three times that.
+  ASSERT_TRUE(TraiterMessagesJusqua([&] { return Essai.Serveur.NombreConnexions() == 0; }, 3 * kDelai));
   porte.Ouvrir();
   ASSERT_TRUE(finies.AttendreAuMoins(1));
   // The completion finds no client and sends nothing; the server goes on.
