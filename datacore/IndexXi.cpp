@@ -295,9 +295,10 @@ TIndexComparaison_::TCible TIndexComparaison_::Cible(const void* ACle, uint64_t 
   return TCible{ACle, APrefixe, AN, AClasse, ANumero, decide};
 }
 
-int32_t TIndexComparaison_::Position(const TCible& ACible, int32_t ADebut, uint32_t* ANumeroEgal) const {
+int32_t TIndexComparaison_::Position(TBlocRetenu& ARetenu, const TCible& ACible, int32_t ADebut,
+                                     uint32_t* ANumeroEgal) const {
   const bool prefixes = FFonctionPrefixe != nullptr;
-  return FListe.BorneInferieure(ADebut, [this, &ACible, prefixes, ANumeroEgal](uint32_t ANumero, uint64_t APrefixe) {
+  return FListe.BorneInferieure(ARetenu, ADebut, [this, &ACible, prefixes, ANumeroEgal](uint32_t ANumero, uint64_t APrefixe) {
     if (prefixes && APrefixe != ACible.Prefixe) return APrefixe < ACible.Prefixe;
     const void* record = nullptr;
     if (!ACible.PrefixeDecide) {
@@ -313,10 +314,13 @@ int32_t TIndexComparaison_::Position(const TCible& ACible, int32_t ADebut, uint3
   });
 }
 
-bool TIndexComparaison_::CleEgale(int32_t APosition, const TCible& ACible, uint32_t ANumeroEgal) const {
-  if (FFonctionPrefixe != nullptr && FListe.Prefixe(APosition) != ACible.Prefixe) return false;
+// Inlined in the searches and the walks over equal keys that call it for
+// each entry they look at.
+[[gnu::always_inline]] inline bool TIndexComparaison_::CleEgale(TBlocRetenu& ARetenu, int32_t APosition,
+                                                                const TCible& ACible, uint32_t ANumeroEgal) const {
+  if (FFonctionPrefixe != nullptr && FListe.Prefixe(ARetenu, APosition) != ACible.Prefixe) return false;
   if (ACible.PrefixeDecide) return true;
-  const uint32_t numero = FListe.Get(APosition);
+  const uint32_t numero = FListe.Get(ARetenu, APosition);
   return (numero == ANumeroEgal && numero != 0) || Comparer(FXi->RecordDeNumero(numero), ACible.Cle, ACible.N) == 0;
 }
 
@@ -331,7 +335,8 @@ int32_t TIndexComparaison_::Bissection(const void* ACle, uint64_t APrefixe, int3
   const TCible cible = Cible(ACle, APrefixe, AN, AClasse, ANumero);
   // An entry that the search found equal to the key needs no second comparison.
   uint32_t numeroEgal = 0;
-  const int32_t position = Position(cible, ABorneInf, AEgal != nullptr ? &numeroEgal : nullptr);
+  TBlocRetenu& retenu = FListe.Retenu();
+  const int32_t position = Position(retenu, cible, ABorneInf, AEgal != nullptr ? &numeroEgal : nullptr);
   const int32_t nb = FListe.Count();
   if (AEgal == nullptr) return position + 1;
   *AEgal = false;
@@ -339,15 +344,15 @@ int32_t TIndexComparaison_::Bissection(const void* ACle, uint64_t APrefixe, int3
   // lower class or number before it): the neighbours tell, the article
   // itself set aside.
   int32_t apres = position;
-  if (apres < nb && FListe.Get(apres) == ANumero && ANumero != 0) ++apres;
-  if (apres < nb && CleEgale(apres, cible, numeroEgal)) {
+  if (apres < nb && FListe.Get(retenu, apres) == ANumero && ANumero != 0) ++apres;
+  if (apres < nb && CleEgale(retenu, apres, cible, numeroEgal)) {
     *AEgal = true;
     if (apres == position) DernierRangTrouve() = position + 1;
   }
   if (!*AEgal && AClasse != modeNonIndexe) {
     int32_t avant = position - 1;
-    if (avant >= ABorneInf && FListe.Get(avant) == ANumero) --avant;
-    if (avant >= ABorneInf && CleEgale(avant, cible, numeroEgal)) *AEgal = true;
+    if (avant >= ABorneInf && FListe.Get(retenu, avant) == ANumero) --avant;
+    if (avant >= ABorneInf && CleEgale(retenu, avant, cible, numeroEgal)) *AEgal = true;
   }
   return position + 1;
 }
@@ -355,8 +360,9 @@ int32_t TIndexComparaison_::Bissection(const void* ACle, uint64_t APrefixe, int3
 int32_t TIndexComparaison_::RechercheExacte(const void* ARecord, uint8_t AClasse, uint32_t ANumero) {
   if (AClasse == modeNonIndexe || FListe.Count() == 0) return 0;
   CompleterPrefixes();
-  const int32_t position = Position(Cible(ARecord, PrefixeDe(ARecord), 0, AClasse, ANumero), 0);
-  return position < FListe.Count() && FListe.Get(position) == ANumero ? position + 1 : 0;
+  TBlocRetenu& retenu = FListe.Retenu();
+  const int32_t position = Position(retenu, Cible(ARecord, PrefixeDe(ARecord), 0, AClasse, ANumero), 0);
+  return position < FListe.Count() && FListe.Get(retenu, position) == ANumero ? position + 1 : 0;
 }
 
 int32_t TIndexComparaison_::ComparerOrdre(uint32_t ANumero1, uint32_t ANumero2) const {
@@ -928,8 +934,9 @@ void TIndexComparaison_::Suivant(int32_t& ARang, uint32_t& ANumero) {
     ANumero = 0;
     return;
   }
-  if (precedent >= 1 && precedent <= nb && FListe.Get(precedent - 1) == ANumero) {
-    ANumero = FListe.Get(ARang - 1);
+  TBlocRetenu& retenu = FListe.Retenu();
+  if (precedent >= 1 && precedent <= nb && FListe.Get(retenu, precedent - 1) == ANumero) {
+    ANumero = FListe.Get(retenu, ARang - 1);
     return;
   }
   // The index changed during the walk: go on after the current article's
@@ -949,8 +956,9 @@ int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) {
   const int32_t nb = FListe.Count();
   int32_t& dernier = DernierRangTrouve();
   if (dernier >= 1 && dernier <= nb) {
-    if (FListe.Get(dernier - 1) == ANumero) return dernier;
-    if (dernier < nb && FListe.Get(dernier) == ANumero) return ++dernier;
+    TBlocRetenu& retenu = FListe.Retenu();
+    if (FListe.Get(retenu, dernier - 1) == ANumero) return dernier;
+    if (dernier < nb && FListe.Get(retenu, dernier) == ANumero) return ++dernier;
   }
   if (!FXi->ArticleExiste(ANumero)) return 0;
   PreparerRecherche();
@@ -1008,8 +1016,9 @@ void TIndexComparaison_::AjouterNumerosEgaux(const void* ACle, int32_t AN, TypeL
   int32_t rang = TrouverRangCible(cible, trouve);
   if (!trouve) return;
   const int32_t nb = FListe.Count();
-  for (; rang <= nb && CleEgale(rang - 1, cible); ++rang) {
-    const uint32_t numero = FListe.Get(rang - 1);
+  TBlocRetenu& retenu = FListe.Retenu();
+  for (; rang <= nb && CleEgale(retenu, rang - 1, cible); ++rang) {
+    const uint32_t numero = FListe.Get(retenu, rang - 1);
     if (numero != AExclu) AListe.Ajouter(numero);
   }
 }
@@ -1021,7 +1030,9 @@ void TIndexComparaison_::GetArticlesEgaux(const void* ACle, int32_t AN, std::vec
   int32_t rang = TrouverRangCible(cible, trouve);
   if (!trouve) return;
   const int32_t nb = FListe.Count();
-  for (; rang <= nb && CleEgale(rang - 1, cible); ++rang) AArticles.push_back(FXi->ArticleDeNumero(FListe.Get(rang - 1)));
+  TBlocRetenu& retenu = FListe.Retenu();
+  for (; rang <= nb && CleEgale(retenu, rang - 1, cible); ++rang)
+    AArticles.push_back(FXi->ArticleDeNumero(FListe.Get(retenu, rang - 1)));
 }
 
 int32_t TIndexComparaison_::NbArticlesEgaux(const void* ACle, int32_t AN) {
@@ -1031,7 +1042,8 @@ int32_t TIndexComparaison_::NbArticlesEgaux(const void* ACle, int32_t AN) {
   if (!trouve) return 0;
   const int32_t nb = FListe.Count();
   int32_t compte = 0;
-  for (; rang <= nb && CleEgale(rang - 1, cible); ++rang) ++compte;
+  TBlocRetenu& retenu = FListe.Retenu();
+  for (; rang <= nb && CleEgale(retenu, rang - 1, cible); ++rang) ++compte;
   return compte;
 }
 

@@ -319,10 +319,14 @@ class TIndexComparaison_ : public TIndexXi {
   // The first position (0-based) from ADebut whose entry is not before the
   // target; ANumeroEgal (when given) receives the number of an entry that
   // compared equal to the target's key, if any did.
-  int32_t Position(const TCible& ACible, int32_t ADebut, uint32_t* ANumeroEgal = nullptr) const;
+  // ARetenu: the calling thread's kept block of the list (FListe.Retenu()),
+  // found once by the caller for the reads of a whole search.
+  using TBlocRetenu = TListeTrieeParNumeros::TBlocRetenu;
+  int32_t Position(TBlocRetenu& ARetenu, const TCible& ACible, int32_t ADebut,
+                   uint32_t* ANumeroEgal = nullptr) const;
   // Whether the entry at APosition has the target's key (ANumeroEgal: an
   // entry known to have it, or 0).
-  bool CleEgale(int32_t APosition, const TCible& ACible, uint32_t ANumeroEgal = 0) const;
+  bool CleEgale(TBlocRetenu& ARetenu, int32_t APosition, const TCible& ACible, uint32_t ANumeroEgal = 0) const;
   // The rank at which an article (key, class, number) goes, searching from
   // ABorneInf; when asked, AEgal: an article other than ANumero has an equal
   // key (one of the entries around that rank).

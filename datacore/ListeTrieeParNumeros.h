@@ -93,18 +93,34 @@ class TListeTrieeParNumeros {
   bool AvecPrefixes() const { return FAvecPrefixes; }
   bool PrefixesCourts() const { return FPrefixesCourts; }
   int32_t Count() const { return FContenu.Count; }
+  // A block a read reached: its place, its start and count (Nb 0 when none).
+  struct TBlocRetenu {
+    int32_t Page = -1;
+    int32_t Bloc = 0;
+    int32_t Debut = 0;
+    uint32_t Nb = 0;
+    const TBloc* Ptr = nullptr;
+  };
+  // The calling thread's kept block: the main thread's in the list, another
+  // thread's in its own table (RetenuAilleurs). A search or walk that reads
+  // several entries finds it once and hands it to the reads below, which
+  // then look no thread up.
+  TBlocRetenu& Retenu() const { return SlotFil() == 0 ? FRetenu : RetenuAilleurs(); }
+
   // Unchecked: 0 <= APosition < Count. Consecutive positions cost O(1).
-  uint32_t Get(int32_t APosition) const {
-    const TBlocRetenu& retenu = BlocDe(APosition);
+  uint32_t Get(int32_t APosition) const { return Get(Retenu(), APosition); }
+  uint32_t Get(TBlocRetenu& ARetenu, int32_t APosition) const {
+    const TBlocRetenu& retenu = BlocDe(ARetenu, APosition);
     return retenu.Ptr->Numeros[APosition - retenu.Debut];
   }
   // Unchecked as Get; the prefixes must be complete.
-  uint64_t Prefixe(int32_t APosition) const {
-    const TBlocRetenu& retenu = BlocDe(APosition);
+  uint64_t Prefixe(int32_t APosition) const { return Prefixe(Retenu(), APosition); }
+  uint64_t Prefixe(TBlocRetenu& ARetenu, int32_t APosition) const {
+    const TBlocRetenu& retenu = BlocDe(ARetenu, APosition);
     return PrefixeDansBloc(retenu.Ptr, APosition - retenu.Debut);
   }
   // Whether the entry at APosition has its prefix (unchecked as Get).
-  bool PrefixeConnu(int32_t APosition) const { return !BlocDe(APosition).Ptr->Incomplet; }
+  bool PrefixeConnu(int32_t APosition) const { return !BlocDe(Retenu(), APosition).Ptr->Incomplet; }
 
   // Inserts before APosition (0..Count).
   void Insert(int32_t APosition, uint32_t ANumero, uint64_t APrefixe);
@@ -134,8 +150,13 @@ class TListeTrieeParNumeros {
   // The first position from ADebut on whose entry is not before the target:
   // AAvant(number, prefix) is True for the entries before it (a predicate
   // that holds on a leading run of the list).
+  // The block of the answer is kept in ARetenu (the calling thread's).
   template <class TAvant>
-  int32_t BorneInferieure(int32_t ADebut, TAvant AAvant) const;
+  int32_t BorneInferieure(int32_t ADebut, TAvant AAvant) const {
+    return BorneInferieure(Retenu(), ADebut, AAvant);
+  }
+  template <class TAvant>
+  int32_t BorneInferieure(TBlocRetenu& ARetenu, int32_t ADebut, TAvant AAvant) const;
 
   // Transaction levels, as TCollection_Transactionnelle's.
   void InitTrans();
@@ -193,33 +214,21 @@ class TListeTrieeParNumeros {
     int32_t DebutBloc;
   };
 
-  // A block a read reached: its place, its start and count (Nb 0 when none).
-  struct TBlocRetenu {
-    int32_t Page = -1;
-    int32_t Bloc = 0;
-    int32_t Debut = 0;
-    uint32_t Nb = 0;
-    const TBloc* Ptr = nullptr;
-  };
-
   TBloc* NouveauBloc();
   TPage* NouvellePage();
   void LibererBloc(TBloc* ABloc) { FMemoire.Liberer(ABloc); }
   // Whether ANbEntrees entries fill more than kOctetsAvantGrandesPages of blocks.
   bool AuDelaDesGrandesPages(size_t ANbEntrees) const;
   void LibererPage(TPage* APage) { FMemoire.Pages.Restituer(APage); }
-  // The calling thread's kept block: the main thread's in the list, another
-  // thread's in its own table (RetenuAilleurs).
-  TBlocRetenu& Retenu() const { return SlotFil() == 0 ? FRetenu : RetenuAilleurs(); }
-  TBlocRetenu& RetenuAilleurs() const;
-  // The block holding APosition (0 <= APosition < Count), kept as a pointer
-  // with its start and count, so that a walk's step reads no vector: every
-  // change forgets it (OublierBloc).
-  const TBlocRetenu& BlocDe(int32_t APosition) const {
-    TBlocRetenu& retenu = Retenu();
-    if (static_cast<uint32_t>(APosition - retenu.Debut) < retenu.Nb) return retenu;
-    ChercherBloc(retenu, APosition);
-    return retenu;
+  // Out of line: the main thread's reads, which never come here, stay short.
+  [[gnu::noinline]] TBlocRetenu& RetenuAilleurs() const;
+  // The block holding APosition (0 <= APosition < Count), kept in ARetenu
+  // as a pointer with its start and count, so that a walk's step reads no
+  // vector: every change forgets it (OublierBloc).
+  const TBlocRetenu& BlocDe(TBlocRetenu& ARetenu, int32_t APosition) const {
+    if (static_cast<uint32_t>(APosition - ARetenu.Debut) < ARetenu.Nb) return ARetenu;
+    ChercherBloc(ARetenu, APosition);
+    return ARetenu;
   }
   // Changes only: the main thread's block goes, the other threads' become
   // stale with the version.
@@ -297,7 +306,7 @@ class TListeTrieeParNumeros {
 };
 
 template <class TAvant>
-int32_t TListeTrieeParNumeros::BorneInferieure(int32_t ADebut, TAvant AAvant) const {
+int32_t TListeTrieeParNumeros::BorneInferieure(TBlocRetenu& ARetenu, int32_t ADebut, TAvant AAvant) const {
   if (ADebut >= FContenu.Count) return FContenu.Count;
   TPlace debut{0, 0, 0, 0};
   if (ADebut > 0) debut = Localiser(ADebut);
@@ -367,6 +376,6 @@ int32_t TListeTrieeParNumeros::BorneInferieure(int32_t ADebut, TAvant AAvant) co
   }
   // The entries around the answer are read next (equal keys, the number).
   const int32_t debutBloc = DebutPage(p) + DebutBlocDansPage(page, b);
-  Retenir(Retenu(), p, b, debutBloc);
+  Retenir(ARetenu, p, b, debutBloc);
   return debutBloc + l;
 }

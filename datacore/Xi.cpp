@@ -420,8 +420,6 @@ void TXi::GetNumerosArticles(TDynArray<uint32_t>& ANumeros) const {
   for (uint32_t numero : *this) *p++ = numero;
 }
 
-void TXi::LibererBufferTmp(void* ABuffer, bool) { AllocateurBufferTmp().LibererBuffer(ABuffer); }
-
 TAllocateurBufferTmp& TXi::AllocateurBufferTmpDuSlot(int32_t ASlot) {
   std::unique_ptr<TAllocateurBufferTmp>& allocateur = FAllocateursBufferTmp[ASlot];
   if (!allocateur) allocateur = std::make_unique<TAllocateurBufferTmp>(FClasseArticle);

@@ -219,7 +219,13 @@ class TXi : public TObjIntf {
   void* AllouerBufferTmp(bool AZero) { return AllocateurBufferTmp().AllouerBuffer(AZero); }
   // A record holding managed fields is always finalised (its storage cannot
   // go back holding live values), whatever AFinaliser says.
-  void LibererBufferTmp(void* ABuffer, bool AFinaliser);
+  void LibererBufferTmp(void* ABuffer, bool /*AFinaliser*/) { AllocateurBufferTmp().LibererBuffer(ABuffer); }
+  // The calling thread's scratch allocator, for a caller that takes a
+  // buffer and gives it back later: found once, it looks no thread up again.
+  TAllocateurBufferTmp& AllocateurBufferTmp() {
+    const int32_t slot = SlotFil();
+    return slot == 0 ? FAllocateurBufferTmp : AllocateurBufferTmpDuSlot(slot);
+  }
 
  protected:
   // Materialises the pending levels, once a change has passed its vetoes.
@@ -238,12 +244,9 @@ class TXi : public TObjIntf {
   // in the list of articles and the level's created ones.
   void AjouterArticle(uint32_t ANumero, void* ARecord);
   void RollbackNiveau();
-  TAllocateurBufferTmp& AllocateurBufferTmp() {
-    const int32_t slot = SlotFil();
-    return slot == 0 ? FAllocateurBufferTmp : AllocateurBufferTmpDuSlot(slot);
-  }
-  // Made at the slot's first scratch buffer.
-  TAllocateurBufferTmp& AllocateurBufferTmpDuSlot(int32_t ASlot);
+  // Made at the slot's first scratch buffer. Out of line: the main thread's
+  // reads, which never come here, stay short.
+  [[gnu::noinline]] TAllocateurBufferTmp& AllocateurBufferTmpDuSlot(int32_t ASlot);
 
   TClasseArticle FClasseArticle;
   TInfosTransaction* FTransactionCourante = nullptr;

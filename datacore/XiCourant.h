@@ -140,7 +140,7 @@ class TXiCourant : public TXi {
 
  private:
   // The first use of the cursor on this thread's slot (not the main one's).
-  TGestionCourant_* CurseurDuFil() const;
+  [[gnu::noinline]] TGestionCourant_* CurseurDuFil() const;
 
   // Calls AFaire on every slot's cursor, the main thread's last.
   template <class TFaire>

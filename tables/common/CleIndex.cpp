@@ -66,24 +66,24 @@ void EcrireValeur(void* ARecord, const TInfoChamp* AChamp, const TValeurCle& AVa
 }  // namespace
 
 TCleIndex::TCleIndex(TIndexComparaison_* AIndex, const TValeurCle* AValeurs, int32_t ANbValeurs)
-    : FIndex(AIndex), FRecord(nullptr), FNbChamps(ANbValeurs) {
+    : FIndex(AIndex), FAllocateur(&AIndex->Xi()->AllocateurBufferTmp()), FRecord(nullptr), FNbChamps(ANbValeurs) {
   const TTableauInfosChamps& champs = AIndex->ChampsCompares();
   // No value would compare every field (a count of 0 means all).
   if (ANbValeurs < 1) throw EArgumentException(Format(LoadResString(rsCleVide), {AIndex->ToString()}));
   if (ANbValeurs > static_cast<int32_t>(champs.size()))
     throw EArgumentException(Format(LoadResString(rsCleTropLongue),
                                     {ANbValeurs, AIndex->ToString(), static_cast<int32_t>(champs.size())}));
-  FRecord = AIndex->Xi()->AllouerBufferTmp(true);
+  FRecord = FAllocateur->AllouerBuffer(true);
   try {
     for (int32_t i = 0; i < ANbValeurs; ++i) EcrireValeur(FRecord, champs[static_cast<size_t>(i)], AValeurs[i]);
   } catch (...) {
     // The scratch record goes back to the table before the error leaves.
-    AIndex->Xi()->LibererBufferTmp(FRecord, true);
+    FAllocateur->LibererBuffer(FRecord);
     throw;
   }
 }
 
-TCleIndex::~TCleIndex() { FIndex->Xi()->LibererBufferTmp(FRecord, true); }
+TCleIndex::~TCleIndex() { FAllocateur->LibererBuffer(FRecord); }
 
 uint32_t NumeroDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle) {
   const TCleIndex cle(AIndex, ACle);
@@ -103,8 +103,10 @@ void AjouterNumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TVale
 }
 
 TypeListeCardinal ListeNumerosDeCle(TIndexComparaison_* AIndex, std::initializer_list<TValeurCle> ACle) {
+  // Not through AjouterNumerosDeCle: a finder's hot path, one call less.
+  const TCleIndex cle(AIndex, ACle);
   TypeListeCardinal liste;
-  AjouterNumerosDeCle(AIndex, ACle, liste);
+  AIndex->AjouterNumerosEgaux(cle.Record(), cle.NbChamps(), liste, 0);
   return liste;
 }
 

@@ -69,6 +69,8 @@ class TCleIndex {
 
  private:
   TIndexComparaison_* FIndex;
+  // The calling thread's, which takes the record back.
+  TAllocateurBufferTmp* FAllocateur;
   void* FRecord;
   int32_t FNbChamps;
 };
