@@ -335,7 +335,8 @@ int32_t TIndexComparaison_::Bissection(const void* ACle, uint64_t APrefixe, int3
   const TCible cible = Cible(ACle, APrefixe, AN, AClasse, ANumero);
   // An entry that the search found equal to the key needs no second comparison.
   uint32_t numeroEgal = 0;
-  TBlocRetenu& retenu = FListe.Retenu();
+  const TListeTrieeParNumeros::TLecture lecture(FListe);
+  TBlocRetenu& retenu = lecture.Bloc();
   const int32_t position = Position(retenu, cible, ABorneInf, AEgal != nullptr ? &numeroEgal : nullptr);
   const int32_t nb = FListe.Count();
   if (AEgal == nullptr) return position + 1;
@@ -360,7 +361,8 @@ int32_t TIndexComparaison_::Bissection(const void* ACle, uint64_t APrefixe, int3
 int32_t TIndexComparaison_::RechercheExacte(const void* ARecord, uint8_t AClasse, uint32_t ANumero) {
   if (AClasse == modeNonIndexe || FListe.Count() == 0) return 0;
   CompleterPrefixes();
-  TBlocRetenu& retenu = FListe.Retenu();
+  const TListeTrieeParNumeros::TLecture lecture(FListe);
+  TBlocRetenu& retenu = lecture.Bloc();
   const int32_t position = Position(retenu, Cible(ARecord, PrefixeDe(ARecord), 0, AClasse, ANumero), 0);
   return position < FListe.Count() && FListe.Get(retenu, position) == ANumero ? position + 1 : 0;
 }
@@ -934,7 +936,8 @@ void TIndexComparaison_::Suivant(int32_t& ARang, uint32_t& ANumero) {
     ANumero = 0;
     return;
   }
-  TBlocRetenu& retenu = FListe.Retenu();
+  const TListeTrieeParNumeros::TLecture lecture(FListe);
+  TBlocRetenu& retenu = lecture.Bloc();
   if (precedent >= 1 && precedent <= nb && FListe.Get(retenu, precedent - 1) == ANumero) {
     ANumero = FListe.Get(retenu, ARang - 1);
     return;
@@ -956,7 +959,8 @@ int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) {
   const int32_t nb = FListe.Count();
   int32_t& dernier = DernierRangTrouve();
   if (dernier >= 1 && dernier <= nb) {
-    TBlocRetenu& retenu = FListe.Retenu();
+    const TListeTrieeParNumeros::TLecture lecture(FListe);
+  TBlocRetenu& retenu = lecture.Bloc();
     if (FListe.Get(retenu, dernier - 1) == ANumero) return dernier;
     if (dernier < nb && FListe.Get(retenu, dernier) == ANumero) return ++dernier;
   }
@@ -1016,7 +1020,8 @@ void TIndexComparaison_::AjouterNumerosEgaux(const void* ACle, int32_t AN, TypeL
   int32_t rang = TrouverRangCible(cible, trouve);
   if (!trouve) return;
   const int32_t nb = FListe.Count();
-  TBlocRetenu& retenu = FListe.Retenu();
+  const TListeTrieeParNumeros::TLecture lecture(FListe);
+  TBlocRetenu& retenu = lecture.Bloc();
   for (; rang <= nb && CleEgale(retenu, rang - 1, cible); ++rang) {
     const uint32_t numero = FListe.Get(retenu, rang - 1);
     if (numero != AExclu) AListe.Ajouter(numero);
@@ -1030,7 +1035,8 @@ void TIndexComparaison_::GetArticlesEgaux(const void* ACle, int32_t AN, std::vec
   int32_t rang = TrouverRangCible(cible, trouve);
   if (!trouve) return;
   const int32_t nb = FListe.Count();
-  TBlocRetenu& retenu = FListe.Retenu();
+  const TListeTrieeParNumeros::TLecture lecture(FListe);
+  TBlocRetenu& retenu = lecture.Bloc();
   for (; rang <= nb && CleEgale(retenu, rang - 1, cible); ++rang)
     AArticles.push_back(FXi->ArticleDeNumero(FListe.Get(retenu, rang - 1)));
 }
@@ -1042,7 +1048,8 @@ int32_t TIndexComparaison_::NbArticlesEgaux(const void* ACle, int32_t AN) {
   if (!trouve) return 0;
   const int32_t nb = FListe.Count();
   int32_t compte = 0;
-  TBlocRetenu& retenu = FListe.Retenu();
+  const TListeTrieeParNumeros::TLecture lecture(FListe);
+  TBlocRetenu& retenu = lecture.Bloc();
   for (; rang <= nb && CleEgale(retenu, rang - 1, cible); ++rang) ++compte;
   return compte;
 }

@@ -319,8 +319,8 @@ class TIndexComparaison_ : public TIndexXi {
   // The first position (0-based) from ADebut whose entry is not before the
   // target; ANumeroEgal (when given) receives the number of an entry that
   // compared equal to the target's key, if any did.
-  // ARetenu: the calling thread's kept block of the list (FListe.Retenu()),
-  // found once by the caller for the reads of a whole search.
+  // ARetenu: the kept block of the caller's hold on the list
+  // (TListeTrieeParNumeros::TLecture), for the reads of a whole search.
   using TBlocRetenu = TListeTrieeParNumeros::TBlocRetenu;
   int32_t Position(TBlocRetenu& ARetenu, const TCible& ACible, int32_t ADebut,
                    uint32_t* ANumeroEgal = nullptr) const;

@@ -101,11 +101,39 @@ class TListeTrieeParNumeros {
     uint32_t Nb = 0;
     const TBloc* Ptr = nullptr;
   };
-  // The calling thread's kept block: the main thread's in the list, another
-  // thread's in its own table (RetenuAilleurs). A search or walk that reads
-  // several entries finds it once and hands it to the reads below, which
-  // then look no thread up.
-  TBlocRetenu& Retenu() const { return SlotFil() == 0 ? FRetenu : RetenuAilleurs(); }
+  // A search's or walk's hold on the calling thread's kept block, found
+  // once for the several entries it reads (handed to Get and Prefixe), so
+  // that the reads look no thread up. The main thread's is the list's own.
+  // Another thread's lives in a small table of that thread shared by every
+  // list: it is copied here and back when the hold ends, as the reads of
+  // other lists made meanwhile (a comparison or class function may search
+  // another index) may take its place in that table.
+  class TLecture {
+   public:
+    explicit TLecture(const TListeTrieeParNumeros& AListe) : FListe(AListe) {
+      if (SlotFil() == 0) {
+        FBloc = &AListe.FRetenu;
+      } else {
+        FCopie.Bloc = AListe.RetenuAilleurs();
+        FBloc = &FCopie.Bloc;
+      }
+    }
+    ~TLecture() {
+      if (FBloc == &FCopie.Bloc) FListe.RetenuAilleurs() = FCopie.Bloc;
+    }
+    TLecture(const TLecture&) = delete;
+    TLecture& operator=(const TLecture&) = delete;
+    TBlocRetenu& Bloc() const { return *FBloc; }
+
+   private:
+    const TListeTrieeParNumeros& FListe;
+    TBlocRetenu* FBloc;
+    // Filled on the other threads only: the main thread's search pays no copy.
+    union TCopie {
+      TCopie() {}
+      TBlocRetenu Bloc;
+    } FCopie;
+  };
 
   // Unchecked: 0 <= APosition < Count. Consecutive positions cost O(1).
   uint32_t Get(int32_t APosition) const { return Get(Retenu(), APosition); }
@@ -150,10 +178,11 @@ class TListeTrieeParNumeros {
   // The first position from ADebut on whose entry is not before the target:
   // AAvant(number, prefix) is True for the entries before it (a predicate
   // that holds on a leading run of the list).
-  // The block of the answer is kept in ARetenu (the calling thread's).
+  // The block of the answer is kept in ARetenu (a TLecture's).
   template <class TAvant>
   int32_t BorneInferieure(int32_t ADebut, TAvant AAvant) const {
-    return BorneInferieure(Retenu(), ADebut, AAvant);
+    const TLecture lecture(*this);
+    return BorneInferieure(lecture.Bloc(), ADebut, AAvant);
   }
   template <class TAvant>
   int32_t BorneInferieure(TBlocRetenu& ARetenu, int32_t ADebut, TAvant AAvant) const;
@@ -214,6 +243,9 @@ class TListeTrieeParNumeros {
     int32_t DebutBloc;
   };
 
+  // The calling thread's kept block, for a single read: the main thread's in
+  // the list, another thread's in its own table (RetenuAilleurs).
+  TBlocRetenu& Retenu() const { return SlotFil() == 0 ? FRetenu : RetenuAilleurs(); }
   TBloc* NouveauBloc();
   TPage* NouvellePage();
   void LibererBloc(TBloc* ABloc) { FMemoire.Liberer(ABloc); }

@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <random>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "datacore/ListeTrieeParNumeros.h"
 #include "platform/GrandesPages.h"
+#include "platform/SlotsFils.h"
 
 namespace ListeTrieeParNumerosTest {
 
@@ -253,6 +257,53 @@ TEST(ListeTrieeParNumerosTest, BorneInferieureSurPlusieursBlocs) {
   };
   for (const auto& c : cas)
     EXPECT_EQ(liste.BorneInferieure(c.Debut, avant(c.Cible)), c.Attendu) << c.Cible << " from " << c.Debut;
+}
+
+// On a thread other than the main one, a search whose predicate reads
+// other lists (as a comparison or class function may search another index)
+// keeps its own kept block and leaves theirs right, although every list
+// shares that thread's small table of kept blocks: nine lists made in a row,
+// the first and the last at the same place in it.
+TEST(ListeTrieeParNumerosTest, UneRechercheQuiLitDAutresListesSurUnAutreFil) {
+  constexpr int32_t c = TListeTrieeParNumeros::kCapaciteBloc;
+  constexpr int32_t nb = 4 * c;
+  constexpr int32_t nbListes = 9;
+  auto numero = [](int32_t AListe, int32_t APosition) { return static_cast<uint32_t>(10000 * (AListe + 1) + APosition); };
+  std::vector<std::unique_ptr<TListeTrieeParNumeros>> listes;
+  for (int32_t l = 0; l < nbListes; ++l) {
+    listes.push_back(std::make_unique<TListeTrieeParNumeros>(true));
+    for (int32_t i = 0; i < nb; ++i) listes.back()->Append(numero(l, i), static_cast<uint64_t>(2 * i));
+  }
+  std::string erreurs;
+  auto verifier = [&](bool AJuste, const std::string& AQuoi) {
+    if (!AJuste && erreurs.size() < 2000) erreurs += AQuoi + "\n";
+  };
+  const TSlotFil slot;
+  std::thread fil([&] {
+    slot.Occuper();
+    // Answers in the first block and the last, the others read in another.
+    for (const int32_t cible : {5, 3 * c + 7}) {
+      for (int32_t a = 0; a < nbListes; ++a) {
+        const int32_t autre = cible < c ? 2 * c + 1 : 1;
+        const int32_t trouve = listes[static_cast<size_t>(a)]->BorneInferieure(0, [&](uint32_t, uint64_t APrefixe) {
+          for (int32_t b = 0; b < nbListes; ++b)
+            if (b != a)
+              verifier(listes[static_cast<size_t>(b)]->Get(autre) == numero(b, autre),
+                       "during the search of list " + std::to_string(a) + ", list " + std::to_string(b));
+          return APrefixe < static_cast<uint64_t>(2 * cible);
+        });
+        verifier(trouve == cible, "answer of list " + std::to_string(a));
+        // Every list read whole afterwards, from its first entry.
+        for (int32_t b = 0; b < nbListes; ++b)
+          for (int32_t i = 0; i < nb; ++i)
+            verifier(listes[static_cast<size_t>(b)]->Get(i) == numero(b, i),
+                     "after the search of list " + std::to_string(a) + ", list " + std::to_string(b) +
+                         " position " + std::to_string(i));
+      }
+    }
+  });
+  fil.join();
+  EXPECT_EQ(erreurs, "");
 }
 
 // Lists of several pages: every search, from any start, against the plain
