@@ -6,6 +6,7 @@
 // freely.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 #include "datacore/BaseXi.h"
@@ -48,13 +49,18 @@ void ChangerDeToutesLesFacons(TXiClasseT& AClasses) {
 
 class TEcrituresSurPlusieursFils : public ::testing::Test {
  protected:
-  TEcrituresSurPlusieursFils() : FBase(TBaseXi::Creer<TBaseXiEcritures>(0)) {
+  TEcrituresSurPlusieursFils()
+      : FStyleMort(GTEST_FLAG_GET(death_test_style)), FBase(TBaseXi::Creer<TBaseXiEcritures>(0)) {
     // The death tests run while slots are reserved: the child runs the
     // test again from its start rather than a copy of a threaded process.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
   }
-  ~TEcrituresSurPlusieursFils() override { delete FBase; }
+  ~TEcrituresSurPlusieursFils() override {
+    delete FBase;
+    GTEST_FLAG_SET(death_test_style, FStyleMort);
+  }
 
+  std::string FStyleMort;
   TBaseXiEcritures* FBase;
 };
 
