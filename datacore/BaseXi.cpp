@@ -180,6 +180,10 @@ void TBaseXi::InitialiserTables() {
   FSingletons->Initialiser();
 }
 
+void TBaseXi::DeclarerLueParLesFils(bool ALue) {
+  for (TXiClientServeur_* table : FTables) table->SetLueParLesFils(ALue);
+}
+
 void TBaseXi::DeclarerValeursInterditesTables() {
   for (TXiClientServeur_* table : FTables) table->DeclarerValeursInterdites();
 }

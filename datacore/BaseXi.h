@@ -144,6 +144,10 @@ class TBaseXi : public TObject {
   void RollbackTransactionTables(TypeTransactionBaseXi& ATransaction);
   // Empties the record without commit or rollback.
   void AbandonnerTransactionTables(TypeTransactionBaseXi& ATransaction);
+  // Marks every table as read by the request threads (TXi::LueParLesFils),
+  // or no longer: the list of open bases does it when it takes the base and
+  // when it hands it back.
+  void DeclarerLueParLesFils(bool ALue);
 
   // ---- Attached and owned objects
   // Attaches an object under a class, replacing an earlier one (not owned).

@@ -117,6 +117,9 @@ void TListeNetBases::AnnoncerRetrait(int32_t ANumero) {
 
 void TListeNetBases::Raccorder(int32_t ANumero, TypeCoupleBaseXiNetBase ACouple, TypeEvenementListeBase AEvenement) {
   ACouple.NetBase->SetBaseXi(ACouple.BaseXi);
+  // The pages read the bases of the list: their changes are checked from
+  // now on against the bases' lock.
+  if (ACouple.BaseXi != nullptr) ACouple.BaseXi->DeclarerLueParLesFils(true);
   if (FMajGlobalesTablesXi) FMajGlobalesTablesXi->MettreAJour(ANumero, ACouple.BaseXi);
   // Subscribers get a copy: the slot may move if one of them opens a base.
   FPublisher->NotifierEvenementListeBases(AEvenement, &ACouple);
@@ -139,6 +142,8 @@ TypeCoupleBaseXiNetBase TListeNetBases::RetirerNetBase(int32_t ANumero) {
   const size_t rang = static_cast<size_t>(ANumero);
   const TypeCoupleBaseXiNetBase couple = FCouplesBases[rang];
   FCouplesBases[rang] = TypeCoupleBaseXiNetBase{};
+  // The caller's own again, out of the pages' reach.
+  if (couple.BaseXi != nullptr) couple.BaseXi->DeclarerLueParLesFils(false);
   return couple;
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/CompteurModificationsBases.h"
 #include "foundation/InfosChamps.h"
 #include "platform/Format.h"
+#include "platform/Texte.h"
 
 MK_DEFINIR_CLASSE(TXi, TObjIntf, nullptr)
 
@@ -95,6 +96,7 @@ void TXi::CopierEtat(TEtatTransactionXi& AEtat, TypeSensCopieEtat ASens) {
 }
 
 TXi* TXi::DebuterTransaction() {
+  VerifierEcriture();
   ++FNbTransactionsEnAttente;
   return this;
 }
@@ -136,6 +138,7 @@ void TXi::LibererArticleSupprime(TArticleXi_* AArticle, TInfosTransaction* ATran
 }
 
 void TXi::Commit() {
+  VerifierEcriture();
   if (FNbTransactionsEnAttente > 0) {
     --FNbTransactionsEnAttente;
     return;
@@ -181,6 +184,7 @@ void TXi::Commit() {
 }
 
 void TXi::Rollback() {
+  VerifierEcriture();
   if (FNbTransactionsEnAttente > 0) {
     --FNbTransactionsEnAttente;
     return;
@@ -213,6 +217,7 @@ void TXi::RollbackNiveau() {
 // -------------------------------------------------------------- changes
 
 uint32_t TXi::Creer(void* ARecord) {
+  VerifierEcriture();
   FHookRefusant = nullptr;
   const uint32_t numero = FLibres.Count() > 0 ? FLibres.Get(0) : FNbArticles + 1;
   for (THookXi* hook : TPassageHooks(FHooks))
@@ -245,6 +250,7 @@ void TXi::AjouterArticle(uint32_t ANumero, void* ARecord) {
 }
 
 uint32_t TXi::CreerSansHooks(void* ARecord) {
+  VerifierEcriture();
   if (EnTransaction() || FLibres.Count() > 0) return TXi::Creer(ARecord);
   FHookRefusant = nullptr;
   const uint32_t numero = FNbArticles + 1;
@@ -254,6 +260,7 @@ uint32_t TXi::CreerSansHooks(void* ARecord) {
 }
 
 bool TXi::Modifier(uint32_t ANumero, void* ARecord) {
+  VerifierEcriture();
   FHookRefusant = nullptr;
   if (!ArticleExiste(ANumero)) {
     SetDernierResultat(-4);
@@ -288,6 +295,7 @@ bool TXi::Modifier(uint32_t ANumero, void* ARecord) {
 void TXi::InitialiserArticle(void*) {}
 
 bool TXi::Supprimer(uint32_t ANumero) {
+  VerifierEcriture();
   FHookRefusant = nullptr;
   if (!ArticleExiste(ANumero)) {
     SetDernierResultat(-3);
@@ -326,6 +334,7 @@ bool TXi::EstModifiable(uint32_t) { return true; }
 bool TXi::EstSupprimable(uint32_t) { return true; }
 
 void TXi::Vider() {
+  VerifierEcriture();
   Materialiser();
   for (THookXi* hook : TPassageHooks(FHooks)) hook->Vidage();
   if (TInfosTransaction* transaction = FTransactionCourante) {
@@ -348,6 +357,7 @@ void TXi::Vider() {
 }
 
 void TXi::PrevoirArticles(uint32_t ANombre) {
+  VerifierEcriture();
   const int64_t voulu = int64_t{FArticles.Count()} + ANombre;
   if (voulu > INT32_MAX) return;
   if (voulu > FArticles.Capacity()) FArticles.Grow(static_cast<int32_t>(voulu));
@@ -356,9 +366,13 @@ void TXi::PrevoirArticles(uint32_t ANombre) {
 
 // ---------------------------------------------------------------- hooks
 
-void TXi::AjouterHook(THookXi* AHook) { FHooks.push_back(AHook); }
+void TXi::AjouterHook(THookXi* AHook) {
+  VerifierEcriture();
+  FHooks.push_back(AHook);
+}
 
 void TXi::RetirerHook(THookXi* AHook) {
+  VerifierEcriture();
   for (size_t i = FHooks.size(); i-- > 0;)
     if (FHooks[i] == AHook) {
       FHooks.erase(FHooks.begin() + static_cast<std::ptrdiff_t>(i));
@@ -381,6 +395,18 @@ std::vector<THookXi*> TXi::HooksRefusantCreation(const void* ARecord) {
   for (THookXi* hook : TPassageHooks(FHooks))
     if (!hook->AvantCreation(numero, ARecord)) refusants.push_back(hook);
   return refusants;
+}
+
+void TXi::EcritureHorsVerrou() const {
+  const std::string table = VersUtf8(ClassName());
+  if (SlotFil() != 0)
+    VerrouBase::Detail::ArreterSurViolation("Table " + table + " changed on request thread (slot " +
+                                            std::to_string(SlotFil()) +
+                                            "): the request threads only read the tables of the bases; the change "
+                                            "is posted to the main thread");
+  VerrouBase::Detail::ArreterSurViolation("Table " + table +
+                                          " changed while the request threads may read it, without the exclusive "
+                                          "side of the bases' lock (TGardeEcritureBase) held on this thread");
 }
 
 // -------------------------------------------------------------- lookups

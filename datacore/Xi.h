@@ -24,7 +24,9 @@
 // Threads: the changes run on one thread at a time, while no other reads
 // (under the bases' exclusive side, datacore/VerrouBase.h); the lookups may
 // run on several threads at once. What a read writes is kept per thread
-// slot (platform/SlotsFils.h): the result code, the scratch records.
+// slot (platform/SlotsFils.h): the result code, the scratch records. A
+// table of a base the request threads may read (LueParLesFils) has its
+// changes checked against that rule in builds with assertions.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,6 +34,7 @@
 #include "datacore/Article.h"
 #include "datacore/CollectionTransactionnelle.h"
 #include "datacore/HookXi.h"
+#include "datacore/VerrouBase.h"
 #include "platform/SlotsFils.h"
 
 class TIndexCreation_;
@@ -213,6 +216,13 @@ class TXi : public TObjIntf {
   // transaction, or while numbers are free, it is Creer.
   uint32_t CreerSansHooks(void* ARecord);
 
+  // ---- Readers on the request threads
+  // Whether the request threads may read the table: it belongs to a base
+  // held by the list of open bases (TBaseXi::DeclarerLueParLesFils). Set
+  // and cleared on the main thread, while no request thread reads the base.
+  bool LueParLesFils() const { return FLueParLesFils; }
+  void SetLueParLesFils(bool ALue) { FLueParLesFils = ALue; }
+
   // ---- Scratch buffers (records of the table's type), from an allocator
   // of the calling thread's slot: a buffer goes back on the thread that took
   // it.
@@ -228,6 +238,16 @@ class TXi : public TObjIntf {
   }
 
  protected:
+  // Every change of the table's state passes here first. In builds with
+  // assertions, a table the request threads may read, changed while they
+  // exist without the bases' exclusive side held on this thread (a request
+  // thread never holds it), stops the program naming the table. The cost: a
+  // field, a relaxed load and, while a pool is up, a thread-local read.
+  void VerifierEcriture() const {
+#ifndef NDEBUG
+    if (FLueParLesFils && FilsInscritsExistent() && !EcritureBaseEnCours()) EcritureHorsVerrou();
+#endif
+  }
   // Materialises the pending levels, once a change has passed its vetoes.
   void Materialiser();
   void SetDernierResultat(int32_t AResultat) { FDernierResultat[SlotFil()] = AResultat; }
@@ -244,6 +264,7 @@ class TXi : public TObjIntf {
   // in the list of articles and the level's created ones.
   void AjouterArticle(uint32_t ANumero, void* ARecord);
   void RollbackNiveau();
+  [[noreturn]] void EcritureHorsVerrou() const;
   // Made at the slot's first scratch buffer. Out of line: the main thread's
   // reads, which never come here, stay short.
   [[gnu::noinline]] TAllocateurBufferTmp& AllocateurBufferTmpDuSlot(int32_t ASlot);
@@ -267,4 +288,5 @@ class TXi : public TObjIntf {
   THookXi* FHookRefusant = nullptr;
   uint32_t FNbTransactionsEnAttente = 0;
   int32_t FDernierResultat[kNombreSlotsFils] = {};
+  bool FLueParLesFils = false;
 };

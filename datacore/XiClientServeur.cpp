@@ -161,6 +161,7 @@ void RefuserSuppression(TXiClientServeur_* ATable, uint32_t ANumero) {
 
 uint32_t TXiClientServeur_::NouvelIdent() {
   if (FIndexIdent == nullptr) return 0;
+  VerifierEcriture();
   return ++FDernierIdent;
 }
 

@@ -112,7 +112,10 @@ class TXiClientServeur_ : public TXiCourant, public IXiClientServeur, public IXi
 
   // ---- Idents (0 or nil when the table has no ident index)
   uint32_t NouvelIdent();
-  void SetDernierIdent(uint32_t AValeur) { FDernierIdent = AValeur; }
+  void SetDernierIdent(uint32_t AValeur) {
+    VerifierEcriture();
+    FDernierIdent = AValeur;
+  }
   uint32_t DernierIdent() const { return FDernierIdent; }
   uint32_t GetIdentDeNumero(uint32_t ANumero) const;
   // 0 for number 0; EExceptionArticleInexistant when the article is missing.

@@ -247,6 +247,8 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const Chaine& ANomFic
     uint32_t ident = 0;
     UtilisateurConnecteFichier(genre, ident);
     try {
+      // The base of the list is read and completed while no page reads it.
+      TGardeEcritureBase ecriture;
       IPtr<IResultat> erreur;
       FNetBase->Ouvrir(FNomFichier, modes, erreur, FGestionnaireResultatVerrouillageFichier.get(), ident, genre,
                        progression.get());
@@ -346,6 +348,9 @@ void TGestionnaireFichier::EnregistrerInformationBase(uint8_t AOperation, const 
 }
 
 bool TGestionnaireFichier::Fermer() {
+  // Closing empties the tables and frees the base, which the pages being
+  // built on the request threads read while the publication runs.
+  TGardeEcritureBase ecriture;
   FermetureBaseDomaine::ReinitialiserCriteresPunitionsEtSanctions();
   if (FNetBase != nullptr && FNetBase->EstChargee()) {
     TListeNetBases* liste = ListeNetBases::ListeNetBases();
@@ -579,6 +584,8 @@ bool TGestionnaireFichier::CreerBase(const Chaine& ANomFichier) {
     uint32_t ident = 0;
     UtilisateurConnecteFichier(genre, ident);
     IPtr<IResultat> erreur;
+    // The new base fills the list's base object while no page reads it.
+    TGardeEcritureBase ecriture;
     FNetBase->CreerBase(ANomFichier, {}, erreur, FGestionnaireResultatVerrouillageFichier.get(), ident, genre,
                         progression.get(), TInitialiseurNetBase());
     if (!SameText(FNomFichier, FNetBase->GetNomBase())) FNomFichier = FNetBase->GetNomBase();
@@ -617,6 +624,7 @@ bool TGestionnaireFichier::FermerBaseAvecConfirmation(bool APourQuitter, int32_t
   if (!resultat) resultat = gestionnaire->ConfirmerFermeture(APourQuitter);
   if (resultat) {
     gestionnaire->Fermer();
+    TGardeEcritureBase ecriture;
     if (liste->NetBaseAssignee(rang)) liste->FreeNetBase(rang);
   }
   return resultat;

@@ -7,6 +7,7 @@
 MK_DEFINIR_CLASSE(ESlotsFilsEpuises, Exception, nullptr)
 
 constinit thread_local int32_t SlotsFils::Detail::tSlot = 0;
+constinit std::atomic<int32_t> SlotsFils::Detail::gNombreReserves{0};
 
 namespace {
 
@@ -34,6 +35,7 @@ TSlotFil::TSlotFil() : FNumero(0) {
   for (int32_t i = 1; i < kNombreSlotsFils; ++i)
     if (!gReserves[i]) {
       gReserves[i] = true;
+      SlotsFils::Detail::gNombreReserves.fetch_add(1, std::memory_order_relaxed);
       FNumero = i;
       return;
     }
@@ -45,6 +47,7 @@ TSlotFil::~TSlotFil() {
   if (FNumero == 0) return;
   const std::lock_guard<std::mutex> garde(VerrouSlots());
   gReserves[FNumero] = false;
+  SlotsFils::Detail::gNombreReserves.fetch_sub(1, std::memory_order_relaxed);
 }
 
 void TSlotFil::Occuper() const {

@@ -9,7 +9,9 @@
 // the pool's creating thread, which is thus refused clearly past the bound)
 // and each thread occupies its own at its start.
 //
-// Reservations from any thread (under a lock); SlotFil from any thread.
+// Reservations from any thread (under a lock); SlotFil and
+// FilsInscritsExistent from any thread.
+#include <atomic>
 #include <cstdint>
 
 #include "platform/Exceptions.h"
@@ -21,10 +23,19 @@ inline constexpr int32_t kNombreSlotsFils = kNombreMaxFilsInscrits + 1;
 
 namespace SlotsFils::Detail {
 extern constinit thread_local int32_t tSlot;
-}
+extern constinit std::atomic<int32_t> gNombreReserves;
+}  // namespace SlotsFils::Detail
 
 // This thread's slot: 0 unless it occupies a reserved one.
 inline int32_t SlotFil() { return SlotsFils::Detail::tSlot; }
+
+// Whether a slot is reserved: a request pool's threads may be reading the
+// shared objects. A relaxed load, exact on the thread that reserves and
+// gives back the slots (a pool's creating thread, the main one), which is
+// the thread that asks.
+inline bool FilsInscritsExistent() {
+  return SlotsFils::Detail::gNombreReserves.load(std::memory_order_relaxed) > 0;
+}
 
 // How many slots are free now (a pool of more threads would be refused).
 int32_t NombreSlotsFilsLibres();

@@ -12,6 +12,7 @@
 #include "datacore/MajGlobalesTablesXi.h"
 #include "datacore/NetBase.h"
 #include "datacore/SessionDeTravail.h"
+#include "datacore/tests/TablesEssai.h"
 #include "foundation/BaseCourante.h"
 #include "foundation/ClasseFinalisable.h"
 #include "foundation/ObjetInterfacable.h"
@@ -31,6 +32,15 @@ class TBaseXiEssai : public TBaseXi {
 
  protected:
   void CreerTables() override {}
+};
+
+// A base object with one table.
+class TBaseXiUneTableEssai : public TBaseXiEssai {
+ public:
+  using TBaseXiEssai::TBaseXiEssai;
+
+ protected:
+  void CreerTables() override { AjouterTable(new TXiClasseT()); }
 };
 
 class TNetBaseEssai : public TNetBase {
@@ -604,6 +614,35 @@ TEST_F(ListeNetBasesListe, AjoutManuelPuisRetraitSansLiberation) {
   delete netBase;
   delete baseXi;
   EXPECT_EQ(gJournal, (std::vector<std::string>{"NetBase 2 detruite avec BaseXi", "BaseXi 2 detruite"}));
+}
+
+// The tables of a base the list holds are read by the request threads
+// (their changes are checked against the bases' lock), whether the list
+// made the base or was given it, until it hands the base back.
+TEST_F(ListeNetBasesListe, LesTablesDesBasesTenuesSontLuesParLesFils) {
+  TBaseXi* baseXi = TBaseXi::Creer<TBaseXiUneTableEssai>(2);
+  TXi* table = baseXi->GetTableParRang(0);
+  EXPECT_FALSE(table->LueParLesFils());
+  TNetBase* netBase = new TNetBaseEssai(2, baseXi, nullptr);
+  TypeCoupleBaseXiNetBase couple;
+  couple.NetBase = netBase;
+  couple.BaseXi = baseXi;
+  FListe.AjouterNetBase(2, couple);
+  EXPECT_TRUE(table->LueParLesFils());
+  FListe.RetirerNetBase(2);
+  EXPECT_FALSE(table->LueParLesFils());
+  delete netBase;
+  delete baseXi;
+
+  struct TInstanciateurUneTable : TInstanciateurEssai {
+    void InstancierBase(int32_t ANumeroBase, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
+      ABaseXi = TBaseXi::Creer<TBaseXiUneTableEssai>(ANumeroBase);
+      ANetBase = new TNetBaseEssai(ANumeroBase, ABaseXi, nullptr);
+    }
+  };
+  const IPtr<IInstanciateurBase> instanciateur(new TInstanciateurUneTable);
+  ASSERT_NE(FListe.GetNetBase(4, instanciateur), nullptr);
+  EXPECT_TRUE(FListe.GetBaseXi(4)->GetTableParRang(0)->LueParLesFils());
 }
 
 TEST_F(ListeNetBasesListe, AjoutManuelRefuse) {

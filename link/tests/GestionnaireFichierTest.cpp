@@ -3,7 +3,8 @@
 // files that do not), the backup of a base on a removable drive, a file of
 // another reader refused by version, the upload of the current base to the
 // simulated main server, the waits shown by a save and a copy, what closing a base or failing to read one asks of
-// the domain layer, and the clients' instanciator.
+// the domain layer, a base closed under the bases' exclusive side while request threads read the bases, and the
+// clients' instanciator.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -15,10 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "datacore/BaseXi.h"
+#include "datacore/HookXi.h"
 #include "datacore/I_InstanciateurBase.h"
 #include "datacore/ListeNetBases.h"
 #include "datacore/NetBase.h"
 #include "datacore/Progression.h"
+#include "datacore/VerrouBase.h"
+#include "datacore/XiClientServeur.h"
 #include "datacore/tests/ProgressionEssai.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/DictionnaireExtensions.h"
@@ -38,6 +43,7 @@
 #include "platform/Encodage.h"
 #include "platform/Exceptions.h"
 #include "platform/Flux.h"
+#include "platform/SlotsFils.h"
 #include "platform/Volumes.h"
 #include "shell/InfosFlux.h"
 
@@ -555,6 +561,64 @@ TEST(GestionnaireFichier, FermetureEtLectureRateeRemettentLeDomaineAZero) {
     EXPECT_FALSE(gestionnaire.LireLaBase(false, Chaine()));
     EXPECT_EQ(appels, std::vector<std::string>({"criteres"}));
   }
+}
+
+// A hook that writes down whether its table was emptied, and freed, under
+// the bases' exclusive side.
+class TTemoinExclusif : public THookXi {
+ public:
+  struct TVu {
+    bool Videe = false;
+    bool VideeSousExclusif = false;
+    bool Liberee = false;
+    bool LibereeSousExclusif = false;
+  };
+  TTemoinExclusif(TXi* AXi, TVu& AVu) : THookXi(AXi), FVu(AVu) { AXi->AjouterHook(this); }
+  ~TTemoinExclusif() override {
+    FVu.Liberee = true;
+    FVu.LibereeSousExclusif = EcritureBaseEnCours();
+  }
+  void Vidage() override {
+    FVu.Videe = true;
+    FVu.VideeSousExclusif = EcritureBaseEnCours();
+  }
+  THookXi* DebutTransaction() override { return nullptr; }
+  void RollbackTransaction(THookXi*) override {}
+  void CommitTransaction(THookXi*) override {}
+
+ private:
+  TVu& FVu;
+};
+
+// The published base closed while the space server's request threads exist
+// (the main server ended an exclusive mode: the base is closed and read
+// again, the publication still running): its tables are emptied and freed
+// while no page reads them.
+TEST(GestionnaireFichier, FermetureSousLeCoteExclusifPendantLaPublication) {
+  TFermetureInscrite inscrite;
+  TListeNetBases* liste = ListeNetBases::ListeNetBases();
+  TDossierEssai dossier;
+  TBaseFluxEssai base;
+  base.Creer(dossier.Chemin(), 3);
+  base.Base->DebuterOperation(onb_Chargee);
+  IPtr<IInstanciateurBase> donne(new TInstanciateurDonne(base));
+  ASSERT_EQ(liste->GetNetBase(6, donne), base.Base.get());
+  TXiClientServeur_* table = base.BaseXi->GetTableParRang(0);
+  ASSERT_TRUE(table->LueParLesFils());
+  TTemoinExclusif::TVu vu;
+  new TTemoinExclusif(table, vu);
+  // The slots a space server's pool reserves for its threads.
+  const TSlotFil fil;
+  TIHMEssai ihm;
+  TGestionnaireFichier gestionnaire(Chaine(), base.Base.get(), &ihm);
+  base.Base.release();
+  base.BaseXi.release();
+  EXPECT_TRUE(gestionnaire.Fermer());
+  EXPECT_TRUE(vu.Videe);
+  EXPECT_TRUE(vu.VideeSousExclusif);
+  EXPECT_TRUE(vu.Liberee);
+  EXPECT_TRUE(vu.LibereeSousExclusif);
+  EXPECT_FALSE(liste->NetBaseAssignee(6));
 }
 
 TEST(GestionnaireFichier, InstanciateurDesClients) {
