@@ -57,7 +57,7 @@ numero=$(head -n 1 "$essai/affichage")
 DISPLAY=":$numero" "$exe" 127.0.0.1 "$(port_libre)" > /dev/null 2> "$essai/perdu.err" &
 pid_b=$!
 (DISPLAY=":$numero" && export DISPLAY && fenetre_par_titre "$titre_information" 600 > /dev/null) ||
-  echec "la copie sur son propre affichage ne montre pas de boîte"
+  echec "la copie sur son propre affichage :$numero ne montre pas de boîte ($(etat_affichage "$numero" "$pid_x"))"
 arrets=$(arrets_journalises)
 debut=$(maintenant_ms)
 kill "$pid_x"

@@ -99,6 +99,16 @@ ecran_echec() {
   done >&2
 }
 
+# The state of a display's own server, for the message of a failure on it:
+# whether its process lives, the owner of the display's lock (a server
+# started with -displayfd takes none) and its listening sockets
+# (etat_affichage <number> <server's process>).
+etat_affichage() {
+  printf 'Xvfb %s %s ; verrou : %s ; prises : %s' "$2" "$(kill -0 "$2" 2> /dev/null && echo vivant || echo absent)" \
+    "$({ tr -d ' \n' < "/tmp/.X$1-lock"; } 2> /dev/null || echo aucun)" \
+    "$(ss -xlpn 2> /dev/null | grep "/tmp/.X11-unix/X$1 " | tr -s ' ' | tr '\n' ';')"
+}
+
 fenetre_par_titre() {
   _titre="$1"
   _fois="${2:-300}"

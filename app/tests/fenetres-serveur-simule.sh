@@ -64,7 +64,7 @@ connexions=$(grep -c "^CONNEXION tcp" "$essai/serveur.out")
 DISPLAY=":$numero" "$exe" 127.0.0.1 "$port" 2> "$essai/perdu.err" &
 pid_p=$!
 attendre 'grep -rqs "Fenêtres ouvertes sur l.*affichage :$numero" "$evenements"' 300 ||
-  echec "pas de fenêtres sur :$numero"
+  echec "pas de fenêtres sur :$numero ($(etat_affichage "$numero" "$pid_x"))"
 # Started: its connection state machine reaches the main server from the
 # loop.
 attendre '[ "$(grep -c "^CONNEXION tcp" "$essai/serveur.out")" -gt "$connexions" ]' 600 ||
