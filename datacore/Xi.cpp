@@ -250,8 +250,8 @@ void TXi::AjouterArticle(uint32_t ANumero, void* ARecord) {
 }
 
 uint32_t TXi::CreerSansHooks(void* ARecord) {
-  VerifierEcriture();
   if (EnTransaction() || FLibres.Count() > 0) return TXi::Creer(ARecord);
+  VerifierEcriture();
   FHookRefusant = nullptr;
   const uint32_t numero = FNbArticles + 1;
   AjouterArticle(numero, ARecord);
